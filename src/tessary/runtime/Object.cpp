@@ -1,0 +1,135 @@
+#include "tessary/runtime/Object.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "tessary/runtime/Exception.h"
+#include "tessary/runtime/String.h"
+#include "tessary/runtime/Type.h"
+
+namespace System {
+
+// The one finalizer thread. It is made on first use and never destroyed, so objects that statics drop
+// while the process exits can still be queued; whatever is queued when the process ends is simply left.
+class FinalizerThread {
+ public:
+  static FinalizerThread& instance() {
+    static FinalizerThread* const thread = new FinalizerThread;  // never destroyed: outlives every static
+    return *thread;
+  }
+
+  void enqueue(Object* object) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(object);
+      ++pending_;
+    }
+    wake_.notify_one();
+  }
+
+  void waitUntilIdle() {
+    if (onThisThread()) return;  // a finalizer waiting for itself would never return
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return pending_ == 0; });
+  }
+
+  std::size_t pending() {
+    std::lock_guard lock(mutex_);
+    return pending_;
+  }
+
+  bool onThisThread() const noexcept { return std::this_thread::get_id() == id_; }
+
+ private:
+  FinalizerThread() {
+    std::thread worker([this] { run(); });
+    id_ = worker.get_id();
+    worker.detach();
+  }
+
+  void run() {
+    for (;;) {
+      Object* object;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return !queue_.empty(); });
+        object = queue_.front();
+        queue_.pop_front();
+      }
+      finalize(object);
+      {
+        std::lock_guard lock(mutex_);
+        --pending_;
+        if (pending_ == 0) idle_.notify_all();
+      }
+    }
+  }
+
+  // The queue holds the object's last reference; dropping it after Finalize frees the object, unless the
+  // finalizer stored a new reference somewhere.
+  static void finalize(Object* object) noexcept {
+    try {
+      object->Finalize();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Tessary: a finalizer threw and was ignored: %s\n", e.what());
+    } catch (...) {
+      std::fputs("Tessary: a finalizer threw and was ignored\n", stderr);
+    }
+    object->release();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Object*> queue_;
+  std::size_t pending_ = 0;
+  std::thread::id id_;
+};
+
+namespace detail {
+
+void lastReferenceDropped(Object* object) noexcept {
+  if (object->flags_.fetch_and(static_cast<uint8_t>(~Object::kFinalizable), std::memory_order_acq_rel) &
+      Object::kFinalizable) {
+    object->refs_.store(1, std::memory_order_relaxed);  // the finalizer thread's reference
+    FinalizerThread::instance().enqueue(object);
+  } else {
+    delete object;
+  }
+}
+
+void throwNullReference() { throw NullReferenceException(); }
+
+}  // namespace detail
+
+bool Object::Equals(const Ref<Object>& other) const { return other.get() == this; }
+
+int32_t Object::GetHashCode() const {
+  auto address = reinterpret_cast<std::uintptr_t>(this);
+  return static_cast<int32_t>(address ^ (address >> 32));
+}
+
+String Object::ToString() const { return GetType()->get_FullName(); }
+
+Ref<Type> Object::GetType() const { return Type::of(typeid(*this)); }
+
+void GC::SuppressFinalize(const Object* object) noexcept {
+  if (object)
+    const_cast<Object*>(object)->flags_.fetch_and(static_cast<uint8_t>(~Object::kFinalizable),
+                                                  std::memory_order_relaxed);
+}
+
+void GC::ReRegisterForFinalize(const Object* object) noexcept {
+  if (object) const_cast<Object*>(object)->registerForFinalize();
+}
+
+void GC::WaitForPendingFinalizers() { FinalizerThread::instance().waitUntilIdle(); }
+
+std::size_t GC::PendingFinalizers() noexcept { return FinalizerThread::instance().pending(); }
+
+bool GC::OnFinalizerThread() noexcept { return FinalizerThread::instance().onThisThread(); }
+
+}  // namespace System

@@ -1,0 +1,185 @@
+// The managed object model: counted objects, nullable references and the finalizer thread.
+//
+//   Ref<Wall> wall = gcnew<Wall>(args...);   // one reference
+//   Ref<Object> any = wall;                  // two
+//   wall = nullptr; any = nullptr;           // collected: finalized on the finalizer thread, or freed here
+//
+// An object is collected when its last Ref drops. Objects that asked for finalization
+// (registerForFinalize) are handed to the one finalizer thread, which runs Finalize() and then frees them;
+// all others are freed on the spot, on the thread that dropped the last reference. Cycles are never
+// collected. Counts are atomic, so Refs to one object may be copied and dropped on any thread; a single
+// Ref variable, like any C++ variable, belongs to one thread at a time.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace System {
+
+class Object;
+class String;
+class Type;
+template <class T>
+class Ref;
+
+namespace detail {
+// Out of line, so that collection is compiled once rather than in every Ref<T>.
+void lastReferenceDropped(Object* object) noexcept;
+[[noreturn]] void throwNullReference();
+}  // namespace detail
+
+// Root of every managed class. Classes derive from it virtually, so that an object may implement several
+// managed interfaces and still have one count.
+class Object {
+ public:
+  Object() noexcept = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+
+  // Identity, unless a class says otherwise.
+  virtual bool Equals(const Ref<Object>& other) const;
+  virtual int32_t GetHashCode() const;
+  virtual String ToString() const;
+  Ref<Type> GetType() const;
+
+ protected:
+  // Runs on the finalizer thread once the last reference is gone, unless suppressed. A finalizer may take
+  // new references to the object; the object is then freed when the last of them drops.
+  virtual void Finalize() {}
+
+  // Asks that Finalize run when the object is collected. Constructors call it once they cannot fail.
+  void registerForFinalize() noexcept { flags_.fetch_or(kFinalizable, std::memory_order_relaxed); }
+
+ private:
+  template <class>
+  friend class Ref;
+  friend class GC;
+  friend void detail::lastReferenceDropped(Object*) noexcept;
+  friend class FinalizerThread;
+
+  static constexpr uint8_t kFinalizable = 1;
+
+  void addRef() const noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
+  void release() const noexcept {
+    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) detail::lastReferenceDropped(const_cast<Object*>(this));
+  }
+
+  // The count starts at one: the construction reference, which gcnew adopts. A keep-alive taken while the
+  // constructor runs therefore never frees the object under construction.
+  mutable std::atomic<int32_t> refs_{1};
+  std::atomic<uint8_t> flags_{0};
+};
+
+// A nullable, counted reference. On null, -> gives the class's null receiver where it has one (proxies
+// report the member that was called), and raises NullReferenceException otherwise.
+template <class T>
+class Ref {
+ public:
+  using element_type = T;
+
+  constexpr Ref() noexcept = default;
+  constexpr Ref(std::nullptr_t) noexcept {}
+  Ref(const Ref& other) noexcept : p_(other.p_) { retain(); }
+  Ref(Ref&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) noexcept : p_(other.get()) {
+    retain();
+  }
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(Ref<U>&& other) noexcept : p_(other.detach()) {}
+  ~Ref() { drop(); }
+
+  Ref& operator=(Ref other) noexcept {
+    std::swap(p_, other.p_);
+    return *this;
+  }
+  Ref& operator=(std::nullptr_t) noexcept {
+    drop();
+    p_ = nullptr;
+    return *this;
+  }
+
+  // Takes a new reference to an object that is already counted.
+  static Ref share(T* p) noexcept {
+    Ref r;
+    r.p_ = p;
+    r.retain();
+    return r;
+  }
+  // Takes over the construction reference of a new object (gcnew), or a reference released by detach.
+  static Ref adopt(T* p) noexcept {
+    Ref r;
+    r.p_ = p;
+    return r;
+  }
+  T* detach() noexcept { return std::exchange(p_, nullptr); }
+
+  T* get() const noexcept { return p_; }
+  T* operator->() const { return p_ ? p_ : nullTarget(); }
+  T& operator*() const { return *operator->(); }
+  explicit operator bool() const noexcept { return p_ != nullptr; }
+
+  friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return a.p_ == nullptr; }
+  template <class U>
+  friend bool operator==(const Ref& a, const Ref<U>& b) noexcept {
+    return a.p_ == nullptr || b.get() == nullptr ? a.p_ == b.get() : a.object() == b.object();
+  }
+
+  const Object* object() const noexcept { return p_ ? static_cast<const Object*>(p_) : nullptr; }
+
+ private:
+  static T* nullTarget() {
+    if constexpr (requires { T::nullReceiver(); }) {
+      return &T::nullReceiver();
+    } else {
+      detail::throwNullReference();
+    }
+  }
+  void retain() const noexcept {
+    if (p_) static_cast<const Object*>(p_)->addRef();
+  }
+  void drop() noexcept {
+    if (p_) static_cast<const Object*>(p_)->release();
+  }
+
+  T* p_ = nullptr;
+};
+
+template <class T, class... Args>
+Ref<T> gcnew(Args&&... args) {
+  return Ref<T>::adopt(new T(std::forward<Args>(args)...));
+}
+
+// The managed cast: null when the object is not a T.
+template <class T, class U>
+Ref<T> dynamic_ref_cast(const Ref<U>& r) noexcept {
+  return Ref<T>::share(dynamic_cast<T*>(r.get()));
+}
+
+// A reference to an object seen through a raw pointer (this, a null receiver, an object a bridge holds).
+template <class T>
+Ref<T> ref(T* p) noexcept {
+  return Ref<T>::share(p);
+}
+
+// The collector's controls that tests and the proxies use.
+class GC {
+ public:
+  static void SuppressFinalize(const Object* object) noexcept;
+  static void ReRegisterForFinalize(const Object* object) noexcept;
+  // Keeps an object reachable up to this point; with counted references the caller's Ref already does.
+  static void KeepAlive(const Object*) noexcept { std::atomic_signal_fence(std::memory_order_seq_cst); }
+  // Blocks until every object queued for finalization so far has been finalized and freed.
+  static void WaitForPendingFinalizers();
+  // Objects handed to the finalizer thread and not yet finalized or freed.
+  static std::size_t PendingFinalizers() noexcept;
+  static bool OnFinalizerThread() noexcept;
+};
+
+}  // namespace System
