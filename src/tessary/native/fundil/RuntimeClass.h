@@ -1,0 +1,49 @@
+// Native run-time classes: every model class names itself and its base, so code that receives an AObject
+// can find out what it really is.
+//
+//   class Wall : public Element {
+//     TESSARY_NATIVE_CLASS(Wall, Element)
+//   };
+//   wall->getRuntimeClass() == Wall::s_GetARunTimeClass();   // and getBaseClass() is Element's
+//
+// Runtime classes are constants made on first use and never destroyed; reading them needs no lock.
+#pragma once
+
+namespace Norvale::Tessary::Native {
+
+class ARuntimeClass {
+ public:
+  constexpr ARuntimeClass(const char* persistentName, const ARuntimeClass* base) noexcept
+      : name_(persistentName), base_(base) {}
+  const char* getClassPersistentName() const noexcept { return name_; }
+  const ARuntimeClass* getBaseClass() const noexcept { return base_; }
+  bool isDerivedFrom(const ARuntimeClass* other) const noexcept;
+
+ private:
+  const char* name_;
+  const ARuntimeClass* base_;
+};
+
+// The root of every native model class. Creators receive the address of this subobject, so every class
+// that proxies see must have it as a non-virtual base.
+class AObject {
+ public:
+  virtual ~AObject() = default;
+  static const ARuntimeClass* s_GetARunTimeClass() noexcept;
+  virtual const ARuntimeClass* getRuntimeClass() const noexcept { return s_GetARunTimeClass(); }
+};
+
+}  // namespace Norvale::Tessary::Native
+
+// Declares a class's runtime class and its override; Base must itself be declared this way.
+#define TESSARY_NATIVE_CLASS(Class, Base)                                                                   \
+ public:                                                                                                    \
+  static const ::Norvale::Tessary::Native::ARuntimeClass* s_GetARunTimeClass() noexcept {                   \
+    static const ::Norvale::Tessary::Native::ARuntimeClass runtimeClass(#Class, Base::s_GetARunTimeClass()); \
+    return &runtimeClass;                                                                                   \
+  }                                                                                                         \
+  const ::Norvale::Tessary::Native::ARuntimeClass* getRuntimeClass() const noexcept override {              \
+    return s_GetARunTimeClass();                                                                            \
+  }                                                                                                         \
+                                                                                                            \
+ private:

@@ -1,0 +1,77 @@
+// Weak links from proxies to native objects.
+//
+//   class Element : public AObject, public ReferenceableClass { ... };
+//   ProxyLink link(element);        // reads element ...
+//   delete element;                 // ... and null from here on
+//   link.ptr() == nullptr;
+//
+// A link and its target share a small counted block that outlives both: the target clears the block when
+// it dies, and whichever of the two lets go last frees it. So a link may be destroyed on the finalizer
+// thread while its target is being destroyed on another thread. Reading a link while its target dies on
+// another thread is the caller's race, as with any pointer. Copying an object does not copy its links.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace Norvale::Tessary::Native {
+
+class ReferenceableClass;
+
+namespace detail {
+struct LinkBlock {
+  std::atomic<ReferenceableClass*> target;
+  std::atomic<int32_t> refs;  // one for the living target, one per link
+};
+void releaseLinkBlock(LinkBlock* block) noexcept;
+}  // namespace detail
+
+class ReferenceableClass {
+ public:
+  ReferenceableClass() noexcept = default;
+  ReferenceableClass(const ReferenceableClass&) noexcept {}  // a copy starts without links
+  ReferenceableClass& operator=(const ReferenceableClass&) noexcept { return *this; }
+  virtual ~ReferenceableClass();
+
+  ReferenceableClass* asReferenceableClass() noexcept { return this; }
+  // Live links to this object, for the host's bookkeeping and tests.
+  int32_t linkCount() const noexcept;
+
+ private:
+  friend class ProxyLink;
+  detail::LinkBlock* block() noexcept;
+  std::atomic<detail::LinkBlock*> block_{nullptr};
+};
+
+// One pointer wide; reads its target until the target is destroyed, null afterwards (or when built on null).
+class ProxyLink {
+ public:
+  explicit ProxyLink(ReferenceableClass* target);
+  ProxyLink(const ProxyLink&) = delete;
+  ProxyLink& operator=(const ProxyLink&) = delete;
+  ~ProxyLink() {
+    if (block_) detail::releaseLinkBlock(block_);
+  }
+  ReferenceableClass* ptr() const noexcept {
+    return block_ ? block_->target.load(std::memory_order_acquire) : nullptr;
+  }
+
+ private:
+  detail::LinkBlock* block_;
+};
+
+// A link typed for T, which derives from ReferenceableClass.
+template <class T>
+class WeakPointer {
+ public:
+  explicit WeakPointer(T* target) : link_(target ? static_cast<ReferenceableClass*>(target) : nullptr) {}
+  T* ptr() const noexcept {
+    ReferenceableClass* target = link_.ptr();
+    return target ? static_cast<T*>(target) : nullptr;
+  }
+
+ private:
+  ProxyLink link_;
+};
+
+}  // namespace Norvale::Tessary::Native
