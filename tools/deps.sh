@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Checks that the tools and libraries the build needs are on this machine, and installs the missing ones
+# from Debian's packages when run as root. Silent when nothing is missing.
+set -euo pipefail
+
+# Debian package, then the command that shows it is there ("-" when only the package database can tell).
+required=(
+  "cmake cmake"
+  "g++ g++"
+  "make make"
+  "ninja-build ninja"
+  "git git"
+  "clang-format clang-format"
+  "python3 python3"
+  "libgtest-dev -"
+  "libgmock-dev -"
+  "libbenchmark-dev -"
+)
+optional=(
+  "ccache ccache"
+)
+
+installed() {  # package command
+  if [[ $2 != - ]]; then
+    command -v "$2" >/dev/null 2>&1
+  else
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+  fi
+}
+
+missing=()
+for entry in "${required[@]}"; do
+  read -r package command <<<"$entry"
+  installed "$package" "$command" || missing+=("$package")
+done
+missing_optional=()
+for entry in "${optional[@]}"; do
+  read -r package command <<<"$entry"
+  installed "$package" "$command" || missing_optional+=("$package")
+done
+
+if ((${#missing[@]} == 0)) && { ((${#missing_optional[@]} == 0)) || ((EUID != 0)); }; then
+  exit 0
+fi
+
+if ((EUID != 0)); then
+  echo "deps: missing packages: ${missing[*]}" >&2
+  echo "deps: install them with:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]} ${missing_optional[*]}" >&2
+  exit 1
+fi
+
+packages=("${missing[@]}" "${missing_optional[@]}")
+echo "deps: installing ${packages[*]}"
+export DEBIAN_FRONTEND=noninteractive
+# Several builds may run at once; wait for another one's apt instead of failing on its lock.
+apt_options=(-q -o DPkg::Lock::Timeout=600)
+apt-get "${apt_options[@]}" update >/dev/null
+if ((${#missing[@]})) && ! apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing[@]}" </dev/null; then
+  echo "deps: could not install ${missing[*]}" >&2
+  exit 1
+fi
+if ((${#missing_optional[@]})); then
+  apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing_optional[@]}" </dev/null ||
+    echo "deps: optional ${missing_optional[*]} not installed; building without it" >&2
+fi
