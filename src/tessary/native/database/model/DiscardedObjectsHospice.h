@@ -1,0 +1,95 @@
+// The application's hospice: native objects that a finalizer gave up, kept until the application frees
+// them on a thread of its own.
+//
+//   hospice.addOne(options);   // from the finalizer thread; options is freed later, or now when full
+//
+// The hospice has a fixed number of two-pointer slots. A record holds one object and frees it when the
+// application destroys the record; the hospice owns the record's storage, so destroying a record frees
+// only the object. addOne takes the critical section only to reserve a slot, build the record and count it;
+// an object that finds no slot is deleted after the section has been left.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace Norvale::Tessary::Native {
+
+class MostlyDeadObject {
+ public:
+  virtual ~MostlyDeadObject() = default;
+  // The storage belongs to the hospice: a delete-expression runs the destructors and frees nothing.
+  static void operator delete(void*) noexcept {}
+};
+
+template <class T>
+class MostlyDeadType final : public MostlyDeadObject {
+ public:
+  explicit MostlyDeadType(T* object) noexcept : object_(object) {}
+  ~MostlyDeadType() override {
+    delete object_;
+    object_ = nullptr;
+  }
+
+ private:
+  T* object_;
+};
+
+class DiscardedObjectsHospice {
+ public:
+  static constexpr std::size_t kRecordSize = 2 * sizeof(void*);
+
+  explicit DiscardedObjectsHospice(std::size_t slots);
+  ~DiscardedObjectsHospice();  // destroys every record still held
+  DiscardedObjectsHospice(const DiscardedObjectsHospice&) = delete;
+  DiscardedObjectsHospice& operator=(const DiscardedObjectsHospice&) = delete;
+
+  class CriticalBlock {
+   public:
+    explicit CriticalBlock(DiscardedObjectsHospice& hospice) : lock_(hospice.section_) {}
+
+   private:
+    std::lock_guard<std::mutex> lock_;
+  };
+
+  template <class T>
+  void addOne(T* object) {
+    static_assert(sizeof(MostlyDeadType<T>) == kRecordSize);
+    if (!object) return;
+    void* slot;
+    {
+      CriticalBlock block(*this);
+      slot = reserve();
+      if (slot) {
+        new (slot) MostlyDeadType<T>(object);
+        ++count_;
+      }
+    }
+    if (!slot) delete object;
+  }
+
+  // Storage for one record, or null when every slot is taken. Called only inside the critical section.
+  void* reserve() noexcept;
+  // Destroys every record held now, outside the critical section; returns how many.
+  std::size_t drain();
+  int32_t count() const;
+  std::size_t capacity() const noexcept { return slots_.size(); }
+
+  // Whether objects that finalizers release while no application runs may be freed at once.
+  static bool shouldFreeObjectsAfterHospiceDestroyed() noexcept;
+  static void setFreeObjectsAfterHospiceDestroyed(bool allowed) noexcept;
+
+ private:
+  struct alignas(void*) Slot {
+    unsigned char bytes[kRecordSize];
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::size_t> free_;      // indices of free slots
+  std::vector<std::size_t> occupied_;  // indices of slots holding a record, in arrival order
+  int32_t count_ = 0;
+  mutable std::mutex section_;
+};
+
+}  // namespace Norvale::Tessary::Native

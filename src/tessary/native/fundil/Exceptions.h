@@ -1,0 +1,54 @@
+// Native failures. Everything the model database reports on purpose is an ApplicationException that
+// carries the place where it was raised; anything else that escapes native code is a fault.
+//
+//   throw InvalidOperationException(here(), "The element is not in this document.");
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace Norvale::Tessary::Native {
+
+// A place in native source: file, line and function text.
+struct FunctionId {
+  const char* file = "";
+  int line = 0;
+  const char* function = "";
+};
+
+constexpr FunctionId here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                          const char* function = __builtin_FUNCTION()) noexcept {
+  return {file, line, function};
+}
+
+class ApplicationException : public std::exception {
+ public:
+  ApplicationException(FunctionId where, std::string message) : where_(where), message_(std::move(message)) {}
+  const FunctionId& getFunctionId() const noexcept { return where_; }
+  const std::string& getMessage() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  FunctionId where_;
+  std::string message_;
+};
+
+#define TESSARY_NATIVE_EXCEPTION(Name, Base) \
+  class Name : public Base {                 \
+   public:                                   \
+    using Base::Base;                        \
+  };
+
+TESSARY_NATIVE_EXCEPTION(ArgumentException, ApplicationException)
+TESSARY_NATIVE_EXCEPTION(ArgumentOutOfRangeException, ArgumentException)
+TESSARY_NATIVE_EXCEPTION(InvalidOperationException, ApplicationException)
+TESSARY_NATIVE_EXCEPTION(InvalidObjectException, InvalidOperationException)
+TESSARY_NATIVE_EXCEPTION(ModificationOutsideTransactionException, InvalidOperationException)
+TESSARY_NATIVE_EXCEPTION(ForbiddenForDynamicUpdateException, InvalidOperationException)
+// Raised towards native callers when an add-in's callback failed, or its object is gone.
+TESSARY_NATIVE_EXCEPTION(ExternalApplicationException, ApplicationException)
+TESSARY_NATIVE_EXCEPTION(InvalidExternalObjectException, ApplicationException)
+
+#undef TESSARY_NATIVE_EXCEPTION
+
+}  // namespace Norvale::Tessary::Native

@@ -1,0 +1,40 @@
+#include "tessary/proxy/core/lifetime/ProxyObject.h"
+
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+
+namespace Norvale::Tessary::Proxy {
+
+void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& releaser) {
+  if (disposing) return releaser.destroy(object);
+  Native::TessaryApplication::Lease lease;  // the application can't go away during the hand-over
+  if (Native::TessaryApplication* application = lease.application())
+    releaser.handOver(application->getDiscardedObjectsHospice(), object);
+  else if (Native::DiscardedObjectsHospice::shouldFreeObjectsAfterHospiceDestroyed())
+    releaser.destroy(object);
+  // Otherwise nobody may free it: it stays allocated.
+}
+
+void throwNullObject(const ClassInfo& cls) {
+  const char* name = cls.name;
+  std::string_view view(name);
+  std::string member(view.substr(view.rfind("::") + 2));
+  throw ArgumentNullExceptionProxy(FunctionIdProxy(cls.file, __LINE__, String(std::string(name) + "::" + member)),
+                                   "object");
+}
+
+void throwDisposedObject(const ClassInfo& cls) {
+  throw InvalidObjectExceptionProxy(FunctionId{cls.file, __LINE__, cls.name, "getValidObject"},
+                                    String(std::string("Cannot access disposed object of type ") + cls.nativeName + "."));
+}
+
+void throwNullReceiverUse() { throw System::NullReferenceException(); }
+
+void ProxyObject::disposeOnce() {
+  requireReceiver();
+  System::Ref<ProxyObject> keepAlive = System::ref(this);
+  Dispose(true);
+  System::GC::SuppressFinalize(this);
+}
+
+}  // namespace Norvale::Tessary::Proxy

@@ -1,0 +1,207 @@
+// The three proxy shapes. A proxy holds one native object, which it owns or refers to weakly.
+//
+//   class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
+//     TESSARY_PROXY_CLASS("DB", ElementProxy, Element)
+//    public:
+//     using WeakOrOwnedProxy::WeakOrOwnedProxy;
+//   };
+//   class ViewProxy : public DerivedProxy<ViewProxy, Native::DBView, ElementProxy> {
+//     TESSARY_PROXY_CLASS("DB", ViewProxy, DBView)
+//    public:
+//     using DerivedProxy::DerivedProxy;
+//   };
+//   class SaveOptionsProxy : public OwnedOnlyProxy<SaveOptionsProxy, Native::SaveOptions> { ... };
+//
+// - A weak-or-owned proxy owns its object (built with owned true, or from managed arguments) or refers to it
+//   through a weak link, which reads dead once native code destroys the object.
+// - An owned-only proxy always owns its object, a value that it keeps as its own copy.
+// - A derived proxy adds nothing native: it sees its root's object as its own native class.
+//
+// Release. Dispose deletes an owned object on the calling thread. A proxy collected without Dispose hands its
+// owned object over from the finalizer thread: to the running application's hospice, or straight to delete
+// when no application runs and the hospice allows it, or to nobody. A proxy that owns nothing has nothing to
+// finalize and is freed where its last reference drops; its weak link goes with it.
+//
+// Each class has one null receiver, the object that -> on a null Ref<Class> reaches. The member shell
+// reports it as a null argument; any other use raises NullReferenceException.
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
+#include "tessary/native/database/model/DiscardedObjectsHospice.h"
+#include "tessary/proxy/core/lifetime/TessaryDBAPIManagedWeakPointer.h"
+#include "tessary/proxy/foundation/FunctionId.h"
+#include "tessary/runtime/IDisposable.h"
+
+namespace Norvale::Tessary::Proxy {
+
+// What the messages of a class need: its qualified name, its native class's name and its source.
+struct ClassInfo {
+  const char* name;        // "Norvale::Tessary::Proxy::DB::ElementProxy"
+  const char* nativeName;  // "Element"
+  const char* file;
+};
+
+struct NullReceiverTag {};
+
+// How to delete, or hand over, an owned object of one native class.
+struct NativeReleaser {
+  void (*destroy)(void* object);
+  void (*handOver)(Native::DiscardedObjectsHospice& hospice, void* object);
+};
+
+template <class T>
+inline constexpr NativeReleaser releaserOf{
+    [](void* object) { delete static_cast<T*>(object); },
+    [](Native::DiscardedObjectsHospice& hospice, void* object) { hospice.addOne(static_cast<T*>(object)); }};
+
+// Releases an owned object by the rule above; the caller has already forgotten it. Compiled once.
+void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& releaser);
+
+[[noreturn]] void throwNullObject(const ClassInfo& cls);              // a constructor got no native object
+[[noreturn]] void throwDisposedObject(const ClassInfo& cls);          // an owned-only proxy was released
+[[noreturn]] void throwNullReceiverUse();                             // a null receiver used outside a shell
+
+// The non-template part of every proxy.
+class ProxyObject : public virtual System::IDisposable {
+ public:
+  bool isNullReceiver() const noexcept { return nullReceiver_; }
+
+ protected:
+  ProxyObject() noexcept = default;
+  explicit ProxyObject(NullReceiverTag) noexcept : nullReceiver_(true) {}
+  void requireReceiver() const {
+    if (nullReceiver_) throwNullReceiverUse();
+  }
+  // Dispose without argument: Dispose(true), then no finalizer; the proxy stays alive until it returns.
+  void disposeOnce();
+  virtual void Dispose(bool disposing) = 0;
+  void Finalize() override { Dispose(false); }
+
+ private:
+  bool nullReceiver_ = false;
+};
+
+// The null receiver of a proxy class: made on first use, never destroyed.
+template <class T>
+  requires std::derived_from<T, ProxyObject> && (!std::is_abstract_v<T>)
+T& nullReceiverFor(T*) {
+  static T* const instance = new T(NullReceiverTag{});
+  return *instance;
+}
+
+// Shape 1: weak-or-owned. Base is ProxyObject, or a class derived from it (the event-argument base).
+template <class Self, class NativeT, class Base = ProxyObject>
+class WeakOrOwnedProxy : public Base {
+ public:
+  using NativeClass = NativeT;
+
+  WeakOrOwnedProxy(NativeT* object, bool owned)
+      : m_wpRefObject(owned ? nullptr : object), m_pOwnedObject(owned ? object : nullptr) {
+    if (!object) {
+      m_wpRefObject.Dispose();
+      throwNullObject(Self::classInfo);
+    }
+    if (owned) this->registerForFinalize();
+  }
+  explicit WeakOrOwnedProxy(NativeT* object) : WeakOrOwnedProxy(object, false) {}
+  explicit WeakOrOwnedProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
+
+  bool get_IsValidObject() const {
+    this->requireReceiver();
+    return m_pOwnedObject || m_wpRefObject.isValid();
+  }
+  void Dispose() override { this->disposeOnce(); }
+
+  NativeT* getValidObject() const {
+    this->requireReceiver();
+    return m_pOwnedObject ? m_pOwnedObject : m_wpRefObject.getValidPtr();
+  }
+  NativeT* nativeObject() const { return getValidObject(); }
+  bool ownsNativeObject() const noexcept { return m_pOwnedObject != nullptr; }
+
+ protected:
+  // For the constructors that build their object from managed arguments: owned, with no link.
+  struct Owning {};
+  WeakOrOwnedProxy(Owning, NativeT* object) : m_pOwnedObject(object) {
+    if (!object) throwNullObject(Self::classInfo);
+    this->registerForFinalize();
+  }
+
+  void ReleaseUnmanagedResources(bool disposing) {
+    if (m_pOwnedObject) releaseOwnedObject(std::exchange(m_pOwnedObject, nullptr), disposing, releaserOf<NativeT>);
+  }
+  void Dispose(bool disposing) override {
+    if (!disposing) return ReleaseUnmanagedResources(false);  // the holder's link goes with the proxy
+    struct DisposeHolder {
+      TessaryDBAPIManagedWeakPointer<NativeT>& holder;
+      ~DisposeHolder() { holder.Dispose(); }
+    } last{m_wpRefObject};
+    ReleaseUnmanagedResources(true);
+  }
+
+  TessaryDBAPIManagedWeakPointer<NativeT> m_wpRefObject;
+  NativeT* m_pOwnedObject;
+};
+
+// Shape 2: owned-only.
+template <class Self, class NativeT, class Base = ProxyObject>
+class OwnedOnlyProxy : public Base {
+ public:
+  using NativeClass = NativeT;
+
+  explicit OwnedOnlyProxy(NativeT* object) : OwnedOnlyProxy(object, true) {}
+  // With owned false the proxy holds nothing and reads as released from the start.
+  OwnedOnlyProxy(NativeT* object, bool owned) : m_pOwnedObject(owned ? object : nullptr) {
+    if (!object) throwNullObject(Self::classInfo);
+    if (owned) this->registerForFinalize();
+  }
+  explicit OwnedOnlyProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
+
+  bool get_IsValidObject() const {
+    this->requireReceiver();
+    return m_pOwnedObject != nullptr;
+  }
+  void Dispose() override { this->disposeOnce(); }
+
+  NativeT* getValidObject() const {
+    this->requireReceiver();
+    if (!m_pOwnedObject) throwDisposedObject(Self::classInfo);
+    return m_pOwnedObject;
+  }
+  NativeT* nativeObject() const { return getValidObject(); }
+
+ protected:
+  void ReleaseUnmanagedResources(bool disposing) {
+    if (m_pOwnedObject) releaseOwnedObject(std::exchange(m_pOwnedObject, nullptr), disposing, releaserOf<NativeT>);
+  }
+  void Dispose(bool disposing) override { ReleaseUnmanagedResources(disposing); }
+
+  NativeT* m_pOwnedObject;
+};
+
+// Shape 3: derived. Sees the parent's object as NativeT; null when the object is of another class.
+template <class Self, class NativeT, class Parent>
+class DerivedProxy : public Parent {
+ public:
+  using NativeClass = NativeT;
+
+  DerivedProxy(NativeT* object, bool owned) : Parent(object, owned) {}
+  explicit DerivedProxy(NativeT* object) : Parent(object) {}
+  explicit DerivedProxy(NullReceiverTag tag) noexcept : Parent(tag) {}
+
+  NativeT* nativeObject() const { return dynamic_cast<NativeT*>(Parent::nativeObject()); }
+};
+
+}  // namespace Norvale::Tessary::Proxy
+
+// Names a proxy class and pastes its accessor, getNativeObjectAs followed by the native class name.
+#define TESSARY_PROXY_CLASS(ns, Class, NativeName)                                                     \
+ public:                                                                                               \
+  static constexpr ::Norvale::Tessary::Proxy::ClassInfo classInfo{"Norvale::Tessary::Proxy::" ns "::" #Class, \
+                                                                   #NativeName, __FILE__};             \
+  NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); }                  \
+                                                                                                       \
+ private:

@@ -1,0 +1,53 @@
+// The holder of one weak link from a proxy to its native object.
+//
+//   TessaryDBAPIManagedWeakPointer<Element> holder(element);
+//   holder.getValidPtr();   // element, or InvalidObjectExceptionProxy once element is destroyed
+//   holder.Dispose();       // no link any more: getValidPtr now says the managed object is not valid
+//
+// The holder owns its link alone and is one pointer wide. It takes no lock: it belongs to its proxy, and
+// its link is deleted on the thread that disposes or destroys the proxy.
+#pragma once
+
+#include <utility>
+
+#include "tessary/native/fundil/WeakLink.h"
+
+namespace Norvale::Tessary::Proxy {
+
+// The two checks that every holder shares; both raise InvalidObjectExceptionProxy.
+void validateManagedInstance(const void* link);   // the holder has no link
+void validateNativeInstance(const void* target);  // the link's target is gone
+
+template <class T>
+class TessaryDBAPIManagedWeakPointer {
+ public:
+  TessaryDBAPIManagedWeakPointer() noexcept = default;
+  // A null pointer gives a link without target, not a holder without link.
+  explicit TessaryDBAPIManagedWeakPointer(T* object) : m_weakPtr(new Native::WeakPointer<T>(object)) {}
+  TessaryDBAPIManagedWeakPointer(const TessaryDBAPIManagedWeakPointer&) = delete;
+  TessaryDBAPIManagedWeakPointer& operator=(const TessaryDBAPIManagedWeakPointer&) = delete;
+  ~TessaryDBAPIManagedWeakPointer() { deleteWeakPointer(); }
+
+  // Links the holder to another object; the old link goes first.
+  void assign(T* object) {
+    deleteWeakPointer();
+    m_weakPtr = new Native::WeakPointer<T>(object);
+  }
+  bool isValid() const noexcept { return ptr() != nullptr; }
+  T* getValidPtr() const {
+    validateManagedInstance(m_weakPtr);
+    T* target = m_weakPtr->ptr();
+    validateNativeInstance(target);
+    return target;
+  }
+  bool hasLink() const noexcept { return m_weakPtr != nullptr; }
+  void Dispose() noexcept { deleteWeakPointer(); }
+
+ private:
+  T* ptr() const noexcept { return m_weakPtr ? m_weakPtr->ptr() : nullptr; }
+  void deleteWeakPointer() noexcept { delete std::exchange(m_weakPtr, nullptr); }
+
+  Native::WeakPointer<T>* m_weakPtr = nullptr;
+};
+
+}  // namespace Norvale::Tessary::Proxy

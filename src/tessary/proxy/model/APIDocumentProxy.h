@@ -1,0 +1,33 @@
+// DocumentProxy: the front of one native document. Two document proxies are equal when they wrap the same
+// document.
+//
+// Beside the document it may own the document's read-only access object, made on first request and
+// released by the same rule as an owned document, after it.
+#pragma once
+
+#include "tessary/native/database/model/Element.h"
+#include "tessary/proxy/core/lifetime/ProxyObject.h"
+
+namespace Norvale::Tessary::Proxy {
+
+class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> {
+  TESSARY_PROXY_CLASS("DB", DocumentProxy, ADocument)
+
+ public:
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
+
+  bool Equals(const System::Ref<System::Object>& other) const override;
+  int32_t GetHashCode() const override;
+
+  void setADocument(Native::ADocument* document) { m_wpRefObject.assign(document); }
+  // The document's access object, made on first request; the proxy owns it.
+  const Native::ControlledConstDocAccess* getConstDocAccess();
+
+ protected:
+  void Dispose(bool disposing) override;
+
+ private:
+  Native::ControlledConstDocAccess* m_pCCDA = nullptr;
+};
+
+}  // namespace Norvale::Tessary::Proxy

@@ -1,0 +1,16 @@
+// ElementProxy: the root of every element proxy (views, phases and the rest derive from it).
+#pragma once
+
+#include "tessary/native/database/model/Element.h"
+#include "tessary/proxy/core/lifetime/ProxyObject.h"
+
+namespace Norvale::Tessary::Proxy {
+
+class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
+  TESSARY_PROXY_CLASS("DB", ElementProxy, Element)
+
+ public:
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
+};
+
+}  // namespace Norvale::Tessary::Proxy
