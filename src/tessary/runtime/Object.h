@@ -135,8 +135,9 @@ class Ref {
 
  private:
   static T* nullTarget() {
-    if constexpr (requires { T::nullReceiver(); }) {
-      return &T::nullReceiver();
+    // Found by argument-dependent lookup in the class's own namespace, where it has one.
+    if constexpr (requires(T* p) { nullReceiverFor(p); }) {
+      return &nullReceiverFor(static_cast<T*>(nullptr));
     } else {
       detail::throwNullReference();
     }

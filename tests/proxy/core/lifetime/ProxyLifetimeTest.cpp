@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "proxy/Widgets.h"
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+
+using namespace Widgets;
+using System::gcnew;
+using System::Ref;
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+
+namespace {
+
+constexpr const char* kManagedInvalid = "The managed object is not valid.";
+constexpr const char* kReferencedInvalid =
+    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
+    "creation was undone.";
+
+std::string invalidObjectText(const std::function<void()>& access) {
+  try {
+    access();
+  } catch (const P::InvalidObjectExceptionProxy& e) {
+    return e.get_Message().toUtf8();
+  }
+  return "no exception";
+}
+
+// Collects a proxy: drops the last reference and waits for the finalizer thread.
+template <class T>
+void collect(Ref<T>& proxy) {
+  proxy = nullptr;
+  System::GC::WaitForPendingFinalizers();
+}
+
+class ProxyLifetime : public ::testing::Test {
+ protected:
+  void SetUp() override { start = Census::alive; }
+  void TearDown() override {
+    N::DiscardedObjectsHospice::setFreeObjectsAfterHospiceDestroyed(true);
+    EXPECT_EQ(Census::alive, start) << "a native object leaked or was deleted twice";
+  }
+  int start = 0;
+};
+
+}  // namespace
+
+TEST_F(ProxyLifetime, EachStateHasItsOwnMessage) {
+  Widget living;
+  auto referencing = gcnew<WidgetProxy>(&living);
+  referencing->Dispose();
+
+  auto dying = std::make_unique<Widget>();
+  auto dangling = gcnew<WidgetProxy>(dying.get(), false);
+  dying.reset();
+
+  auto owning = WidgetProxy::make(3);
+  owning->Dispose();
+
+  auto setting = gcnew<SettingProxy>(new Setting);
+  setting->Dispose();
+  Setting notOwned;
+  auto neverOwned = gcnew<SettingProxy>(&notOwned, false);
+
+  struct Case {
+    const char* state;
+    std::function<void()> access;
+    std::string message;
+  } cases[] = {
+      {"referencing, disposed", [&] { referencing->getValidObject(); }, kManagedInvalid},
+      {"referencing, target deleted", [&] { dangling->getValidObject(); }, kReferencedInvalid},
+      {"owning, disposed", [&] { owning->getValidObject(); }, kManagedInvalid},
+      {"owned-only, disposed", [&] { setting->getValidObject(); }, "Cannot access disposed object of type Setting."},
+      {"owned-only, built not owning", [&] { neverOwned->getValidObject(); },
+       "Cannot access disposed object of type Setting."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(invalidObjectText(c.access), c.message) << c.state;
+
+  for (auto proxy : {referencing, dangling, owning}) EXPECT_FALSE(proxy->get_IsValidObject());
+  EXPECT_FALSE(setting->get_IsValidObject());
+  EXPECT_FALSE(neverOwned->get_IsValidObject());
+  dangling->Dispose();  // a dangling proxy can still be disposed
+}
+
+TEST_F(ProxyLifetime, DisposeDeletesOnlyWhatIsOwned) {
+  Widget shared(5);
+  auto first = gcnew<WidgetProxy>(&shared);
+  auto second = gcnew<WidgetProxy>(&shared, false);
+  first->Dispose();
+  first->Dispose();  // no further effect
+  EXPECT_EQ(second->getValidObject()->getValue(), 5);
+  EXPECT_FALSE(first->Equals(second)) << "two proxies of one object are two objects";
+
+  int before = Census::alive;
+  auto owning = WidgetProxy::make(1);
+  EXPECT_TRUE(owning->get_IsValidObject());
+  owning->Dispose();
+  owning->Dispose();
+  EXPECT_EQ(Census::alive, before);
+}
+
+TEST_F(ProxyLifetime, NullNativeObjectIsRefusedByName) {
+  try {
+    gcnew<WidgetProxy>(nullptr, true);
+    FAIL() << "no exception";
+  } catch (const P::ArgumentNullExceptionProxy& e) {
+    EXPECT_EQ(e.get_ParamName(), "object");
+    EXPECT_EQ(e.get_FunctionId().get_Name(), "Norvale::Tessary::Proxy::DB::WidgetProxy::WidgetProxy");
+  }
+  EXPECT_THROW(gcnew<SettingProxy>(nullptr, false), P::ArgumentNullExceptionProxy);
+}
+
+TEST_F(ProxyLifetime, DerivedAccessorGivesNullForAnotherClass) {
+  Widget plain;
+  Gadget gadget;
+  EXPECT_EQ(gcnew<GadgetProxy>(static_cast<Gadget*>(static_cast<Widget*>(&plain)))->getNativeObjectAsGadget(),
+            nullptr);
+  EXPECT_EQ(gcnew<GadgetProxy>(&gadget)->getNativeObjectAsGadget()->getTeeth(), 12);
+}
+
+TEST_F(ProxyLifetime, NullReceiverOutsideAShellIsANullReference) {
+  Ref<GadgetProxy> none;
+  EXPECT_THROW(none->get_IsValidObject(), System::NullReferenceException);
+  EXPECT_THROW(none->Dispose(), System::NullReferenceException);
+  EXPECT_TRUE(none->isNullReceiver());
+}
+
+// Every branch of the finalizer rule, each on the real finalizer thread.
+TEST_F(ProxyLifetime, FinalizerHandsOverToTheRunningApplication) {
+  N::TessaryApplication app({.hospiceSlots = 1, .drainInterval = std::chrono::hours(1)});
+  auto& hospice = app.getDiscardedObjectsHospice();
+  int before = Census::alive;
+
+  auto kept = WidgetProxy::make(1);
+  collect(kept);
+  EXPECT_EQ(hospice.count(), 1);
+  EXPECT_EQ(Census::alive, before + 1) << "not deleted on the finalizer thread";
+
+  auto overflow = WidgetProxy::make(2);  // no free slot: deleted at once, on the finalizer thread
+  std::thread::id finalizer;
+  collect(overflow);
+  EXPECT_EQ(hospice.count(), 1);
+  EXPECT_EQ(Census::alive, before + 1);
+  finalizer = Census::lastDeletedOn;
+  EXPECT_NE(finalizer, std::this_thread::get_id());
+
+  EXPECT_EQ(app.drainHospice(), 1u);
+  EXPECT_EQ(Census::alive, before);
+  EXPECT_EQ(hospice.count(), 0);
+}
+
+TEST_F(ProxyLifetime, FinalizerWithoutApplicationFollowsTheHospicePolicy) {
+  int before = Census::alive;
+  auto freed = gcnew<SettingProxy>(new Setting);
+  collect(freed);
+  EXPECT_EQ(Census::alive, before);
+
+  N::DiscardedObjectsHospice::setFreeObjectsAfterHospiceDestroyed(false);
+  auto* orphan = new Widget;
+  auto left = gcnew<WidgetProxy>(orphan, true);
+  collect(left);
+  EXPECT_EQ(Census::alive, before + 1) << "nobody may free it";
+  delete orphan;
+}
+
+TEST_F(ProxyLifetime, DisposedProxiesAreNeverFinalized) {
+  N::TessaryApplication app({.hospiceSlots = 4, .drainInterval = std::chrono::hours(1)});
+  auto proxy = WidgetProxy::make(1);
+  proxy->Dispose();
+  collect(proxy);
+  EXPECT_EQ(app.getDiscardedObjectsHospice().count(), 0);
+  EXPECT_EQ(System::GC::PendingFinalizers(), 0u);
+}
