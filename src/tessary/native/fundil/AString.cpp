@@ -121,9 +121,10 @@ AString::AString(const AString& other) noexcept : m_block(other.m_block) {
 }
 
 AString& AString::operator=(const AString& other) noexcept {
-  if (other.m_block != nullptr) other.m_block->refs.fetch_add(1, std::memory_order_relaxed);
+  Block* const shared = other.m_block;  // read first: other may be *this
+  if (shared != nullptr) shared->refs.fetch_add(1, std::memory_order_relaxed);
   release();
-  m_block = other.m_block;
+  m_block = shared;
   return *this;
 }
 

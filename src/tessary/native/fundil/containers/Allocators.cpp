@@ -5,6 +5,15 @@
 #include <mutex>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TESSARY_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define TESSARY_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define TESSARY_POISON(address, size) ((void)(address), (void)(size))
+#define TESSARY_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
+
 namespace Norvale::Tessary::Native {
 namespace {
 
@@ -53,6 +62,7 @@ void refill(SizeClass& sizeClass, std::size_t stride) {
     auto* node = reinterpret_cast<FreeNode*>(slab + i * stride);
     node->next = sizeClass.free;
     sizeClass.free = node;
+    TESSARY_POISON(slab + i * stride + kTag, stride - kTag);
   }
 }
 
@@ -74,6 +84,7 @@ void* TreeNodeAllocator::allocate(std::size_t count, std::size_t size, const voi
     if (sizeClass.free == nullptr) refill(sizeClass, kTag + (index + 1) * kGranule);
     block = sizeClass.free;
     sizeClass.free = sizeClass.free->next;
+    TESSARY_UNPOISON(static_cast<char*>(block) + kTag, (index + 1) * kGranule);
   }
   new (block) Tag{index};
   pool().live.fetch_add(1, std::memory_order_relaxed);
@@ -94,6 +105,8 @@ void TreeNodeAllocator::deallocate(void* node) noexcept {
   auto* freed = static_cast<FreeNode*>(block);
   freed->next = sizeClass.free;
   sizeClass.free = freed;
+  // A node kept for reuse is off limits until handed out again; the sanitizer build reports any touch.
+  TESSARY_POISON(static_cast<char*>(node), (index + 1) * kGranule);
 }
 
 std::size_t TreeNodeAllocator::max_allocations(std::size_t size) noexcept {
