@@ -33,6 +33,23 @@ TEST(String, Utf8RoundTripsAndCountsUtf16Units) {
   EXPECT_EQ(String("\xF0\x9F\x98\x80").view(), std::u16string_view(u"\U0001F600"));
 }
 
+TEST(String, MalformedUtf8BecomesReplacementCharacters) {
+  struct Case {
+    const char* utf8;
+    std::u16string_view text;
+  };
+  const Case cases[] = {
+      {"a\x80"
+       "b",
+       u"a\uFFFDb"},                                      // a stray continuation byte
+      {"\xE2\x82", u"\uFFFD\uFFFD"},                      // truncated at the end
+      {"\xC3(", u"\uFFFD("},                              // a lead without its continuation
+      {"\xF7\xBF\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+      {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},                // the last code point is fine
+  };
+  for (const Case& c : cases) EXPECT_EQ(String(c.utf8).view(), c.text) << c.utf8;
+}
+
 TEST(String, NullIsNotEmpty) {
   String null;
   String empty("");

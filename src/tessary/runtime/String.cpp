@@ -55,8 +55,8 @@ std::u16string fromUtf8(std::string_view in) {
       valid = (next & 0xC0) == 0x80;
       c = (c << 6) | (next & 0x3F);
     }
-    if (!valid) {
-      out += u'\uFFFD';  // a stray or truncated byte stands for itself
+    if (!valid || c > 0x10FFFF) {
+      out += u'\uFFFD';  // a stray or truncated byte, or a code point past Unicode, stands for itself
       ++i;
       continue;
     }
