@@ -1,0 +1,116 @@
+// A growable list with the managed List's checks and comparisons.
+//
+//   auto views = gcnew<List<Ref<ViewProxy>>>(16);   // capacity
+//   views->Add(view);
+//   for (const Ref<ViewProxy>& each : *views) { ... }
+//
+// One thread at a time. Index errors raise ArgumentOutOfRangeException ("index"); adding, inserting or
+// removing while a range-for or ForEach walks the list raises InvalidOperationException at its next step.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "tessary/runtime/Collections.h"
+
+namespace System {
+
+template <class T>
+class List : public virtual IList<T> {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+
+    const_iterator() = default;
+    const T& operator*() const { return list_->items_[index_]; }
+    const T* operator->() const { return &list_->items_[index_]; }
+    const_iterator& operator++() {
+      if (list_->version_ != version_) detail::throwCollectionModified();
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      auto before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.index_ == b.index_; }
+
+   private:
+    friend class List;
+    const_iterator(const List* list, std::size_t index) : list_(list), index_(index), version_(list->version_) {}
+    const List* list_ = nullptr;
+    std::size_t index_ = 0;
+    uint32_t version_ = 0;
+  };
+
+  List() = default;
+  explicit List(int32_t capacity) {
+    if (capacity < 0) detail::throwNegativeCapacity();
+    items_.reserve(static_cast<std::size_t>(capacity));
+  }
+  List(std::initializer_list<T> items) : items_(items) {}
+
+  int32_t get_Count() const override { return static_cast<int32_t>(items_.size()); }
+  int32_t get_Capacity() const { return static_cast<int32_t>(items_.capacity()); }
+
+  bool Add(const T& item) override {
+    items_.push_back(item);
+    ++version_;
+    return true;
+  }
+  T get_Item(int32_t index) const override { return items_[checked(index)]; }
+  void set_Item(int32_t index, T value) override { items_[checked(index)] = std::move(value); }
+  void Insert(int32_t index, T item) override {
+    if (index < 0 || index > get_Count()) detail::throwIndexOutOfRange();
+    items_.insert(items_.begin() + index, std::move(item));
+    ++version_;
+  }
+  void RemoveAt(int32_t index) override {
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(checked(index)));
+    ++version_;
+  }
+  bool Remove(const T& item) override {
+    int32_t index = IndexOf(item);
+    if (index < 0) return false;
+    RemoveAt(index);
+    return true;
+  }
+  int32_t IndexOf(const T& item) const override {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (ManagedEquality<T>::Equals(items_[i], item)) return static_cast<int32_t>(i);
+    return -1;
+  }
+  bool Contains(const T& item) const override { return IndexOf(item) >= 0; }
+  void Clear() override {
+    items_.clear();
+    ++version_;
+  }
+  void ForEach(FunctionRef<void(const T&)> visit) const override {
+    for (const T& item : *this) visit(item);
+  }
+
+  // The elements, contiguous, valid until the list next changes size.
+  const T* data() const noexcept { return items_.data(); }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, items_.size()); }
+
+ private:
+  std::size_t checked(int32_t index) const {
+    if (index < 0 || index >= get_Count()) detail::throwIndexOutOfRange();
+    return static_cast<std::size_t>(index);
+  }
+
+  std::vector<T> items_;
+  uint32_t version_ = 0;
+};
+
+}  // namespace System

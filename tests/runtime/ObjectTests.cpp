@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "tessary/runtime/Exception.h"
+#include "tessary/runtime/Object.h"
+#include "tessary/runtime/Type.h"
+
+using namespace System;
+
+namespace {
+
+// Records what happens to it in counters that outlive it.
+struct Probe {
+  std::atomic<int> finalized{0};
+  std::atomic<int> destroyed{0};
+  std::atomic<bool> finalizedOnFinalizerThread{false};
+};
+
+class Tracked : public virtual Object {
+ public:
+  enum class Mode { Plain, KeepAliveInConstructor, KeepAliveInFinalize, Resurrect, Throw };
+
+  Tracked(Probe& probe, Mode mode = Mode::Plain) : probe_(probe), mode_(mode) {
+    if (mode == Mode::KeepAliveInConstructor) {
+      Ref<Tracked> keep = ref(this);  // dropped again before gcnew adopts the object
+    }
+    registerForFinalize();
+    if (mode == Mode::Throw) throw std::runtime_error("constructor failed");
+  }
+  ~Tracked() override { ++probe_.destroyed; }
+
+  static Ref<Object> resurrected;
+
+ protected:
+  void Finalize() override {
+    probe_.finalizedOnFinalizerThread = GC::OnFinalizerThread();
+    ++probe_.finalized;
+    if (mode_ == Mode::KeepAliveInFinalize) {
+      Ref<Tracked> keep = ref(this);
+    } else if (mode_ == Mode::Resurrect) {
+      resurrected = ref(this);
+    }
+  }
+
+ private:
+  Probe& probe_;
+  Mode mode_;
+};
+
+Ref<Object> Tracked::resurrected;
+
+class Unfinalized : public virtual Object {
+ public:
+  explicit Unfinalized(Probe& probe) : probe_(probe) {}
+  ~Unfinalized() override { ++probe_.destroyed; }
+
+ private:
+  Probe& probe_;
+};
+
+struct Interface : public virtual Object {
+  virtual int Value() const = 0;
+};
+struct Implementation : public Interface {
+  int Value() const override { return 7; }
+};
+
+// A class with a null receiver, as proxy classes have.
+struct Receiving : public virtual Object {
+  static Receiving& nullReceiver() {
+    static Receiving* const receiver = new Receiving;
+    return *receiver;
+  }
+  bool isNullReceiver() const { return this == &nullReceiver(); }
+};
+
+}  // namespace
+
+TEST(ObjectLifetime, PlainObjectIsFreedOnTheSpotWhenItsLastRefDrops) {
+  Probe probe;
+  Ref<Unfinalized> a = gcnew<Unfinalized>(probe);
+  Ref<Object> b = a;
+  a = nullptr;
+  EXPECT_EQ(probe.destroyed, 0);
+  b = nullptr;
+  EXPECT_EQ(probe.destroyed, 1);
+}
+
+TEST(ObjectLifetime, KeepAliveTakenInConstructorDoesNotFree) {
+  Probe probe;
+  Ref<Tracked> object = gcnew<Tracked>(probe, Tracked::Mode::KeepAliveInConstructor);
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(probe.destroyed, 0);
+  EXPECT_EQ(probe.finalized, 0);
+  object = nullptr;
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(probe.finalized, 1);
+  EXPECT_EQ(probe.destroyed, 1);
+}
+
+TEST(ObjectLifetime, FinalizeRunsOnTheFinalizerThreadThenFrees) {
+  Probe probe;
+  gcnew<Tracked>(probe);
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(GC::PendingFinalizers(), 0u);
+  EXPECT_EQ(probe.finalized, 1);
+  EXPECT_TRUE(probe.finalizedOnFinalizerThread);
+  EXPECT_EQ(probe.destroyed, 1);
+  EXPECT_FALSE(GC::OnFinalizerThread());
+}
+
+TEST(ObjectLifetime, KeepAliveTakenInFinalizeDoesNotFreeMidFinalize) {
+  Probe probe;
+  gcnew<Tracked>(probe, Tracked::Mode::KeepAliveInFinalize);
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(probe.finalized, 1);
+  EXPECT_EQ(probe.destroyed, 1);
+}
+
+TEST(ObjectLifetime, SuppressFinalizeFreesWithoutFinalizing) {
+  Probe probe;
+  Ref<Tracked> object = gcnew<Tracked>(probe);
+  GC::SuppressFinalize(object.get());
+  object = nullptr;
+  EXPECT_EQ(probe.destroyed, 1);  // on this thread, at once
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(probe.finalized, 0);
+}
+
+TEST(ObjectLifetime, ResurrectedObjectLivesUntilItsNewLastRefDropsAndIsFinalizedOnce) {
+  Probe probe;
+  gcnew<Tracked>(probe, Tracked::Mode::Resurrect);
+  GC::WaitForPendingFinalizers();
+  ASSERT_NE(Tracked::resurrected, nullptr);
+  EXPECT_EQ(probe.finalized, 1);
+  EXPECT_EQ(probe.destroyed, 0);
+  EXPECT_NE(Tracked::resurrected->GetType(), nullptr);  // still a live object
+
+  Tracked::resurrected = nullptr;
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(probe.finalized, 1);
+  EXPECT_EQ(probe.destroyed, 1);
+}
+
+TEST(ObjectLifetime, ThrowingConstructorNeverReachesTheFinalizer) {
+  Probe probe;
+  EXPECT_THROW(gcnew<Tracked>(probe, Tracked::Mode::Throw), std::runtime_error);
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(probe.finalized, 0);
+  EXPECT_EQ(probe.destroyed, 0);  // the destructor of a half-made object never runs
+}
+
+TEST(ObjectLifetime, WaitForPendingFinalizersWaitsForEveryQueuedObject) {
+  class Slow : public virtual Object {
+   public:
+    explicit Slow(std::atomic<int>& done) : done_(done) { registerForFinalize(); }
+
+   protected:
+    void Finalize() override {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      ++done_;
+    }
+
+   private:
+    std::atomic<int>& done_;
+  };
+  std::atomic<int> done{0};
+  for (int i = 0; i < 20; ++i) gcnew<Slow>(done);
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(done, 20);
+  EXPECT_EQ(GC::PendingFinalizers(), 0u);
+}
+
+TEST(ObjectLifetime, RefsDroppedOnManyThreadsFinalizeExactlyOnce) {
+  for (int round = 0; round < 20; ++round) {
+    Probe probe;
+    Ref<Tracked> shared = gcnew<Tracked>(probe);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+      threads.emplace_back([copy = shared]() mutable {
+        for (int i = 0; i < 1000; ++i) {
+          Ref<Object> again = copy;
+          Ref<Tracked> back = dynamic_ref_cast<Tracked>(again);
+        }
+        copy = nullptr;
+      });
+    }
+    shared = nullptr;
+    for (auto& thread : threads) thread.join();
+    GC::WaitForPendingFinalizers();
+    ASSERT_EQ(probe.finalized, 1);
+    ASSERT_EQ(probe.destroyed, 1);
+  }
+}
+
+TEST(ObjectRef, NullArrowRaisesNullReferenceWithoutANullReceiver) {
+  Ref<Interface> none;
+  EXPECT_THROW(none->Value(), NullReferenceException);
+  EXPECT_THROW((void)*none, NullReferenceException);
+  Ref<Object> object;
+  EXPECT_THROW(object->GetHashCode(), NullReferenceException);
+}
+
+TEST(ObjectRef, NullArrowGivesTheNullReceiverWhereTheClassHasOne) {
+  Ref<Receiving> none;
+  EXPECT_TRUE(none->isNullReceiver());
+  EXPECT_FALSE(gcnew<Receiving>()->isNullReceiver());
+}
+
+TEST(ObjectRef, EqualityIsIdentityAcrossVirtualBasesAndCasts) {
+  Ref<Implementation> impl = gcnew<Implementation>();
+  Ref<Interface> asInterface = impl;
+  Ref<Object> asObject = impl;
+  EXPECT_TRUE(asObject == asInterface);
+  EXPECT_TRUE(asInterface == impl);
+  EXPECT_FALSE(asObject == gcnew<Implementation>());
+  EXPECT_TRUE(asObject->Equals(impl));
+  EXPECT_FALSE(asObject == nullptr);
+  EXPECT_TRUE(Ref<Object>() == Ref<Interface>());
+
+  EXPECT_EQ(dynamic_ref_cast<Interface>(asObject)->Value(), 7);
+  EXPECT_EQ(dynamic_ref_cast<Receiving>(asObject), nullptr);
+  EXPECT_EQ(dynamic_ref_cast<Interface>(Ref<Object>()), nullptr);
+}
+
+TEST(ObjectType, OneTypePerClassNamedWithDots) {
+  Ref<Object> impl = gcnew<Implementation>();
+  EXPECT_EQ(impl->GetType(), Type::of<Implementation>());
+  EXPECT_NE(impl->GetType(), Type::of<Receiving>());
+  EXPECT_EQ(Type::of<Type>()->get_FullName(), "System.Type");
+  EXPECT_EQ(Type::of<Type>()->get_Name(), "Type");
+  EXPECT_NE(Type::of<Implementation>()->GetHashCode(), Type::of<Receiving>()->GetHashCode());
+}
