@@ -17,6 +17,8 @@ using namespace System;
 // sanitizers bring their own allocator, so there the count is not taken.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define TESSARY_COUNT_ALLOCATIONS 1
+// The replacement pair below is matched; the compiler can't see that once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 thread_local bool counting = false;
 thread_local int allocations = 0;

@@ -71,12 +71,13 @@ struct Implementation : public Interface {
 };
 
 // A class with a null receiver, as proxy classes have.
+// It is found by argument-dependent lookup, as the proxies' is.
 struct Receiving : public virtual Object {
-  static Receiving& nullReceiver() {
+  friend Receiving& nullReceiverFor(Receiving*) {
     static Receiving* const receiver = new Receiving;
     return *receiver;
   }
-  bool isNullReceiver() const { return this == &nullReceiver(); }
+  bool isNullReceiver() const { return this == &nullReceiverFor(static_cast<Receiving*>(nullptr)); }
 };
 
 }  // namespace

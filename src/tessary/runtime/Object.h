@@ -134,7 +134,7 @@ class Ref {
  private:
   static T* nullTarget() {
     // Found by argument-dependent lookup in the class's own namespace, where it has one.
-    if constexpr (requires(T* p) { nullReceiverFor(p); }) {
+    if constexpr (requires(T * p) { nullReceiverFor(p); }) {
       return &nullReceiverFor(static_cast<T*>(nullptr));
     } else {
       detail::throwNullReference();

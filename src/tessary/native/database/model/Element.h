@@ -24,8 +24,7 @@ class Element : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(Element, AObject)
 
  public:
-  Element(ADocument* document, ElementId id, AString name)
-      : document_(document), id_(id), name_(std::move(name)) {}
+  Element(ADocument* document, ElementId id, AString name) : document_(document), id_(id), name_(std::move(name)) {}
 
   ElementId getId() const noexcept { return id_; }
   ADocument* getDocument() const noexcept { return document_; }

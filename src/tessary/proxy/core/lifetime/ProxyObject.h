@@ -42,6 +42,7 @@ struct ClassInfo {
   const char* name;        // "Norvale::Tessary::Proxy::DB::ElementProxy"
   const char* nativeName;  // "Element"
   const char* file;
+  const char* converterName;  // "APIElementProxyTypeConverter::ManagedToNative"
 };
 
 struct NullReceiverTag {};
@@ -60,9 +61,9 @@ inline constexpr NativeReleaser releaserOf{
 // Releases an owned object by the rule above; the caller has already forgotten it. Compiled once.
 void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& releaser);
 
-[[noreturn]] void throwNullObject(const ClassInfo& cls);              // a constructor got no native object
-[[noreturn]] void throwDisposedObject(const ClassInfo& cls);          // an owned-only proxy was released
-[[noreturn]] void throwNullReceiverUse();                             // a null receiver used outside a shell
+[[noreturn]] void throwNullObject(const ClassInfo& cls);      // a constructor got no native object
+[[noreturn]] void throwDisposedObject(const ClassInfo& cls);  // an owned-only proxy was released
+[[noreturn]] void throwNullReceiverUse();                     // a null receiver used outside a shell
 
 // The non-template part of every proxy.
 class ProxyObject : public virtual System::IDisposable {
@@ -86,8 +87,7 @@ class ProxyObject : public virtual System::IDisposable {
 
 // The null receiver of a proxy class: made on first use, never destroyed.
 template <class T>
-  requires std::derived_from<T, ProxyObject> && (!std::is_abstract_v<T>)
-T& nullReceiverFor(T*) {
+requires std::derived_from<T, ProxyObject> &&(!std::is_abstract_v<T>)T& nullReceiverFor(T*) {
   static T* const instance = new T(NullReceiverTag{});
   return *instance;
 }
@@ -198,10 +198,11 @@ class DerivedProxy : public Parent {
 }  // namespace Norvale::Tessary::Proxy
 
 // Names a proxy class and pastes its accessor, getNativeObjectAs followed by the native class name.
-#define TESSARY_PROXY_CLASS(ns, Class, NativeName)                                                     \
- public:                                                                                               \
-  static constexpr ::Norvale::Tessary::Proxy::ClassInfo classInfo{"Norvale::Tessary::Proxy::" ns "::" #Class, \
-                                                                   #NativeName, __FILE__};             \
-  NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); }                  \
-                                                                                                       \
+#define TESSARY_PROXY_CLASS(ns, Class, NativeName)                                    \
+ public:                                                                              \
+  static constexpr ::Norvale::Tessary::Proxy::ClassInfo classInfo{                    \
+      "Norvale::Tessary::Proxy::" ns "::" #Class, #NativeName, __FILE__,              \
+      "API" #NativeName "ProxyTypeConverter::ManagedToNative"};                       \
+  NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); } \
+                                                                                      \
  private:

@@ -1,0 +1,12 @@
+#include "tessary/proxy/core/MemberShell.h"
+
+namespace Norvale::Tessary::Proxy::detail {
+
+void throwNullReceiver(const FunctionId& member, const char* declaringClass) {
+  throw ArgumentNullExceptionProxy(member, publicClassName(declaringClass));
+}
+
+// Thrown inside the handlers, so it reaches the caller as the shell's InternalExceptionProxy.
+void throwReceiverOfAnotherClass() { throw std::bad_cast(); }
+
+}  // namespace Norvale::Tessary::Proxy::detail

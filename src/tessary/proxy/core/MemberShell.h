@@ -1,0 +1,352 @@
+// The member shell: the one body of every proxy member.
+//
+//   bool ExternalResourceReferenceProxy::IsValidReference(Ref<ExternalResourceTypeProxy> resourceType) {
+//     return shell(this).call(&Native::ExternalResourceReference::isValidReference,
+//                             required("resourceType", resourceType));
+//   }
+//
+// A call checks the receiver (a null one is reported as a null argument named after the public class),
+// converts each argument left to right into a native temporary of the type the native operation declares,
+// fetches the receiver's native object, calls the operation, writes out-arguments back, and converts the
+// result into whatever the member returns. The receiver is kept alive until the result has been converted.
+// Failures pass three handlers, in this order: a native ApplicationException becomes its exception proxy, a
+// managed exception passes unchanged, and anything else becomes InternalExceptionProxy. Descriptors and
+// function ids are a few pointers on the stack; no text is built unless something fails.
+//
+// Static members use shell<Class>(), construction functions constructorShell(); both skip the receiver.
+// Hand-written members that want only the handlers use handlers(id, [&] { ... }).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
+#include "tessary/proxy/core/lifetime/ProxyObject.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+
+namespace Norvale::Tessary::Proxy {
+
+// --- Arguments ---------------------------------------------------------------------------------------------
+
+template <class V>
+struct InArg {
+  const V& value;
+  const char* name;
+  ManagedProxyToNativeOption option;
+  int line;
+};
+template <class V>
+struct OutArg {
+  V& value;
+  const char* name;
+  int line;
+};
+
+// An argument that may not be null, and one that may.
+template <class V>
+InArg<V> required(const char* name, const V& value, int line = __builtin_LINE()) {
+  return {value, name, ManagedProxyToNativeOption::NullForbidden, line};
+}
+template <class V>
+InArg<V> optional(const char* name, const V& value, int line = __builtin_LINE()) {
+  return {value, name, ManagedProxyToNativeOption::NullAllowed, line};
+}
+// A managed variable that receives what the native operation writes into its parameter.
+template <class V>
+OutArg<V> out(const char* name, V& value, int line = __builtin_LINE()) {
+  return {value, name, line};
+}
+
+// Picks one overload of a native operation: select<const AString&>(&Element::setName).
+template <class... P>
+struct select_t {
+  template <class R, class C>
+  constexpr auto operator()(R (C::*op)(P...)) const noexcept {
+    return op;
+  }
+  template <class R, class C>
+  constexpr auto operator()(R (C::*op)(P...) const) const noexcept {
+    return op;
+  }
+  template <class R>
+  constexpr auto operator()(R (*op)(P...)) const noexcept {
+    return op;
+  }
+};
+template <class... P>
+inline constexpr select_t<P...> select{};
+
+namespace detail {
+
+// What a native operation takes and gives.
+template <class Op>
+struct Signature : Signature<decltype(&Op::operator())> {  // a lambda or function object
+  static constexpr bool member = false;
+  using Class = void;
+};
+template <class R, class... P>
+struct Signature<R (*)(P...)> {
+  static constexpr bool member = false;
+  using Class = void;
+  using Result = R;
+  using Params = std::tuple<P...>;
+};
+template <class R, class... P>
+struct Signature<R (*)(P...) noexcept> : Signature<R (*)(P...)> {};
+template <class R, class C, class... P>
+struct Signature<R (C::*)(P...)> {
+  static constexpr bool member = true;
+  using Class = C;
+  using Result = R;
+  using Params = std::tuple<P...>;
+};
+template <class R, class C, class... P>
+struct Signature<R (C::*)(P...) const> : Signature<R (C::*)(P...)> {
+  using Class = const C;
+};
+template <class R, class C, class... P>
+struct Signature<R (C::*)(P...) noexcept> : Signature<R (C::*)(P...)> {};
+template <class R, class C, class... P>
+struct Signature<R (C::*)(P...) const noexcept> : Signature<R (C::*)(P...) const> {};
+// The temporary a native parameter is converted into, and how the temporary is passed.
+template <class P>
+struct Slot {
+  using Temp = std::remove_cvref_t<P>;
+  static P pass(Temp& temp) {
+    if constexpr (std::is_lvalue_reference_v<P>)
+      return temp;
+    else
+      return std::move(temp);
+  }
+};
+// A value class held by proxies arrives as the proxy's own object.
+template <class V>
+requires StoredByCopy<V>
+struct Slot<const V&> {
+  using Temp = const V*;
+  static const V& pass(Temp& temp) {
+    if (!temp) throwNullStoredCopy(nullptr);
+    return *temp;
+  }
+};
+// A managed list of proxies is lent as an array of owned objects that nobody deletes.
+template <class T>
+struct Slot<const Native::OwnerArr<T>&> {
+  using Temp = Native::OwnerArrRef<T>;
+  static const Native::OwnerArr<T>& pass(Temp& temp) { return temp.getRef(); }
+};
+
+template <class P>
+using TempOf = typename Slot<P>::Temp;
+
+template <class Tuple>
+struct TempsOf;
+template <class... P>
+struct TempsOf<std::tuple<P...>> {
+  using type = std::tuple<TempOf<P>...>;
+};
+
+template <class A>
+struct IsOut : std::false_type {};
+template <class V>
+struct IsOut<OutArg<V>> : std::true_type {};
+
+inline FunctionId argumentId(const FunctionId& member, int line) noexcept {
+  return {member.file, line, member.scope, member.member};
+}
+
+template <class Temp, class V>
+void convertIn(Temp& temp, const InArg<V>& arg, const FunctionId& member) {
+  const ManagedProxyToNativeParameter descriptor(argumentId(member, arg.line), arg.name, arg.option);
+  InternalAPITypeConverter::ManagedToNative(arg.value, temp, &descriptor);
+}
+template <class Temp, class V>
+void convertIn(Temp&, const OutArg<V>&, const FunctionId&) {}
+// A value that can't be null (a flag, a number, an enumeration) is copied without a descriptor.
+template <class Temp, class V>
+void convertIn(Temp& temp, const V& value, const FunctionId&) {
+  InternalAPITypeConverter::ManagedToNative(value, temp, nullptr);
+}
+
+template <class Temp, class A>
+void convertOut(Temp& temp, A& arg) {
+  if constexpr (IsOut<std::remove_cvref_t<A>>::value) InternalAPITypeConverter::NativeToManaged(temp, arg.value);
+}
+
+// A native result, held until the member converts it into what it returns.
+template <class R>
+class NativeResult {
+  using Stored = std::conditional_t<std::is_reference_v<R>, std::remove_reference_t<R>*, R>;
+
+ public:
+  template <class V>
+  NativeResult(const FunctionId& id, System::Ref<System::Object> keep, V&& value)
+      : id_(id), keep_(std::move(keep)), value_(store(std::forward<V>(value))) {}
+  NativeResult(NativeResult&&) = default;
+
+  template <class M>
+  operator M() && {
+    return guarded(id_, [&] {
+      M managed{};
+      InternalAPITypeConverter::NativeToManaged(get(), managed);
+      return managed;
+    });
+  }
+  decltype(auto) get() {
+    if constexpr (std::is_reference_v<R>)
+      return *value_;
+    else
+      return (value_);
+  }
+
+  template <class F>
+  static decltype(auto) guarded(const FunctionId& id, F&& body) {
+    try {
+      return body();
+    } catch (...) {
+      translateCurrentException(id);
+    }
+  }
+
+ private:
+  template <class V>
+  static Stored store(V&& value) {
+    if constexpr (std::is_reference_v<R>)
+      return &value;
+    else
+      return Stored(std::forward<V>(value));
+  }
+  FunctionId id_;
+  System::Ref<System::Object> keep_;  // the receiver, until the result has been converted
+  Stored value_;
+};
+
+// The three handlers around a body: the one place where failures are classified.
+template <class F>
+decltype(auto) guarded(const FunctionId& id, F&& body) {
+  return NativeResult<int>::guarded(id, std::forward<F>(body));
+}
+
+// Converts the arguments, gets the receiver, runs the operation and writes the out-arguments back.
+template <class Op, class GetReceiver, class... A>
+auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetReceiver getReceiver, A&&... args) {
+  using Sig = Signature<Op>;
+  using R = typename Sig::Result;
+  using Params = typename Sig::Params;
+  static_assert(std::tuple_size_v<Params> == sizeof...(A), "one argument for each native parameter");
+  return guarded(id, [&]() {
+    typename TempsOf<Params>::type temps{};
+    auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
+      (convertIn(std::get<I>(temps), args, id), ...);  // left to right, before the receiver
+      if constexpr (Sig::member)
+        return std::invoke(op, getReceiver(), Slot<std::tuple_element_t<I, Params>>::pass(std::get<I>(temps))...);
+      else
+        return std::invoke(op, Slot<std::tuple_element_t<I, Params>>::pass(std::get<I>(temps))...);
+    };
+    auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) { (convertOut(std::get<I>(temps), args), ...); };
+    using Indices = std::index_sequence_for<A...>;
+    if constexpr (std::is_void_v<R>) {
+      invoke(Indices{});
+      writeBack(Indices{});
+    } else {
+      NativeResult<R> result(id, std::move(keep), invoke(Indices{}));
+      writeBack(Indices{});
+      return result;
+    }
+  });
+}
+
+[[noreturn]] void throwNullReceiver(const FunctionId& member, const char* declaringClass);
+[[noreturn]] void throwReceiverOfAnotherClass();
+
+}  // namespace detail
+
+using detail::guarded;
+
+template <class T>
+class MemberShell {
+ public:
+  MemberShell(const T* self, FunctionId id) noexcept : self_(self), id_(id) {}
+
+  template <class Op, class... A>
+  auto call(Op op, A&&... args) const {
+    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, T::classInfo.name);
+    return detail::run(
+        id_, keepAlive(), op, [this] { return receiver<Op>(); }, std::forward<A>(args)...);
+  }
+
+  // A fluent setter: the receiver itself when the native operation returns the receiver's own object,
+  // otherwise a new proxy of what it returns.
+  template <class Op, class... A>
+  System::Ref<T> fluent(Op op, A&&... args) const {
+    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, T::classInfo.name);
+    const void* own = nullptr;
+    auto recordReceiver = [&] {
+      auto* object = receiver<Op>();
+      own = object;
+      return object;
+    };
+    auto result = detail::run(id_, keepAlive(), op, recordReceiver, std::forward<A>(args)...);
+    if (static_cast<const void*>(result.get()) == own) return System::ref(const_cast<T*>(self_));
+    return std::move(result);
+  }
+
+  const FunctionId& id() const noexcept { return id_; }
+
+ private:
+  System::Ref<System::Object> keepAlive() const {
+    return System::ref(static_cast<System::Object*>(const_cast<T*>(self_)));
+  }
+  template <class Op>
+  auto* receiver() const {
+    using C = typename detail::Signature<Op>::Class;
+    C* object = self_->nativeObject();
+    if (!object) detail::throwReceiverOfAnotherClass();  // a derived proxy whose object is of another class
+    return object;
+  }
+
+  const T* self_;
+  FunctionId id_;
+};
+
+class StaticShell {
+ public:
+  explicit StaticShell(FunctionId id) noexcept : id_(id) {}
+  template <class Op, class... A>
+  auto call(Op op, A&&... args) const {
+    return detail::run(
+        id_, nullptr, op, [] { return nullptr; }, std::forward<A>(args)...);
+  }
+  const FunctionId& id() const noexcept { return id_; }
+
+ private:
+  FunctionId id_;
+};
+
+template <class T>
+MemberShell<T> shell(const T* self, const char* member = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
+                     int line = __builtin_LINE()) noexcept {
+  return MemberShell<T>(self, FunctionId{file, line, T::classInfo.name, member});
+}
+template <class T>
+StaticShell shell(const char* member = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
+                  int line = __builtin_LINE()) noexcept {
+  return StaticShell(FunctionId{file, line, T::classInfo.name, member});
+}
+// For construction functions, which are file-local and carry the name of that scope.
+inline StaticShell constructorShell(const char* member = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
+                                    int line = __builtin_LINE()) noexcept {
+  return StaticShell(FunctionId{file, line, "`anonymous-namespace'", member});
+}
+
+// Builds a native object from converted arguments: constructorShell().call(construct<SubTransaction, ADocument&>, ...).
+template <class N, class... P>
+N* construct(P... args) {
+  return new N(std::forward<P>(args)...);
+}
+
+}  // namespace Norvale::Tessary::Proxy

@@ -1,0 +1,45 @@
+// Start-up registrations: each proxy class says, in one line of its source, which native class it wraps.
+//
+//   TESSARY_REGISTER_PROXY(ElementProxy, Element)     // creator, runtime-map and type-map entries
+//   TESSARY_REGISTER_TYPE(SubelementProxy, Subelement) // type-map entry only
+//
+// The statics run while the library loads, so the registries are full before any member can run. The macro
+// pastes the names the registries know them by: ElementProxy_Element_Creator,
+// init_runtime_map_ElementProxy_Element_Creator and init_type_map_ElementProxy_Element.
+#pragma once
+
+#include "tessary/native/fundil/RuntimeClass.h"
+#include "tessary/proxy/foundation/Registries.h"
+
+namespace Norvale::Tessary::Proxy {
+
+// Creators agree on the AObject subobject as the address they receive.
+template <class Proxy, class NativeT>
+System::Ref<System::Object> createProxy(void* object, bool owned) {
+  return System::gcnew<Proxy>(static_cast<NativeT*>(static_cast<Native::AObject*>(object)), owned);
+}
+
+template <class Proxy>
+TypeBox typeBoxOf() {
+  return TypeBox(System::Type::of<Proxy>());
+}
+
+}  // namespace Norvale::Tessary::Proxy
+
+#define TESSARY_REGISTER_PROXY(Proxy, NativeName)                                                                     \
+  ::System::Ref<::System::Object> Proxy##_##NativeName##_Creator(void* object, bool owned) {                          \
+    return ::Norvale::Tessary::Proxy::createProxy<Proxy, ::Norvale::Tessary::Native::NativeName>(object, owned);      \
+  }                                                                                                                   \
+  static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer                                                  \
+      init_runtime_map_##Proxy##_##NativeName##_Creator(::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass(), \
+                                                        &Proxy##_##NativeName##_Creator);                             \
+  static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer init_type_map_##Proxy##_##NativeName(            \
+      ::Norvale::Tessary::Proxy::typeBoxOf<Proxy>(), ::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass());
+
+#define TESSARY_REGISTER_TYPE(Proxy, NativeName)                                                           \
+  static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer init_type_map_##Proxy##_##NativeName( \
+      ::Norvale::Tessary::Proxy::typeBoxOf<Proxy>(), ::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass());
+
+#define TESSARY_REGISTER_TYPE_ONLY(Proxy)                                                   \
+  static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer init_type_map_##Proxy( \
+      ::Norvale::Tessary::Proxy::typeBoxOf<Proxy>());
