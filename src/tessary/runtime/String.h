@@ -51,6 +51,7 @@ class String {
   friend bool operator==(const String& a, const String& b) noexcept;
   friend bool operator==(const String& a, std::nullptr_t) noexcept { return a.IsNull(); }
   friend bool operator==(const String& a, const char* utf8) { return a == String(utf8); }
+  friend bool operator==(const String& a, const std::string& utf8) { return a == String(std::string_view(utf8)); }
   // Ordinal order; null first.
   friend bool operator<(const String& a, const String& b) noexcept;
 

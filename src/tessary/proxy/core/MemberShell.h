@@ -190,11 +190,15 @@ class NativeResult {
 
   template <class M>
   operator M() && {
-    return guarded(id_, [&] {
-      M managed{};
-      InternalAPITypeConverter::NativeToManaged(get(), managed);
-      return managed;
-    });
+    if constexpr (std::is_same_v<M, std::remove_cvref_t<R>>) {
+      return std::move(get());  // the native value itself: what construction functions return
+    } else {
+      return guarded(id_, [&] {
+        M managed{};
+        InternalAPITypeConverter::NativeToManaged(get(), managed);
+        return managed;
+      });
+    }
   }
   decltype(auto) get() {
     if constexpr (std::is_reference_v<R>)
@@ -292,7 +296,7 @@ class MemberShell {
     };
     auto result = detail::run(id_, keepAlive(), op, recordReceiver, std::forward<A>(args)...);
     if (static_cast<const void*>(result.get()) == own) return System::ref(const_cast<T*>(self_));
-    return std::move(result);
+    return static_cast<System::Ref<T>>(std::move(result));
   }
 
   const FunctionId& id() const noexcept { return id_; }

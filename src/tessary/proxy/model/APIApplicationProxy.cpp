@@ -1,8 +1,11 @@
+#include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 
 #include "tessary/native/fundil/dbg.h"
 
 namespace Norvale::Tessary::Proxy {
+
+TESSARY_REGISTER_PROXY(ApplicationProxy, TessaryApplication)
 
 void ApplicationProxy::setTessaryApplication(Native::TessaryApplication* application) {
   if (application) m_wpRefObject.assign(application);

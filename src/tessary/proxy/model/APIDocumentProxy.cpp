@@ -1,8 +1,11 @@
+#include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 
 #include <functional>
 
 namespace Norvale::Tessary::Proxy {
+
+TESSARY_REGISTER_PROXY(DocumentProxy, ADocument)
 
 bool DocumentProxy::Equals(const System::Ref<System::Object>& other) const {
   auto* document = dynamic_cast<const DocumentProxy*>(other.get());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tessary/native/database/model/Element.h"
+#include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -29,5 +30,8 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
  private:
   Native::ControlledConstDocAccess* m_pCCDA = nullptr;
 };
+
+struct APIADocumentProxyTypeConverter : ObjectConverter<DocumentProxy, Native::ADocument, Registry> {};
+TESSARY_CONVERTER(ADocument, APIADocumentProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

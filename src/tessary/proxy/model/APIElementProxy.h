@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tessary/native/database/model/Element.h"
+#include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -12,5 +13,8 @@ class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
 };
+
+struct APIElementProxyTypeConverter : ObjectConverter<ElementProxy, Native::Element, Registry> {};
+TESSARY_CONVERTER(Element, APIElementProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

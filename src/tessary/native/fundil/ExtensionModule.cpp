@@ -1,0 +1,68 @@
+#include "tessary/native/fundil/ExtensionModule.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Norvale::Tessary::Native {
+namespace {
+
+struct Chain {
+  std::mutex mutex;
+  std::vector<CDynLinkLibrary*> libraries;
+  bool refuseNext = false;
+};
+Chain& chain() {
+  static auto* const instance = new Chain;  // outlives every library that detaches at exit
+  return *instance;
+}
+
+}  // namespace
+
+bool AfxInitExtensionModule(AFX_EXTENSION_MODULE& module, void* instance) {
+  Chain& c = chain();
+  std::lock_guard lock(c.mutex);
+  if (std::exchange(c.refuseNext, false)) return false;
+  module.bInitialized = true;
+  module.hModule = instance;
+  return true;
+}
+
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& module, bool all) {
+  Chain& c = chain();
+  std::lock_guard lock(c.mutex);
+  auto detached = [&](CDynLinkLibrary* library) { return all || &library->module() == &module; };
+  for (CDynLinkLibrary* library : c.libraries)
+    if (detached(library)) delete library;
+  std::erase_if(c.libraries, detached);
+  module.bInitialized = false;
+}
+
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& module, bool systemLibrary)
+    : module_(module), system_(systemLibrary) {
+  Chain& c = chain();
+  std::lock_guard lock(c.mutex);
+  c.libraries.push_back(this);
+}
+
+std::size_t attachedLibraryCount() {
+  Chain& c = chain();
+  std::lock_guard lock(c.mutex);
+  return c.libraries.size();
+}
+
+bool isAttached(const AFX_EXTENSION_MODULE& module) {
+  Chain& c = chain();
+  std::lock_guard lock(c.mutex);
+  return std::any_of(c.libraries.begin(), c.libraries.end(),
+                     [&](CDynLinkLibrary* library) { return &library->module() == &module; });
+}
+
+void refuseNextExtensionModule() {
+  Chain& c = chain();
+  std::lock_guard lock(c.mutex);
+  c.refuseNext = true;
+}
+
+}  // namespace Norvale::Tessary::Native

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+
+#include "proxy/AllocationCounter.h"
+#include "proxy/Widgets.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/proxy/core/MemberShell.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+
+using namespace Widgets;
+using System::gcnew;
+using System::Ref;
+using System::String;
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+
+namespace {
+
+constexpr const char* kWidget = "Norvale::Tessary::Proxy::DB::WidgetProxy::";
+
+template <class E>
+E caught(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const E& e) {
+    return e;
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "another exception: " << e.what();
+    throw;
+  }
+  ADD_FAILURE() << "no exception";
+  throw std::logic_error("no exception");
+}
+
+}  // namespace
+
+TEST(MemberShell, EveryMemberKindCallsItsNativeOperation) {
+  N::Widget widget(4);
+  auto proxy = gcnew<WidgetProxy>(&widget);
+
+  proxy->set_Value(6);
+  EXPECT_EQ(proxy->get_Value(), 6);
+  EXPECT_EQ(proxy->Scale(2), 12);                  // the int overload changes the widget
+  EXPECT_DOUBLE_EQ(proxy->Scale(0.5), 6.0);        // the double one only computes
+  EXPECT_EQ(proxy->Rename("Door"), proxy);         // fluent: the same object comes back as the receiver
+  EXPECT_EQ(proxy->get_Name(), "Door");
+
+  Ref<P::ElementIdProxy> id;
+  String label;
+  proxy->Measure(id, label);  // out arguments
+  EXPECT_EQ(id->get_Value(), 12);
+  EXPECT_EQ(label, "Door");
+
+  N::Widget other(30);
+  proxy->set_Partner(gcnew<WidgetProxy>(&other));
+  EXPECT_EQ(proxy->get_Partner()->get_Value(), 30);  // a native pointer comes back as a new proxy
+  EXPECT_EQ(proxy->Total("abc", proxy->get_Partner(), gcnew<P::ElementIdProxy>(100)), 3 + 30 + 100);
+  proxy->set_Partner(nullptr);  // null allowed: passes as a null pointer
+  EXPECT_EQ(proxy->get_Partner(), nullptr);
+
+  auto made = WidgetProxy::Create(9);  // through a construction function
+  EXPECT_TRUE(made->ownsNativeObject());
+  EXPECT_EQ(made->get_Value(), 9);
+  made->Dispose();
+}
+
+TEST(MemberShell, FunctionIdsNameTheMemberTheManagedWay) {
+  Ref<WidgetProxy> none;
+  struct Case {
+    std::function<void()> call;
+    std::string name;
+  } cases[] = {
+      {[&] { none->get_Value(); }, "Value::get"},
+      {[&] { none->set_Value(1); }, "Value::set"},
+      {[&] { none->Rename("x"); }, "Rename"},
+  };
+  for (const Case& c : cases) {
+    auto e = caught<P::ArgumentNullExceptionProxy>(c.call);
+    EXPECT_EQ(e.get_FunctionId().get_Name(), kWidget + c.name);
+    EXPECT_EQ(e.get_ParamName(), "Widget") << "the public class, without Proxy";
+  }
+  auto derived = caught<P::ArgumentNullExceptionProxy>([] { Ref<GadgetProxy>()->get_Teeth(); });
+  EXPECT_EQ(derived.get_ParamName(), "Gadget");
+  auto inherited = caught<P::ArgumentNullExceptionProxy>([] { Ref<GadgetProxy>()->get_Value(); });
+  EXPECT_EQ(inherited.get_ParamName(), "Widget") << "the class that declares the member";
+}
+
+TEST(MemberShell, ReceiverIsReportedBeforeArgumentsAndArgumentsBeforeTheReceiverIsFetched) {
+  auto receiverFirst = caught<P::ArgumentNullExceptionProxy>([] { Ref<WidgetProxy>()->Rename(nullptr); });
+  EXPECT_EQ(receiverFirst.get_ParamName(), "Widget");
+
+  N::Widget widget(1);
+  auto proxy = gcnew<WidgetProxy>(&widget);
+  auto second = caught<P::ArgumentNullExceptionProxy>([&] { proxy->Total("abc", nullptr, nullptr); });
+  EXPECT_EQ(second.get_ParamName(), "id");
+  EXPECT_EQ(second.get_FunctionId().get_Name(), "APIElementIdProxyTypeConverter::ManagedToNative");
+  EXPECT_EQ(second.get_FunctionId().get_Line(), 41);
+
+  proxy->Dispose();  // a dead receiver, but the null argument is still found first
+  EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>([&] { proxy->Rename(nullptr); }).get_ParamName(), "name");
+  auto dead = caught<P::InvalidObjectExceptionProxy>([&] { proxy->Rename("x"); });
+  EXPECT_EQ(dead.get_Message(), "The managed object is not valid.") << "passes the handlers as itself";
+}
+
+namespace {
+// Native operations that fail in each of the ways the handlers tell apart.
+struct Failing {
+  static int application() { throw N::InvalidOperationException(N::here(), "not in this document"); }
+  static int allocation() { throw std::bad_alloc(); }
+  static int integer() { throw 42; }
+  static int managed() { throw System::ArgumentException("managed", "x"); }
+};
+}  // namespace
+
+TEST(MemberShell, HandlersClassifyNativeFailuresFirst) {
+  auto run = [](int (*op)()) { int result = P::shell<WidgetProxy>("Fail").call(op); (void)result; };
+  auto application = caught<P::InvalidOperationExceptionProxy>([&] { run(&Failing::application); });
+  EXPECT_EQ(application.get_Message(), "not in this document");
+  for (auto op : {&Failing::allocation, &Failing::integer}) {
+    auto internal = caught<P::InternalExceptionProxy>([&] { run(op); });
+    EXPECT_EQ(internal.get_Message(), "An unidentified native exception was thrown by internal Tessary code.");
+    EXPECT_EQ(internal.get_FunctionId().get_Name(), std::string(kWidget) + "Fail");
+  }
+  EXPECT_EQ(caught<System::ArgumentException>([&] { run(&Failing::managed); }).get_ParamName(), "x");
+}
+
+TEST(MemberShell, ADerivedProxyOfAnotherClassRaisesInsteadOfCrashing) {
+  N::Widget plain;
+  auto wrong = gcnew<GadgetProxy>(static_cast<N::Gadget*>(&plain));  // what a faulty caller might build
+  auto e = caught<P::InternalExceptionProxy>([&] { wrong->get_Teeth(); });
+  EXPECT_EQ(e.get_FunctionId().get_Name(), "Norvale::Tessary::Proxy::DB::GadgetProxy::Teeth::get");
+}
+
+TEST(MemberShell, AScalarCallAllocatesNothing) {
+  if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+  N::Widget widget(5), other(2);
+  auto proxy = gcnew<WidgetProxy>(&widget);
+  auto partner = gcnew<WidgetProxy>(&other);
+  AllocationCounter::start();
+  int value = proxy->get_Value();
+  proxy->set_Value(value + 1);
+  proxy->set_Partner(partner);  // a proxy argument
+  EXPECT_EQ(AllocationCounter::count(), 0);
+  EXPECT_EQ(widget.getPartner(), &other);
+}
