@@ -11,9 +11,7 @@ TESSARY_REGISTER_PROXY(WidgetProxy, Widget)
 TESSARY_REGISTER_PROXY(GadgetProxy, Gadget)
 
 namespace {
-Native::Widget* Widget_constructor(int value) {
-  return constructorShell().call(construct<Native::Widget, int>, value);
-}
+Native::Widget* Widget_constructor(int value) { return constructorShell().call(construct<Native::Widget, int>, value); }
 }  // namespace
 
 int WidgetProxy::get_Value() { return shell(this).call(&Native::Widget::getValue); }

@@ -4,10 +4,10 @@
 #include <atomic>
 #include <thread>
 
-#include "tessary/native/fundil/RuntimeClass.h"
-#include "tessary/native/fundil/WeakLink.h"
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
+#include "tessary/native/fundil/RuntimeClass.h"
+#include "tessary/native/fundil/WeakLink.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/values/APIValueProxies.h"
@@ -116,7 +116,8 @@ class SettingProxy : public OwnedOnlyProxy<SettingProxy, Native::Setting> {
 };
 
 struct APIWidgetProxyTypeConverter : ObjectConverter<WidgetProxy, Native::Widget, Registry, OwnerNewProxy> {};
-struct APISettingProxyTypeConverter : ObjectConverter<SettingProxy, Native::Setting, Copy, OwnerNewProxy, ConstOwner> {};
+struct APISettingProxyTypeConverter : ObjectConverter<SettingProxy, Native::Setting, Copy, OwnerNewProxy, ConstOwner> {
+};
 TESSARY_CONVERTER(Widget, APIWidgetProxyTypeConverter)
 TESSARY_CONVERTER(Setting, APISettingProxyTypeConverter)
 

@@ -42,9 +42,9 @@ TEST(MemberShell, EveryMemberKindCallsItsNativeOperation) {
 
   proxy->set_Value(6);
   EXPECT_EQ(proxy->get_Value(), 6);
-  EXPECT_EQ(proxy->Scale(2), 12);                  // the int overload changes the widget
-  EXPECT_DOUBLE_EQ(proxy->Scale(0.5), 6.0);        // the double one only computes
-  EXPECT_EQ(proxy->Rename("Door"), proxy);         // fluent: the same object comes back as the receiver
+  EXPECT_EQ(proxy->Scale(2), 12);            // the int overload changes the widget
+  EXPECT_DOUBLE_EQ(proxy->Scale(0.5), 6.0);  // the double one only computes
+  EXPECT_EQ(proxy->Rename("Door"), proxy);   // fluent: the same object comes back as the receiver
   EXPECT_EQ(proxy->get_Name(), "Door");
 
   Ref<P::ElementIdProxy> id;
@@ -115,7 +115,10 @@ struct Failing {
 }  // namespace
 
 TEST(MemberShell, HandlersClassifyNativeFailuresFirst) {
-  auto run = [](int (*op)()) { int result = P::shell<WidgetProxy>("Fail").call(op); (void)result; };
+  auto run = [](int (*op)()) {
+    int result = P::shell<WidgetProxy>("Fail").call(op);
+    (void)result;
+  };
   auto application = caught<P::InvalidOperationExceptionProxy>([&] { run(&Failing::application); });
   EXPECT_EQ(application.get_Message(), "not in this document");
   for (auto op : {&Failing::allocation, &Failing::integer}) {

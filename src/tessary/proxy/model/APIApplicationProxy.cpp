@@ -1,5 +1,5 @@
-#include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
+#include "tessary/proxy/core/startup/Registration.h"
 
 #include "tessary/native/fundil/dbg.h"
 

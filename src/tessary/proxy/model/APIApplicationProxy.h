@@ -17,7 +17,8 @@ class ApplicationProxy : public WeakOrOwnedProxy<ApplicationProxy, Native::Tessa
   void setTessaryApplication(Native::TessaryApplication* application);
 };
 
-struct APITessaryApplicationProxyTypeConverter : ObjectConverter<ApplicationProxy, Native::TessaryApplication, Registry> {};
+struct APITessaryApplicationProxyTypeConverter
+    : ObjectConverter<ApplicationProxy, Native::TessaryApplication, Registry> {};
 TESSARY_CONVERTER(TessaryApplication, APITessaryApplicationProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

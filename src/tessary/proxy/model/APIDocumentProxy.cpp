@@ -1,5 +1,5 @@
-#include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
+#include "tessary/proxy/core/startup/Registration.h"
 
 #include <functional>
 

@@ -26,19 +26,21 @@ TypeBox typeBoxOf() {
 
 }  // namespace Norvale::Tessary::Proxy
 
-#define TESSARY_REGISTER_PROXY(ProxyClass, NativeName)                                                                     \
-  ::System::Ref<::System::Object> ProxyClass##_##NativeName##_Creator(void* object, bool owned) {                          \
-    return ::Norvale::Tessary::Proxy::createProxy<ProxyClass, ::Norvale::Tessary::Native::NativeName>(object, owned);      \
+#define TESSARY_REGISTER_PROXY(ProxyClass, NativeName)                                                                \
+  ::System::Ref<::System::Object> ProxyClass##_##NativeName##_Creator(void* object, bool owned) {                     \
+    return ::Norvale::Tessary::Proxy::createProxy<ProxyClass, ::Norvale::Tessary::Native::NativeName>(object, owned); \
   }                                                                                                                   \
   static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer                                                  \
-      init_runtime_map_##ProxyClass##_##NativeName##_Creator(::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass(), \
-                                                        &ProxyClass##_##NativeName##_Creator);                             \
-  static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer init_type_map_##ProxyClass##_##NativeName(            \
-      ::Norvale::Tessary::Proxy::typeBoxOf<ProxyClass>(), ::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass());
+      init_runtime_map_##ProxyClass##_##NativeName##_Creator(                                                         \
+          ::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass(), &ProxyClass##_##NativeName##_Creator);        \
+  static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer init_type_map_##ProxyClass##_##NativeName(       \
+      ::Norvale::Tessary::Proxy::typeBoxOf<ProxyClass>(),                                                             \
+      ::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass());
 
 #define TESSARY_REGISTER_TYPE(ProxyClass, NativeName)                                                           \
   static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer init_type_map_##ProxyClass##_##NativeName( \
-      ::Norvale::Tessary::Proxy::typeBoxOf<ProxyClass>(), ::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass());
+      ::Norvale::Tessary::Proxy::typeBoxOf<ProxyClass>(),                                                       \
+      ::Norvale::Tessary::Native::NativeName::s_GetARunTimeClass());
 
 #define TESSARY_REGISTER_TYPE_ONLY(ProxyClass)                                                   \
   static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer init_type_map_##ProxyClass( \
