@@ -92,8 +92,10 @@ class FinalizerThread {
 namespace detail {
 
 void lastReferenceDropped(Object* object) noexcept {
-  if (object->flags_.fetch_and(static_cast<uint8_t>(~Object::kFinalizable), std::memory_order_acq_rel) &
-      Object::kFinalizable) {
+  // Nobody else holds the object now, so its flags can be read and written without a read-modify-write.
+  if (object->flags_.load(std::memory_order_relaxed) & Object::kFinalizable) {
+    object->flags_.store(object->flags_.load(std::memory_order_relaxed) & ~Object::kFinalizable,
+                         std::memory_order_relaxed);
     object->refs_.store(1, std::memory_order_relaxed);  // the finalizer thread's reference
     FinalizerThread::instance().enqueue(object);
   } else {

@@ -17,7 +17,11 @@ class ARuntimeClass {
       : name_(persistentName), base_(base) {}
   const char* getClassPersistentName() const noexcept { return name_; }
   const ARuntimeClass* getBaseClass() const noexcept { return base_; }
-  bool isDerivedFrom(const ARuntimeClass* other) const noexcept;
+  bool isDerivedFrom(const ARuntimeClass* other) const noexcept {
+    for (const ARuntimeClass* c = this; c; c = c->base_)
+      if (c == other) return true;
+    return false;
+  }
 
  private:
   const char* name_;
@@ -32,6 +36,18 @@ class AObject {
   static const ARuntimeClass* s_GetARunTimeClass() noexcept;
   virtual const ARuntimeClass* getRuntimeClass() const noexcept { return s_GetARunTimeClass(); }
 };
+
+// The object seen as a T, or null when it is not one. Classes that declare their runtime class are tested by
+// it, which is cheaper than the language's cast; every class that proxies see must declare its own.
+template <class T, class B>
+T* nativeDowncast(B* object) noexcept {
+  if constexpr (requires { T::s_GetARunTimeClass(); static_cast<T*>(object); }) {
+    return object && object->getRuntimeClass()->isDerivedFrom(T::s_GetARunTimeClass()) ? static_cast<T*>(object)
+                                                                                          : nullptr;
+  } else {
+    return dynamic_cast<T*>(object);
+  }
+}
 
 }  // namespace Norvale::Tessary::Native
 

@@ -1,5 +1,7 @@
 #include "tessary/proxy/foundation/Registries.h"
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 
@@ -24,7 +26,23 @@ T& leaked() {
 struct RuntimeMap {
   std::shared_mutex lock;
   Native::crs::Map<const Native::ARuntimeClass*, Creator> creators;
+  // Raised by every registration: answers remembered before it may be out of date.
+  std::atomic<uint32_t> generation{1};
 };
+
+// Each thread remembers its latest answers, so that the common lookup takes no lock. An answer stays right
+// until the next registration, which may give a nearer base a creator of its own.
+struct RememberedCreator {
+  const Native::ARuntimeClass* runtimeClass = nullptr;
+  Creator creator = nullptr;
+  uint32_t generation = 0;
+};
+thread_local RememberedCreator remembered[64];
+
+RememberedCreator& rememberedFor(const Native::ARuntimeClass* runtimeClass) {
+  auto bits = reinterpret_cast<std::uintptr_t>(runtimeClass);
+  return remembered[(bits >> 4 ^ bits >> 10) & 63];
+}
 
 struct TypeMap {
   std::shared_mutex lock;
@@ -37,12 +55,7 @@ struct TypeMap {
                                "Error converting native object to API.  Unable to obtain ARuntimeClass.");
 }
 
-}  // namespace
-
-Creator InternalAPIObjectRuntimeMap::getAPIObjectCreator(const Native::AObject* object) {
-  RuntimeMap& map = leaked<RuntimeMap>();
-  const Native::ARuntimeClass* own = object->getRuntimeClass();
-  if (!own) throwNoRuntimeClass();
+Creator lookUp(RuntimeMap& map, const Native::ARuntimeClass* own) {
   {
     // The common case: the class or a near base is registered, and nothing is written.
     std::shared_lock reading(map.lock);
@@ -55,13 +68,27 @@ Creator InternalAPIObjectRuntimeMap::getAPIObjectCreator(const Native::AObject* 
   std::unique_lock writing(map.lock);
   for (const Native::ARuntimeClass* c = own;;) {
     if (Creator creator = map.creators[c]) return creator;  // a miss leaves an empty entry
-    if (c == getAObjectRuntimeClass())
+    if (c == InternalAPIObjectRuntimeMap::getAObjectRuntimeClass())
       throw InternalExceptionProxy(at(kTypeMapSource, kNoMatchLine, kLookupName),
                                    String(std::string("Error converting native object to API. No match found for ") +
                                           own->getClassPersistentName() + " or any of its parents."));
     c = c->getBaseClass();
     if (!c) throwNoRuntimeClass();
   }
+}
+
+}  // namespace
+
+Creator InternalAPIObjectRuntimeMap::getAPIObjectCreator(const Native::AObject* object) {
+  RuntimeMap& map = leaked<RuntimeMap>();
+  const Native::ARuntimeClass* own = object->getRuntimeClass();
+  if (!own) throwNoRuntimeClass();
+  const uint32_t generation = map.generation.load(std::memory_order_acquire);
+  RememberedCreator& answer = rememberedFor(own);
+  if (answer.runtimeClass == own && answer.generation == generation) return answer.creator;
+  Creator creator = lookUp(map, own);
+  answer = {own, creator, generation};
+  return creator;
 }
 
 const Native::ARuntimeClass* InternalAPIObjectRuntimeMap::getAObjectRuntimeClass() noexcept {
@@ -123,6 +150,7 @@ InternalAPIMapsInitializer::InternalAPIMapsInitializer(const Native::ARuntimeCla
   RuntimeMap& map = leaked<RuntimeMap>();
   std::unique_lock writing(map.lock);
   map.creators[runtimeClass] = creator;
+  map.generation.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -13,14 +13,18 @@
 // empty entries behind, as the lookup does by design) takes it for writing.
 #pragma once
 
+#include <typeinfo>
+
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/proxy/core/convert/APIUnmanagedBox.h"
 #include "tessary/runtime/Type.h"
 
 namespace Norvale::Tessary::Proxy {
 
+class ProxyObject;
+
 // A creator gets the address of the object's AObject part and whether the proxy is to own the object.
-using Creator = System::Ref<System::Object> (*)(void* object, bool owned);
+using Creator = System::Ref<ProxyObject> (*)(void* object, bool owned);
 
 // The address creators receive: the object's AObject subobject.
 inline void* addressOf(const Native::AObject* object) noexcept { return const_cast<Native::AObject*>(object); }
@@ -61,10 +65,26 @@ class InternalAPIMapsInitializer {
   InternalAPIMapsInitializer(const Native::ARuntimeClass* runtimeClass, Creator creator);
 };
 
-// Runs a creator and keeps the result only if it is a P: the expected class of a conversion.
+// A new proxy taken as the class a conversion expects: null when it is of an unrelated class. A proxy of exactly
+// that class is recognised without the language's cast.
+template <class P, class Made>
+System::Ref<P> proxyAs(System::Ref<Made> made) {
+  if (!made) return nullptr;
+  if constexpr (requires(Made* m) {
+                  static_cast<P*>(m);
+                  m->isProxyOf(P::classInfo);
+                }) {
+    if (!made->isProxyOf(P::classInfo)) return nullptr;
+    return System::Ref<P>::adopt(static_cast<P*>(made.detach()));
+  } else {
+    return System::dynamic_ref_cast<P>(made);
+  }
+}
+
+// Runs a creator and keeps the result only if it is a P.
 template <class P>
 System::Ref<P> createAs(Creator creator, const Native::AObject* object, bool owned) {
-  return System::dynamic_ref_cast<P>(creator(addressOf(object), owned));
+  return proxyAs<P>(creator(addressOf(object), owned));
 }
 
 }  // namespace Norvale::Tessary::Proxy

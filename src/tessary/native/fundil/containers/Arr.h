@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -79,9 +80,11 @@ class Arr {
   // Appends a copy of value (const) or takes value's contents (non-const). value may be an element of this
   // array. Returns the new element.
   T* appendOne(const T& value, std::int32_t growth = 2) requires std::is_copy_constructible_v<T> {
+    if (T* slot = roomAtEnd()) return commit(new (slot) T(value));
     return insert(nullptr, CopyConstructOper<T>::FN, &value, -1, growth);
   }
   T* appendOne(T& value, std::int32_t growth = 2) {
+    if (T* slot = roomAtEnd()) return commit(new (slot) T(std::move(value)));
     return insert(nullptr, MoveConstructOper<T>::FN, &value, -1, growth);
   }
   T* appendOne(T&& value, std::int32_t growth = 2) { return appendOne(value, growth); }
@@ -115,6 +118,17 @@ class Arr {
     }
   }
 
+  // Appending where the block has room needs no relocation, so it is done here, inline; a value that lives in
+  // this array stays where it is while its copy is made.
+  T* roomAtEnd() noexcept {
+    if (!m_elements) return nullptr;
+    const ArrHeader& head = static_cast<const ArrHeader*>(m_elements)[-1];
+    return head.count < head.capacity ? elements() + head.count : nullptr;
+  }
+  T* commit(T* added) noexcept {
+    ++static_cast<ArrHeader*>(m_elements)[-1].count;
+    return added;
+  }
   T* insert(DefaultOper defaultConstruct, ConstructFromOper copyOrMove, const T* value, std::int32_t index,
             std::int32_t growth) {
     return static_cast<T*>(ArrImpl::insert(&m_elements, defaultConstruct, copyOrMove, RelocateOper<T>::FN, value, index,

@@ -30,9 +30,9 @@ System::Ref<Proxy> newOwningProxy(N* object) {
 // way frees the copy instead of leaking it.
 template <class P, class Make, class N>
 System::Ref<P> adoptFrom(Native::Owner<N>& owner, Make make) {
-  System::Ref<System::Object> made = make(owner.get());
+  auto made = make(owner.get());
   owner.relinquish();
-  return System::dynamic_ref_cast<P>(made);
+  return proxyAs<P>(std::move(made));
 }
 
 template <class N>
@@ -59,7 +59,7 @@ struct NewProxy {
   struct Side {
     template <class P>
     static void NativeToManaged(N* object, System::Ref<P>& managed) {
-      managed = object ? System::dynamic_ref_cast<P>(System::gcnew<Proxy>(object, false)) : nullptr;
+      managed = object ? proxyAs<P>(System::gcnew<Proxy>(object, false)) : nullptr;
     }
   };
 };
@@ -87,7 +87,7 @@ struct CopyForm {
     static void NativeToManaged(const N* object, System::Ref<P>& managed) {
       if (!object) return void(managed = nullptr);
       Native::Owner<N> copy(object->copy());
-      managed = detail::adoptFrom<P>(copy, [](N* c) -> System::Ref<System::Object> {
+      managed = detail::adoptFrom<P>(copy, [](N* c) -> System::Ref<ProxyObject> {
         if constexpr (throughCreator) return detail::creatorOf(c)(addressOf(c), true);
         return detail::newOwningProxy<Proxy>(c);
       });

@@ -31,6 +31,7 @@
 #include <utility>
 
 #include "tessary/native/database/model/DiscardedObjectsHospice.h"
+#include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/proxy/core/lifetime/TessaryDBAPIManagedWeakPointer.h"
 #include "tessary/proxy/foundation/FunctionId.h"
 #include "tessary/runtime/IDisposable.h"
@@ -69,6 +70,8 @@ void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& rele
 class ProxyObject : public virtual System::IDisposable {
  public:
   bool isNullReceiver() const noexcept { return nullReceiver_; }
+  // Whether this proxy is of the named class or one derived from it; cheaper than the language's cast.
+  virtual bool isProxyOf(const ClassInfo&) const noexcept { return false; }
 
  protected:
   ProxyObject() noexcept = default;
@@ -109,6 +112,7 @@ class WeakOrOwnedProxy : public Base {
   explicit WeakOrOwnedProxy(NativeT* object) : WeakOrOwnedProxy(object, false) {}
   explicit WeakOrOwnedProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
 
+  bool isProxyOf(const ClassInfo& cls) const noexcept override { return &cls == &Self::classInfo || Base::isProxyOf(cls); }
   bool get_IsValidObject() const {
     this->requireReceiver();
     return m_pOwnedObject || m_wpRefObject.isValid();
@@ -160,6 +164,7 @@ class OwnedOnlyProxy : public Base {
   }
   explicit OwnedOnlyProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
 
+  bool isProxyOf(const ClassInfo& cls) const noexcept override { return &cls == &Self::classInfo || Base::isProxyOf(cls); }
   bool get_IsValidObject() const {
     this->requireReceiver();
     return m_pOwnedObject != nullptr;
@@ -192,7 +197,10 @@ class DerivedProxy : public Parent {
   explicit DerivedProxy(NativeT* object) : Parent(object) {}
   explicit DerivedProxy(NullReceiverTag tag) noexcept : Parent(tag) {}
 
-  NativeT* nativeObject() const { return dynamic_cast<NativeT*>(Parent::nativeObject()); }
+  bool isProxyOf(const ClassInfo& cls) const noexcept override {
+    return &cls == &Self::classInfo || Parent::isProxyOf(cls);
+  }
+  NativeT* nativeObject() const { return Native::nativeDowncast<NativeT>(Parent::nativeObject()); }
 };
 
 }  // namespace Norvale::Tessary::Proxy

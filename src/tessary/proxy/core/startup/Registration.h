@@ -9,13 +9,14 @@
 #pragma once
 
 #include "tessary/native/fundil/RuntimeClass.h"
+#include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/foundation/Registries.h"
 
 namespace Norvale::Tessary::Proxy {
 
 // Creators agree on the AObject subobject as the address they receive.
 template <class Proxy, class NativeT>
-System::Ref<System::Object> createProxy(void* object, bool owned) {
+System::Ref<ProxyObject> createProxy(void* object, bool owned) {
   return System::gcnew<Proxy>(static_cast<NativeT*>(static_cast<Native::AObject*>(object)), owned);
 }
 
@@ -27,7 +28,7 @@ TypeBox typeBoxOf() {
 }  // namespace Norvale::Tessary::Proxy
 
 #define TESSARY_REGISTER_PROXY(ProxyClass, NativeName)                                                                \
-  ::System::Ref<::System::Object> ProxyClass##_##NativeName##_Creator(void* object, bool owned) {                     \
+  ::System::Ref<::Norvale::Tessary::Proxy::ProxyObject> ProxyClass##_##NativeName##_Creator(void* object, bool owned) {                     \
     return ::Norvale::Tessary::Proxy::createProxy<ProxyClass, ::Norvale::Tessary::Native::NativeName>(object, owned); \
   }                                                                                                                   \
   static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer                                                  \
