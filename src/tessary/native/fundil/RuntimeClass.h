@@ -36,14 +36,14 @@ class AObject {
 }  // namespace Norvale::Tessary::Native
 
 // Declares a class's runtime class and its override; Base must itself be declared this way.
-#define TESSARY_NATIVE_CLASS(Class, Base)                                                                   \
- public:                                                                                                    \
-  static const ::Norvale::Tessary::Native::ARuntimeClass* s_GetARunTimeClass() noexcept {                   \
+#define TESSARY_NATIVE_CLASS(Class, Base)                                                                    \
+ public:                                                                                                     \
+  static const ::Norvale::Tessary::Native::ARuntimeClass* s_GetARunTimeClass() noexcept {                    \
     static const ::Norvale::Tessary::Native::ARuntimeClass runtimeClass(#Class, Base::s_GetARunTimeClass()); \
-    return &runtimeClass;                                                                                   \
-  }                                                                                                         \
-  const ::Norvale::Tessary::Native::ARuntimeClass* getRuntimeClass() const noexcept override {              \
-    return s_GetARunTimeClass();                                                                            \
-  }                                                                                                         \
-                                                                                                            \
+    return &runtimeClass;                                                                                    \
+  }                                                                                                          \
+  const ::Norvale::Tessary::Native::ARuntimeClass* getRuntimeClass() const noexcept override {               \
+    return s_GetARunTimeClass();                                                                             \
+  }                                                                                                          \
+                                                                                                             \
  private:
