@@ -51,7 +51,9 @@ class ExceptionOf : public Base {
  public:
   using Base::Base;
   [[noreturn]] void raise() const override { throw static_cast<const Self&>(*this); }
-  std::unique_ptr<Exception> clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
+  std::unique_ptr<Exception> clone() const override {
+    return std::make_unique<Self>(static_cast<const Self&>(*this));
+  }
 };
 
 #define TESSARY_EXCEPTION_NAME(qualified) \
@@ -97,27 +99,25 @@ class ArgumentOutOfRangeException : public ExceptionOf<ArgumentOutOfRangeExcepti
   String DefaultMessage() const override { return "Specified argument was out of the range of valid values."; }
 };
 
-#define TESSARY_SIMPLE_EXCEPTION(Name, Base, defaultText)          \
-  class Name : public ExceptionOf<Name, Base> {                    \
-   public:                                                         \
-    using ExceptionOf::ExceptionOf;                                \
-    TESSARY_EXCEPTION_NAME("System." #Name)                        \
-                                                                   \
-   protected:                                                      \
-    String DefaultMessage() const override { return defaultText; } \
+#define TESSARY_SIMPLE_EXCEPTION(Name, Base, defaultText)              \
+  class Name : public ExceptionOf<Name, Base> {                        \
+   public:                                                             \
+    using ExceptionOf::ExceptionOf;                                    \
+    TESSARY_EXCEPTION_NAME("System." #Name)                            \
+                                                                       \
+   protected:                                                          \
+    String DefaultMessage() const override { return defaultText; }     \
   };
 
 TESSARY_SIMPLE_EXCEPTION(InvalidOperationException, SystemException,
                          "Operation is not valid due to the current state of the object.")
 TESSARY_SIMPLE_EXCEPTION(ObjectDisposedException, InvalidOperationException, "Cannot access a disposed object.")
-TESSARY_SIMPLE_EXCEPTION(NullReferenceException, SystemException,
-                         "Object reference not set to an instance of an object.")
+TESSARY_SIMPLE_EXCEPTION(NullReferenceException, SystemException, "Object reference not set to an instance of an object.")
 TESSARY_SIMPLE_EXCEPTION(IndexOutOfRangeException, SystemException, "Index was outside the bounds of the array.")
 TESSARY_SIMPLE_EXCEPTION(FormatException, SystemException, "One of the identified items was in an invalid format.")
 TESSARY_SIMPLE_EXCEPTION(NotSupportedException, SystemException, "Specified method is not supported.")
 TESSARY_SIMPLE_EXCEPTION(KeyNotFoundException, SystemException, "The given key was not present in the dictionary.")
-TESSARY_SIMPLE_EXCEPTION(OutOfMemoryException, SystemException,
-                         "Insufficient memory to continue the execution of the program.")
+TESSARY_SIMPLE_EXCEPTION(OutOfMemoryException, SystemException, "Insufficient memory to continue the execution of the program.")
 
 #undef TESSARY_SIMPLE_EXCEPTION
 

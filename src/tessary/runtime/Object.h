@@ -86,11 +86,13 @@ class Ref {
   Ref(const Ref& other) noexcept : p_(other.p_) { retain(); }
   Ref(Ref&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
   template <class U>
-  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
-  noexcept : p_(other.get()) { retain(); }
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) noexcept : p_(other.get()) {
+    retain();
+  }
   template <class U>
-  requires std::is_convertible_v<U*, T*> Ref(Ref<U>&& other)
-  noexcept : p_(other.detach()) {}
+    requires std::is_convertible_v<U*, T*>
+  Ref(Ref<U>&& other) noexcept : p_(other.detach()) {}
   ~Ref() { drop(); }
 
   Ref& operator=(Ref other) noexcept {
@@ -134,7 +136,7 @@ class Ref {
  private:
   static T* nullTarget() {
     // Found by argument-dependent lookup in the class's own namespace, where it has one.
-    if constexpr (requires(T * p) { nullReceiverFor(p); }) {
+    if constexpr (requires(T* p) { nullReceiverFor(p); }) {
       return &nullReceiverFor(static_cast<T*>(nullptr));
     } else {
       detail::throwNullReference();

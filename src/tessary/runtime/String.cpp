@@ -43,11 +43,7 @@ std::u16string fromUtf8(std::string_view in) {
   out.reserve(in.size());
   for (std::size_t i = 0; i < in.size();) {
     auto lead = static_cast<unsigned char>(in[i]);
-    int extra = lead < 0x80             ? 0
-                : (lead & 0xE0) == 0xC0 ? 1
-                : (lead & 0xF0) == 0xE0 ? 2
-                : (lead & 0xF8) == 0xF0 ? 3
-                                        : -1;
+    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
     char32_t c = extra <= 0 ? lead : lead & (0x3F >> extra);
     bool valid = extra >= 0 && i + extra < in.size();
     for (int k = 1; valid && k <= extra; ++k) {

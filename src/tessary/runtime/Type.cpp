@@ -14,7 +14,7 @@ namespace {
 String managedName(const std::type_info& info) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
-                                                        &std::free);
+                                                         &std::free);
   std::string name = status == 0 ? demangled.get() : info.name();
   std::string dotted;
   for (std::size_t i = 0; i < name.size(); ++i) {

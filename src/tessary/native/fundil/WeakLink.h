@@ -52,7 +52,9 @@ class ProxyLink {
   ~ProxyLink() {
     if (block_) detail::releaseLinkBlock(block_);
   }
-  ReferenceableClass* ptr() const noexcept { return block_ ? block_->target.load(std::memory_order_acquire) : nullptr; }
+  ReferenceableClass* ptr() const noexcept {
+    return block_ ? block_->target.load(std::memory_order_acquire) : nullptr;
+  }
 
  private:
   detail::LinkBlock* block_;

@@ -16,8 +16,7 @@ std::unique_ptr<ApplicationExceptionProxy> ExceptionProxyConvertor::GenerateAPIE
       return std::make_unique<ArgumentOutOfRangeExceptionProxy>(id, nullptr, message);
     return std::make_unique<ArgumentExceptionProxy>(id, message, nullptr);
   }
-  if (dynamic_cast<const N::InvalidObjectException*>(&e))
-    return std::make_unique<InvalidObjectExceptionProxy>(id, message);
+  if (dynamic_cast<const N::InvalidObjectException*>(&e)) return std::make_unique<InvalidObjectExceptionProxy>(id, message);
   if (dynamic_cast<const N::ModificationOutsideTransactionException*>(&e))
     return std::make_unique<ModificationOutsideTransactionExceptionProxy>(id, message);
   if (dynamic_cast<const N::ForbiddenForDynamicUpdateException*>(&e))

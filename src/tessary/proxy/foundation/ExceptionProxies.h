@@ -58,12 +58,12 @@ class ArgumentOutOfRangeExceptionProxy
   TESSARY_EXCEPTION_NAME("Norvale.Tessary.Proxy.ArgumentOutOfRangeExceptionProxy")
 };
 
-#define TESSARY_MESSAGE_EXCEPTION_PROXY(Name, Base)                                     \
-  class Name : public System::ExceptionOf<Name, Base> {                                 \
-   public:                                                                              \
-    Name(FunctionIdProxy functionId, String message)                                    \
-        : System::ExceptionOf<Name, Base>(std::move(functionId), std::move(message)) {} \
-    TESSARY_EXCEPTION_NAME("Norvale.Tessary.Proxy." #Name)                              \
+#define TESSARY_MESSAGE_EXCEPTION_PROXY(Name, Base)                                               \
+  class Name : public System::ExceptionOf<Name, Base> {                                           \
+   public:                                                                                        \
+    Name(FunctionIdProxy functionId, String message)                                              \
+        : System::ExceptionOf<Name, Base>(std::move(functionId), std::move(message)) {}           \
+    TESSARY_EXCEPTION_NAME("Norvale.Tessary.Proxy." #Name)                                        \
   };
 
 TESSARY_MESSAGE_EXCEPTION_PROXY(InvalidOperationExceptionProxy, ApplicationExceptionProxy)

@@ -10,7 +10,9 @@ bool DocumentProxy::Equals(const System::Ref<System::Object>& other) const {
   return document == this || document->getValidObject() == getValidObject();
 }
 
-int32_t DocumentProxy::GetHashCode() const { return static_cast<int32_t>(std::hash<const void*>{}(getValidObject())); }
+int32_t DocumentProxy::GetHashCode() const {
+  return static_cast<int32_t>(std::hash<const void*>{}(getValidObject()));
+}
 
 const Native::ControlledConstDocAccess* DocumentProxy::getConstDocAccess() {
   if (!m_pCCDA) {

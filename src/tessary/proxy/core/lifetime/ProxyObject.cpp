@@ -24,9 +24,8 @@ void throwNullObject(const ClassInfo& cls) {
 }
 
 void throwDisposedObject(const ClassInfo& cls) {
-  throw InvalidObjectExceptionProxy(
-      FunctionId{cls.file, __LINE__, cls.name, "getValidObject"},
-      String(std::string("Cannot access disposed object of type ") + cls.nativeName + "."));
+  throw InvalidObjectExceptionProxy(FunctionId{cls.file, __LINE__, cls.name, "getValidObject"},
+                                    String(std::string("Cannot access disposed object of type ") + cls.nativeName + "."));
 }
 
 void throwNullReceiverUse() { throw System::NullReferenceException(); }

@@ -60,9 +60,9 @@ inline constexpr NativeReleaser releaserOf{
 // Releases an owned object by the rule above; the caller has already forgotten it. Compiled once.
 void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& releaser);
 
-[[noreturn]] void throwNullObject(const ClassInfo& cls);      // a constructor got no native object
-[[noreturn]] void throwDisposedObject(const ClassInfo& cls);  // an owned-only proxy was released
-[[noreturn]] void throwNullReceiverUse();                     // a null receiver used outside a shell
+[[noreturn]] void throwNullObject(const ClassInfo& cls);              // a constructor got no native object
+[[noreturn]] void throwDisposedObject(const ClassInfo& cls);          // an owned-only proxy was released
+[[noreturn]] void throwNullReceiverUse();                             // a null receiver used outside a shell
 
 // The non-template part of every proxy.
 class ProxyObject : public virtual System::IDisposable {
@@ -86,7 +86,8 @@ class ProxyObject : public virtual System::IDisposable {
 
 // The null receiver of a proxy class: made on first use, never destroyed.
 template <class T>
-requires std::derived_from<T, ProxyObject> &&(!std::is_abstract_v<T>)T& nullReceiverFor(T*) {
+  requires std::derived_from<T, ProxyObject> && (!std::is_abstract_v<T>)
+T& nullReceiverFor(T*) {
   static T* const instance = new T(NullReceiverTag{});
   return *instance;
 }
@@ -197,10 +198,10 @@ class DerivedProxy : public Parent {
 }  // namespace Norvale::Tessary::Proxy
 
 // Names a proxy class and pastes its accessor, getNativeObjectAs followed by the native class name.
-#define TESSARY_PROXY_CLASS(ns, Class, NativeName)                                                            \
- public:                                                                                                      \
+#define TESSARY_PROXY_CLASS(ns, Class, NativeName)                                                     \
+ public:                                                                                               \
   static constexpr ::Norvale::Tessary::Proxy::ClassInfo classInfo{"Norvale::Tessary::Proxy::" ns "::" #Class, \
-                                                                  #NativeName, __FILE__};                     \
-  NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); }                         \
-                                                                                                              \
+                                                                   #NativeName, __FILE__};             \
+  NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); }                  \
+                                                                                                       \
  private:
