@@ -3,24 +3,39 @@
 //
 //   TessaryApplication app({.hospiceSlots = 64});
 //   TessaryApplication::getApplication_() == &app;
+//   ADocument* doc = app.createDocument(AString(L"Project1"));
+//   app.saveDocumentAs(doc, AString(L"/projects/Tower.model"));   // DocumentSavingAs, then DocumentSavedAs
+//   app.closeDocument(doc);                                        // doc is destroyed
 //
-// The application drains its hospice on a thread of its own, every drainInterval and whenever asked.
-// Destruction first stops publishing the application (waiting for every Lease to end), then drains the
-// hospice and stops the thread.
+// The application owns its documents; a document's file lives only in memory, so saving records the path
+// and counts the saves. Documents, observers and saving belong to the model's thread. The application
+// drains its hospice on a thread of its own, every drainInterval and whenever asked. Destruction closes the
+// documents, stops publishing the application (waiting for every Lease to end), then drains the hospice
+// and stops the thread.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "tessary/native/database/events/TessaryAPIEventArgs.h"
 #include "tessary/native/database/model/DiscardedObjectsHospice.h"
+#include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
+#include "tessary/native/fundil/containers/Arr.h"
+#include "tessary/native/fundil/events/ObserverTable.h"
 
 namespace Norvale::Tessary::Native {
+
+class ADocument;
 
 struct ApplicationSettings {
   std::size_t hospiceSlots = 1024;
@@ -56,7 +71,35 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   void requestDrain();
   std::size_t drainHospice() { return hospice_.drain(); }
 
+  // A new, unsaved document owned by this application.
+  ADocument* createDocument(const AString& title);
+  // Saves the document under its path: DocumentSaving (which handlers may cancel), then DocumentSaved with
+  // the outcome, which is also returned. A document closed by a DocumentSaving handler is not saved and is
+  // reported Failed, without a document. Raises ArgumentException for a document of another application,
+  // InvalidOperationException for one never saved, with an open transaction, or whose saving is limited.
+  TessaryAPIEventStatus saveDocument(ADocument* document);
+  // As saveDocument, under a new path, with DocumentSavingAs and DocumentSavedAs. The title becomes the
+  // path's file name without its extension.
+  TessaryAPIEventStatus saveDocumentAs(ADocument* document, const AString& pathName);
+  // Destroys the document (rolling back an open transaction); false if it is not one of this application's.
+  bool closeDocument(ADocument* document);
+  Arr<ADocument*> getDocuments() const;
+  bool ownsDocument(const ADocument* document) const noexcept;
+
+  // The application-level observers (see ObserverTable).
+  void setObserver(Owner<EventObserver<MutableEventPolicy>>& observer) { observers_.setObserver(observer); }
+  EventObserver<MutableEventPolicy>* getObserver(const AString& name) const noexcept {
+    return observers_.getObserver(name);
+  }
+  bool releaseObserver(const AString& name) { return observers_.releaseObserver(name); }
+
+  // APILimitation bits in force for the whole application; setting returns the previous ones.
+  std::uint32_t getAPILimitation() const noexcept { return limitation_; }
+  std::uint32_t setAPILimitation(std::uint32_t limitation) noexcept { return std::exchange(limitation_, limitation); }
+
  private:
+  void requireSavable(ADocument* document) const;
+
   void drainLoop(std::chrono::milliseconds interval);
 
   DiscardedObjectsHospice hospice_;
@@ -65,6 +108,9 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   bool stopping_ = false;
   bool drainRequested_ = false;
   std::thread drainThread_;
+  std::vector<std::unique_ptr<ADocument>> documents_;
+  ObserverTable observers_;
+  std::uint32_t limitation_ = 0;
 };
 
 }  // namespace Norvale::Tessary::Native

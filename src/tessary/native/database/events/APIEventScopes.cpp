@@ -1,0 +1,62 @@
+#include "tessary/native/database/events/APIEventScopes.h"
+
+#include <atomic>
+
+#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
+#include "tessary/native/fundil/dbg.h"
+
+namespace Norvale::Tessary::Native {
+namespace {
+std::atomic<bool> apiEnabled{false};
+}
+
+bool TessaryAPILinkBinder::isAPIEnabled() noexcept { return apiEnabled.load(); }
+bool TessaryAPILinkBinder::setAPIEnabled(bool enabled) noexcept { return apiEnabled.exchange(enabled); }
+
+APILimitationSetter::APILimitationSetter(TessaryApplication* application, std::uint32_t appLimitation,
+                                         ADocument* document, std::uint32_t docLimitation)
+    : application_(application), document_(document) {
+  if (application_ != nullptr) previousAppLimitation_ = application_->setAPILimitation(appLimitation);
+  if (document != nullptr) previousDocLimitation_ = document->setAPILimitation(docLimitation);
+}
+
+APILimitationSetter::~APILimitationSetter() {
+  if (ADocument* document = document_.ptr()) document->setAPILimitation(previousDocLimitation_);
+  if (application_ != nullptr) application_->setAPILimitation(previousAppLimitation_);
+}
+
+APIEventFirewall::APIEventFirewall(ADocument* document, bool modelModificationAllowed)
+    : document_(document), modificationAllowed_(modelModificationAllowed) {
+  if (document != nullptr) previous_ = document->setEventFirewall(this);
+}
+
+APIEventFirewall::~APIEventFirewall() {
+  if (ADocument* document = document_.ptr()) document->setEventFirewall(previous_);
+}
+
+EventSafetyScope::EventSafetyScope(APIEventFirewall& firewall, bool acceptingChanges)
+    : firewall_(firewall), accepting_(acceptingChanges) {
+  ADocument* document = firewall_.getDocument();
+  hadOpenTransaction_ = document != nullptr && document->getOpenTransaction() != nullptr;
+}
+
+EventSafetyScope::~EventSafetyScope() {
+  ADocument* document = firewall_.getDocument();
+  if (document == nullptr || hadOpenTransaction_) return;
+  Transaction* left = document->getOpenTransaction();
+  if (left == nullptr) return;
+  if (accepting_) {
+    try {
+      left->commit();
+      return;
+    } catch (const std::exception& failure) {
+      // A destructor can't pass this on: it becomes a warning, and the transaction is undone below.
+      dbgWarn(__LINE__, __FILE__, failure.what(), "EventSafetyScope", "2024-05-01", 8, getDbgWarnDontSuppress());
+    }
+  }
+  if (left->hasStarted()) left->rollBack();
+}
+
+}  // namespace Norvale::Tessary::Native

@@ -1,0 +1,103 @@
+#include "tessary/native/database/model/Transaction.h"
+
+#include "tessary/native/database/events/APIEventScopes.h"
+#include "tessary/native/database/events/DocumentEventArgs.h"
+#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/fundil/Exceptions.h"
+
+namespace Norvale::Tessary::Native {
+
+TransactionScope::TransactionScope(ADocument* document) : document_(document) {
+  if (document == nullptr) throw ArgumentException(here(), "The document is null.");
+}
+
+TransactionScope::~TransactionScope() {
+  if (hasStarted() && document_ != nullptr) document_->rollBackFramesDownTo(document_->frameIndexOf(this));
+}
+
+void TransactionScope::detach() noexcept {
+  document_ = nullptr;
+  if (status_ == TransactionStatus::Started) status_ = TransactionStatus::RolledBack;
+}
+
+void TransactionScope::requireStartable() const {
+  if (document_ == nullptr) throw InvalidOperationException(here(), "The document of this transaction is closed.");
+  if (hasStarted()) throw InvalidOperationException(here(), "The transaction has already been started.");
+}
+
+void TransactionScope::open() {
+  document_->openFrame(this);
+  status_ = TransactionStatus::Started;
+}
+
+void TransactionScope::requireInnermost() const {
+  if (!hasStarted() || document_ == nullptr)
+    throw InvalidOperationException(here(), "The transaction has not been started.");
+  if (document_->frames_.back().scope != this)
+    throw InvalidOperationException(here(), "A sub-transaction started inside this one is still open.");
+}
+
+TransactionStatus TransactionScope::rollBack() {
+  if (!hasStarted() || document_ == nullptr)
+    throw InvalidOperationException(here(), "The transaction has not been started.");
+  document_->rollBackFramesDownTo(document_->frameIndexOf(this));
+  return status_;
+}
+
+Transaction::Transaction(ADocument* document, AString name) : TransactionScope(document), name_(std::move(name)) {}
+
+TransactionStatus Transaction::start() {
+  requireStartable();
+  ADocument* document = getDocument();
+  if (name_.empty()) throw ArgumentException(here(), "A transaction needs a name.");
+  if (document->isModifiable())
+    throw InvalidOperationException(here(), "The document already has an open transaction.");
+  if (APIEventFirewall* firewall = document->getEventFirewall(); firewall && !firewall->isModelModificationAllowed())
+    throw InvalidOperationException(here(), "The document cannot be modified while this event is being handled.");
+  open();
+  return getStatus();
+}
+
+TransactionStatus Transaction::commit() {
+  requireInnermost();
+  ADocument* document = getDocument();
+  WeakPointer<ADocument> alive(document);
+  try {
+    if (!UpdaterRegistry::runUpdaters(document)) return getStatus();  // closed by an updater: detached
+  } catch (...) {
+    if (alive.ptr() != nullptr && hasStarted()) rollBack();
+    throw;
+  }
+  // An updater may have left a sub-transaction open, or closed this transaction itself.
+  if (!hasStarted()) return getStatus();
+  if (document->getSubTransactionDepth() > 0) document->rollBackFramesDownTo(1);
+  ADocument::NetChanges net = document->netChanges();
+  document->commitInnermostFrame();
+  setCommitted();
+  Arr<AString> names;
+  names.appendOne(std::as_const(name_));
+  DocumentChangedEventArgs changed(document, UndoOperation::TransactionCommitted, net.added, net.modified, net.deleted,
+                                   names);
+  changed.raiseEvent();  // a handler may close the document: nothing of it is touched afterwards
+  return TransactionStatus::Committed;
+}
+
+SubTransaction::SubTransaction(ADocument* document) : TransactionScope(document) {}
+
+TransactionStatus SubTransaction::start() {
+  requireStartable();
+  if (!getDocument()->isModifiable())
+    throw InvalidOperationException(here(), "A sub-transaction can only be started inside an open transaction.");
+  open();
+  return getStatus();
+}
+
+TransactionStatus SubTransaction::commit() {
+  requireInnermost();
+  getDocument()->commitInnermostFrame();
+  setCommitted();
+  return getStatus();
+}
+
+}  // namespace Norvale::Tessary::Native

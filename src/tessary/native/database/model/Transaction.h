@@ -1,0 +1,97 @@
+#pragma once
+// Transactions and sub-transactions: every change to a document happens inside one, and a rollback undoes it.
+//
+//   Transaction transaction(&document, AString(L"Rename walls"));
+//   transaction.start();
+//   {
+//     SubTransaction attempt(&document);
+//     attempt.start();
+//     wall->setName(AString(L"Exterior"));
+//     attempt.rollBack();               // the name is back
+//   }
+//   transaction.commit();               // runs the updaters, then raises DocumentChanged
+//
+// A document has at most one open transaction; sub-transactions open only inside it and nest. Only the
+// innermost open one can be committed; rolling one back also rolls back those open inside it. A scope that is
+// destroyed while open rolls back. The caller owns the scope object; the document only points at it while it
+// is open, and a document that is closed first leaves its open scopes RolledBack and without a document.
+// Threading: the document's thread.
+
+#include <cstdint>
+
+#include "tessary/native/fundil/AString.h"
+#include "tessary/native/fundil/RuntimeClass.h"
+#include "tessary/native/fundil/WeakLink.h"
+
+namespace Norvale::Tessary::Native {
+
+class ADocument;
+
+enum class TransactionStatus : std::int32_t { Uninitialized = 0, Started = 1, RolledBack = 2, Committed = 3 };
+
+class TransactionScope : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(TransactionScope, AObject)
+
+ public:
+  ~TransactionScope() override;
+  TransactionScope(const TransactionScope&) = delete;
+  TransactionScope& operator=(const TransactionScope&) = delete;
+
+  TransactionStatus getStatus() const noexcept { return status_; }
+  bool hasStarted() const noexcept { return status_ == TransactionStatus::Started; }
+  bool hasEnded() const noexcept {
+    return status_ == TransactionStatus::Committed || status_ == TransactionStatus::RolledBack;
+  }
+  // The document, or null once it is closed.
+  ADocument* getDocument() const noexcept { return document_; }
+
+  // Undoes the changes made since start (and closes the scopes open inside this one).
+  TransactionStatus rollBack();
+
+ protected:
+  explicit TransactionScope(ADocument* document);
+  void requireStartable() const;
+  void open();  // status Started, frame pushed
+  void requireInnermost() const;
+  void setCommitted() noexcept { status_ = TransactionStatus::Committed; }
+
+ private:
+  friend class ADocument;
+  void detach() noexcept;  // the document is going away
+
+  ADocument* document_;
+  TransactionStatus status_ = TransactionStatus::Uninitialized;
+};
+
+class Transaction : public TransactionScope {
+  TESSARY_NATIVE_CLASS(Transaction, TransactionScope)
+
+ public:
+  Transaction(ADocument* document, AString name);
+  const AString& getName() const noexcept { return name_; }
+  void setName(AString name) { name_ = std::move(name); }
+
+  // Opens the document's transaction. Raises InvalidOperationException when the document already has one or
+  // an event forbids changing the document, ArgumentException for an empty name.
+  TransactionStatus start();
+  // Runs the updaters whose triggers match the changes, then keeps the changes and raises DocumentChanged.
+  // An updater that fails (and is not optional) rolls the transaction back; its exception propagates.
+  TransactionStatus commit();
+
+ private:
+  AString name_;
+};
+
+class SubTransaction : public TransactionScope {
+  TESSARY_NATIVE_CLASS(SubTransaction, TransactionScope)
+
+ public:
+  explicit SubTransaction(ADocument* document);
+
+  // Raises InvalidOperationException unless the document has an open transaction.
+  TransactionStatus start();
+  // Hands the changes to the enclosing scope, which may still roll them back.
+  TransactionStatus commit();
+};
+
+}  // namespace Norvale::Tessary::Native

@@ -1,0 +1,254 @@
+#include "tessary/native/database/model/UpdaterRegistry.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tessary/native/database/model/Element.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/dbg.h"
+
+namespace Norvale::Tessary::Native {
+namespace {
+
+struct Trigger {
+  std::int32_t documentId;  // 0: every document
+  bool anyElement;
+  std::set<ElementId> elements;
+  ChangeType::Kind change;
+
+  bool selects(std::int32_t document, ElementId id, ChangeType::Kind kind) const {
+    return change == kind && (documentId == 0 || documentId == document) && (anyElement || elements.count(id) != 0);
+  }
+};
+
+struct Registration {
+  UpdaterId id;
+  std::unique_ptr<IUpdater> updater;
+  ChangePriority::Enum priority;
+  std::uint64_t order;
+  bool allDocuments;
+  std::set<std::int32_t> documents;
+  bool optional;
+  bool enabled = true;
+  std::vector<Trigger> triggers;
+
+  bool isFor(std::int32_t document) const { return allDocuments || documents.count(document) != 0; }
+};
+
+struct Registry {
+  std::vector<std::unique_ptr<Registration>> registrations;  // in registration order
+  std::vector<std::unique_ptr<Registration>> retired;        // unregistered during a run
+  std::uint64_t nextOrder = 0;
+  int running = 0;
+};
+
+// Never destroyed: statics that hold updaters may unregister them at exit.
+Registry& registry() {
+  static auto* const instance = new Registry;
+  return *instance;
+}
+
+Registration* find(const UpdaterId& id) {
+  for (auto& registration : registry().registrations)
+    if (registration->id == id) return registration.get();
+  return nullptr;
+}
+
+Registration& require(const UpdaterId& id) {
+  Registration* registration = find(id);
+  if (registration == nullptr) throw ArgumentException(here(), "The updater is not registered.");
+  return *registration;
+}
+
+void remove(Registration& registration) {
+  auto& all = registry().registrations;
+  auto found = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.get() == &registration; });
+  std::unique_ptr<Registration> taken = std::move(*found);
+  all.erase(found);
+  if (registry().running > 0) registry().retired.push_back(std::move(taken));  // a run may still point at it
+}
+
+void add(Owner<IUpdater>& holder, const ADocument* document, bool isOptional) {
+  if (!holder) throw ArgumentException(here(), "The updater is null.");
+  UpdaterId id = holder->getUpdaterId();
+  ChangePriority::Enum priority = holder->getChangePriority();
+  if (Registration* existing = find(id)) {
+    if (document == nullptr || existing->isFor(document->getDocumentId()))
+      throw InvalidOperationException(here(), "An updater with this id is already registered.");
+    existing->documents.insert(document->getDocumentId());
+    holder.destroy();
+    return;
+  }
+  auto registration = std::make_unique<Registration>();
+  registration->id = id;
+  registration->priority = priority;
+  registration->order = registry().nextOrder++;
+  registration->allDocuments = document == nullptr;
+  if (document != nullptr) registration->documents.insert(document->getDocumentId());
+  registration->optional = isOptional;
+  registry().registrations.push_back(std::move(registration));
+  registry().registrations.back()->updater.reset(holder.relinquish());
+}
+
+const ADocument* requireDocument(const ADocument* document) {
+  if (document == nullptr) throw ArgumentException(here(), "The document is null.");
+  return document;
+}
+
+crs_impl::Set<ElementId> selected(const Registration& registration, std::int32_t document,
+                                  const crs_impl::Set<ElementId>& ids, ChangeType::Kind kind) {
+  crs_impl::Set<ElementId> chosen;
+  for (ElementId id : ids)
+    for (const Trigger& trigger : registration.triggers)
+      if (trigger.selects(document, id, kind)) {
+        chosen.insert(id);
+        break;
+      }
+  return chosen;
+}
+
+class RunScope {
+ public:
+  RunScope() { ++registry().running; }
+  ~RunScope() {
+    if (--registry().running == 0) registry().retired.clear();
+  }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+};
+
+}  // namespace
+
+UpdaterData::UpdaterData(ADocument* document, const UpdaterId& updaterId, crs_impl::Set<ElementId>& added,
+                         crs_impl::Set<ElementId>& modified, crs_impl::Set<ElementId>& deleted)
+    : document_(document), updaterId_(updaterId), added_(added), modified_(modified), deleted_(deleted) {}
+
+ADocument* UpdaterData::getDocument() const noexcept { return document_.ptr(); }
+
+bool UpdaterData::isChangeTriggered(ElementId id, const ChangeType& type) const {
+  const crs_impl::Set<ElementId>* ids = nullptr;
+  switch (type.getKind()) {
+    case ChangeType::ElementAddition:
+      ids = &added_;
+      break;
+    case ChangeType::ElementModification:
+      ids = &modified_;
+      break;
+    case ChangeType::ElementDeletion:
+      ids = &deleted_;
+      break;
+  }
+  return ids != nullptr && ids->find(id) != ids->end();
+}
+
+void UpdaterRegistry::registerUpdater(Owner<IUpdater>& updater) { add(updater, nullptr, false); }
+void UpdaterRegistry::registerUpdater(Owner<IUpdater>& updater, bool isOptional) { add(updater, nullptr, isOptional); }
+void UpdaterRegistry::registerUpdater(Owner<IUpdater>& updater, const ADocument* document) {
+  add(updater, requireDocument(document), false);
+}
+void UpdaterRegistry::registerUpdater(Owner<IUpdater>& updater, const ADocument* document, bool isOptional) {
+  add(updater, requireDocument(document), isOptional);
+}
+
+void UpdaterRegistry::unregisterUpdater(const UpdaterId& id) { remove(require(id)); }
+
+void UpdaterRegistry::unregisterUpdater(const UpdaterId& id, const ADocument* document) {
+  Registration& registration = require(id);
+  std::int32_t documentId = requireDocument(document)->getDocumentId();
+  if (registration.allDocuments || registration.documents.erase(documentId) == 0)
+    throw ArgumentException(here(), "The updater is not registered for this document.");
+  std::erase_if(registration.triggers, [&](const Trigger& trigger) { return trigger.documentId == documentId; });
+  if (registration.documents.empty()) remove(registration);
+}
+
+bool UpdaterRegistry::isUpdaterRegistered(const UpdaterId& id) { return find(id) != nullptr; }
+
+bool UpdaterRegistry::isUpdaterRegistered(const UpdaterId& id, const ADocument* document) {
+  Registration* registration = find(id);
+  return registration != nullptr && registration->isFor(requireDocument(document)->getDocumentId());
+}
+
+bool UpdaterRegistry::isUpdaterOptional(const UpdaterId& id) { return require(id).optional; }
+void UpdaterRegistry::enableUpdater(const UpdaterId& id) { require(id).enabled = true; }
+void UpdaterRegistry::disableUpdater(const UpdaterId& id) { require(id).enabled = false; }
+bool UpdaterRegistry::isUpdaterEnabled(const UpdaterId& id) { return require(id).enabled; }
+
+Arr<UpdaterId> UpdaterRegistry::getRegisteredUpdaters() {
+  Arr<UpdaterId> ids;
+  for (const auto& registration : registry().registrations) ids.appendOne(std::as_const(registration->id));
+  return ids;
+}
+
+void UpdaterRegistry::addTrigger(const UpdaterId& id, const ADocument* document,
+                                 const crs_impl::Set<ElementId>& elements, const ChangeType& change) {
+  Registration& registration = require(id);
+  Trigger trigger{document ? document->getDocumentId() : 0, false, {}, change.getKind()};
+  for (ElementId element : elements) trigger.elements.insert(element);
+  registration.triggers.push_back(std::move(trigger));
+}
+
+void UpdaterRegistry::addTrigger(const UpdaterId& id, const ADocument* document, const ChangeType& change) {
+  require(id).triggers.push_back({document ? document->getDocumentId() : 0, true, {}, change.getKind()});
+}
+
+void UpdaterRegistry::removeAllTriggers(const UpdaterId& id) { require(id).triggers.clear(); }
+
+void UpdaterRegistry::removeDocumentTriggers(const UpdaterId& id, const ADocument* document) {
+  std::int32_t documentId = requireDocument(document)->getDocumentId();
+  std::erase_if(require(id).triggers, [&](const Trigger& trigger) { return trigger.documentId == documentId; });
+}
+
+bool UpdaterRegistry::runUpdaters(ADocument* document) {
+  RunScope scope;
+  WeakPointer<ADocument> alive(document);
+  const std::int32_t documentId = document->getDocumentId();
+
+  std::vector<Registration*> order;
+  for (const auto& registration : registry().registrations)
+    if (registration->isFor(documentId)) order.push_back(registration.get());
+  std::stable_sort(order.begin(), order.end(), [](const Registration* a, const Registration* b) {
+    return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
+  });
+
+  for (Registration* registration : order) {
+    // Unregistered, disabled or closed by an earlier updater of this run.
+    if (!registration->updater || find(registration->id) != registration || !registration->enabled) continue;
+    if (!document->isModifiable()) break;
+    ADocument::NetChanges net = document->netChanges();
+    crs_impl::Set<ElementId> added = selected(*registration, documentId, net.added, ChangeType::ElementAddition);
+    crs_impl::Set<ElementId> modified =
+        selected(*registration, documentId, net.modified, ChangeType::ElementModification);
+    crs_impl::Set<ElementId> deleted = selected(*registration, documentId, net.deleted, ChangeType::ElementDeletion);
+    if (added.empty() && modified.empty() && deleted.empty()) continue;
+
+    UpdaterData data(document, registration->id, added, modified, deleted);
+    try {
+      registration->updater->execute(&data);
+    } catch (const std::exception& failure) {
+      if (!registration->optional || alive.ptr() == nullptr) throw;
+      registration->enabled = false;
+      std::string message = "An optional updater failed and was disabled: ";
+      message += failure.what();
+      dbgWarn(__LINE__, __FILE__, message, "UpdaterRegistry", "2024-05-01", 8, getDbgWarnDontSuppress());
+    }
+    if (alive.ptr() == nullptr) return false;
+  }
+  return true;
+}
+
+void UpdaterRegistry::forgetDocument(const ADocument* document) noexcept {
+  const std::int32_t documentId = document->getDocumentId();
+  std::vector<Registration*> emptied;
+  for (auto& registration : registry().registrations) {
+    std::erase_if(registration->triggers, [&](const Trigger& trigger) { return trigger.documentId == documentId; });
+    if (!registration->allDocuments && registration->documents.erase(documentId) != 0 &&
+        registration->documents.empty())
+      emptied.push_back(registration.get());
+  }
+  for (Registration* registration : emptied) remove(*registration);
+}
+
+}  // namespace Norvale::Tessary::Native

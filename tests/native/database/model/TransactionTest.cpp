@@ -1,0 +1,209 @@
+#include "tessary/native/database/model/Transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "native/database/ModelTestSupport.h"
+#include "tessary/native/fundil/Exceptions.h"
+
+namespace Norvale::Tessary::Native {
+namespace {
+
+using Testing::inTransaction;
+
+TEST(TransactionTest, ChangesOutsideATransactionAreRefused) {
+  ADocument document(AString(L"Doc"));
+  Element* wall = nullptr;
+  inTransaction(&document, [&] { wall = document.newElement(AString(L"Wall")); });
+  const std::function<void()> changes[] = {
+      [&] { document.newElement(AString(L"Door")); },
+      [&] { wall->setName(AString(L"Other")); },
+      [&] { document.deleteElement(wall->getId()); },
+  };
+  for (const auto& change : changes) EXPECT_THROW(change(), ModificationOutsideTransactionException);
+  EXPECT_EQ(document.elementCount(), 1u);
+  EXPECT_EQ(wall->getName(), AString(L"Wall"));
+}
+
+TEST(TransactionTest, RollbackUndoesAdditionsRenamesAndDeletions) {
+  ADocument document(AString(L"Doc"));
+  Element* kept = nullptr;
+  Element* doomed = nullptr;
+  inTransaction(&document, [&] {
+    kept = document.newElement(AString(L"Kept"));
+    doomed = document.newElement(AString(L"Doomed"));
+  });
+  const ElementId doomedId = doomed->getId();
+  WeakPointer<Element> doomedLink(doomed);
+
+  Transaction transaction(&document, AString(L"Mixed"));
+  EXPECT_EQ(transaction.start(), TransactionStatus::Started);
+  Element* added = document.newElement(AString(L"Added"));
+  WeakPointer<Element> addedLink(added);
+  const ElementId addedId = added->getId();
+  kept->setName(AString(L"Renamed"));
+  kept->setName(AString(L"Renamed twice"));
+  EXPECT_TRUE(document.deleteElement(doomedId));
+  EXPECT_FALSE(document.deleteElement(doomedId));
+  EXPECT_EQ(doomedLink.ptr(), nullptr);  // the deleted object is gone at once
+  EXPECT_EQ(transaction.rollBack(), TransactionStatus::RolledBack);
+
+  EXPECT_EQ(kept->getName(), AString(L"Kept"));
+  EXPECT_EQ(document.getElement(addedId), nullptr);
+  EXPECT_EQ(addedLink.ptr(), nullptr);
+  Element* restored = document.getElement(doomedId);
+  ASSERT_NE(restored, nullptr);  // back with its id, as a new object
+  EXPECT_EQ(restored->getName(), AString(L"Doomed"));
+  EXPECT_EQ(restored->getDocument(), &document);
+  EXPECT_EQ(doomedLink.ptr(), nullptr);
+  EXPECT_EQ(document.elementCount(), 2u);
+  EXPECT_FALSE(document.isModifiable());
+}
+
+TEST(TransactionTest, SubTransactionsNestInsideATransactionOnly) {
+  ADocument document(AString(L"Doc"));
+  SubTransaction outside(&document);
+  EXPECT_THROW(outside.start(), InvalidOperationException);
+  EXPECT_EQ(outside.getStatus(), TransactionStatus::Uninitialized);
+
+  Transaction transaction(&document, AString(L"Outer"));
+  transaction.start();
+  Transaction second(&document, AString(L"Second"));
+  EXPECT_THROW(second.start(), InvalidOperationException);
+
+  Element* a = document.newElement(AString(L"A"));
+  SubTransaction committed(&document);
+  committed.start();
+  a->setName(AString(L"A1"));
+  EXPECT_THROW(transaction.commit(), InvalidOperationException);  // the sub-transaction is still open
+  EXPECT_EQ(committed.commit(), TransactionStatus::Committed);
+
+  SubTransaction undone(&document);
+  undone.start();
+  SubTransaction inner(&document);
+  inner.start();
+  EXPECT_EQ(document.getSubTransactionDepth(), 2);
+  Element* b = document.newElement(AString(L"B"));
+  const ElementId bId = b->getId();
+  a->setName(AString(L"A2"));
+  EXPECT_EQ(undone.rollBack(), TransactionStatus::RolledBack);  // takes the inner one with it
+  EXPECT_EQ(inner.getStatus(), TransactionStatus::RolledBack);
+  EXPECT_EQ(a->getName(), AString(L"A1"));
+  EXPECT_EQ(document.getElement(bId), nullptr);
+  EXPECT_EQ(document.getSubTransactionDepth(), 0);
+
+  EXPECT_EQ(transaction.commit(), TransactionStatus::Committed);
+  EXPECT_EQ(a->getName(), AString(L"A1"));
+  EXPECT_TRUE(document.isModified());
+}
+
+TEST(TransactionTest, OuterRollbackUndoesCommittedSubTransactions) {
+  ADocument document(AString(L"Doc"));
+  Transaction transaction(&document, AString(L"Outer"));
+  transaction.start();
+  ElementId id;
+  {
+    SubTransaction sub(&document);
+    sub.start();
+    id = document.newElement(AString(L"A"))->getId();
+    sub.commit();
+  }
+  transaction.rollBack();
+  EXPECT_EQ(document.getElement(id), nullptr);
+  EXPECT_FALSE(document.isModified());
+}
+
+TEST(TransactionTest, DestroyingAnOpenScopeRollsItBack) {
+  ADocument document(AString(L"Doc"));
+  ElementId id;
+  {
+    Transaction transaction(&document, AString(L"Abandoned"));
+    transaction.start();
+    id = document.newElement(AString(L"A"))->getId();
+  }
+  EXPECT_EQ(document.getElement(id), nullptr);
+  EXPECT_EQ(document.getOpenTransaction(), nullptr);
+}
+
+TEST(TransactionTest, ClosingTheDocumentLeavesOpenScopesRolledBackWithoutDocument) {
+  TessaryApplication app(Testing::quietApplication());
+  ADocument* document = app.createDocument(AString(L"Doc"));
+  Transaction transaction(document, AString(L"Open"));
+  transaction.start();
+  SubTransaction sub(document);
+  sub.start();
+  document->newElement(AString(L"A"));
+  EXPECT_TRUE(app.closeDocument(document));
+  EXPECT_EQ(transaction.getStatus(), TransactionStatus::RolledBack);
+  EXPECT_EQ(sub.getStatus(), TransactionStatus::RolledBack);
+  EXPECT_EQ(transaction.getDocument(), nullptr);
+  EXPECT_THROW(transaction.commit(), InvalidOperationException);
+  EXPECT_THROW(transaction.start(), InvalidOperationException);
+}
+
+TEST(TransactionTest, StartNeedsANameAndCommitNeedsAStart) {
+  ADocument document(AString(L"Doc"));
+  Transaction unnamed(&document, AString());
+  EXPECT_THROW(unnamed.start(), ArgumentException);
+  Transaction named(&document, AString(L"Named"));
+  EXPECT_THROW(named.commit(), InvalidOperationException);
+  EXPECT_THROW(named.rollBack(), InvalidOperationException);
+  EXPECT_THROW(Transaction(nullptr, AString(L"x")), ArgumentException);
+}
+
+// Records what DocumentChanged reports.
+struct ChangedReport {
+  std::vector<ElementId> added, modified, deleted;
+  std::vector<AString> names;
+  ADocument* document = nullptr;
+  int raises = 0;
+};
+
+std::vector<ElementId> idsOf(const crs_impl::Set<ElementId>& set) { return {set.begin(), set.end()}; }
+
+TEST(TransactionTest, CommitRaisesDocumentChangedWithTheNetChanges) {
+  ADocument document(AString(L"Doc"));
+  Element* existing = nullptr;
+  Element* goner = nullptr;
+  inTransaction(&document, [&] {
+    existing = document.newElement(AString(L"Existing"));
+    goner = document.newElement(AString(L"Goner"));
+  });
+  ChangedReport report;
+  Testing::FunctionObserver<DocumentChangedEventArgs> observer(L"Changed", [&](DocumentChangedEventArgs& args, auto&) {
+    ++report.raises;
+    report.added = idsOf(args.getAddedElementIds());
+    report.modified = idsOf(args.getModifiedElementIds());
+    report.deleted = idsOf(args.getDeletedElementIds());
+    report.names.assign(args.getTransactionNames().begin(), args.getTransactionNames().end());
+    report.document = args.getDocument();
+    EXPECT_EQ(args.getOperation(), UndoOperation::TransactionCommitted);
+    EXPECT_FALSE(args.isCancellable());
+  });
+  ElementId added, renamedNew, transient;
+  inTransaction(
+      &document,
+      [&] {
+        added = document.newElement(AString(L"New"))->getId();
+        Element* renamed = document.newElement(AString(L"Renamed new"));
+        renamed->setName(AString(L"Still new"));
+        renamedNew = renamed->getId();
+        transient = document.newElement(AString(L"Transient"))->getId();
+        document.deleteElement(transient);
+        existing->setName(AString(L"Changed"));
+        goner->setName(AString(L"Renamed then deleted"));
+        document.deleteElement(goner->getId());
+      },
+      L"Big edit");
+  EXPECT_EQ(report.raises, 1);
+  EXPECT_EQ(report.added, (std::vector<ElementId>{added, renamedNew}));
+  EXPECT_EQ(report.modified, (std::vector<ElementId>{existing->getId()}));
+  EXPECT_EQ(report.deleted.size(), 1u);
+  EXPECT_EQ(report.names, (std::vector<AString>{AString(L"Big edit")}));
+  EXPECT_EQ(report.document, &document);
+}
+
+}  // namespace
+}  // namespace Norvale::Tessary::Native
