@@ -106,6 +106,8 @@ class GadgetProxy : public DerivedProxy<GadgetProxy, Native::Gadget, WidgetProxy
  public:
   using DerivedProxy::DerivedProxy;
   int get_Teeth();
+  // Points the proxy's weak link at another object, as a re-targeted proxy would be; it may be no gadget.
+  void pointAt(Native::Widget* widget) { m_wpRefObject.assign(widget); }
 };
 
 class SettingProxy : public OwnedOnlyProxy<SettingProxy, Native::Setting> {

@@ -41,9 +41,12 @@ class AObject {
 // it, which is cheaper than the language's cast; every class that proxies see must declare its own.
 template <class T, class B>
 T* nativeDowncast(B* object) noexcept {
-  if constexpr (requires { T::s_GetARunTimeClass(); static_cast<T*>(object); }) {
+  if constexpr (requires {
+                  T::s_GetARunTimeClass();
+                  static_cast<T*>(object);
+                }) {
     return object && object->getRuntimeClass()->isDerivedFrom(T::s_GetARunTimeClass()) ? static_cast<T*>(object)
-                                                                                          : nullptr;
+                                                                                       : nullptr;
   } else {
     return dynamic_cast<T*>(object);
   }

@@ -70,7 +70,7 @@ class InternalAPIMapsInitializer {
 template <class P, class Made>
 System::Ref<P> proxyAs(System::Ref<Made> made) {
   if (!made) return nullptr;
-  if constexpr (requires(Made* m) {
+  if constexpr (requires(Made * m) {
                   static_cast<P*>(m);
                   m->isProxyOf(P::classInfo);
                 }) {

@@ -116,7 +116,10 @@ TEST_F(ProxyLifetime, NullNativeObjectIsRefusedByName) {
 TEST_F(ProxyLifetime, DerivedAccessorGivesNullForAnotherClass) {
   Widget plain;
   Gadget gadget;
-  EXPECT_EQ(gcnew<GadgetProxy>(static_cast<Gadget*>(static_cast<Widget*>(&plain)))->getNativeObjectAsGadget(), nullptr);
+  auto proxy = gcnew<GadgetProxy>(&gadget);
+  proxy->pointAt(&plain);
+  EXPECT_EQ(proxy->getNativeObjectAsGadget(), nullptr);
+  EXPECT_EQ(proxy->getNativeObjectAsWidget(), &plain);
   EXPECT_EQ(gcnew<GadgetProxy>(&gadget)->getNativeObjectAsGadget()->getTeeth(), 12);
 }
 

@@ -112,7 +112,9 @@ class WeakOrOwnedProxy : public Base {
   explicit WeakOrOwnedProxy(NativeT* object) : WeakOrOwnedProxy(object, false) {}
   explicit WeakOrOwnedProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
 
-  bool isProxyOf(const ClassInfo& cls) const noexcept override { return &cls == &Self::classInfo || Base::isProxyOf(cls); }
+  bool isProxyOf(const ClassInfo& cls) const noexcept override {
+    return &cls == &Self::classInfo || Base::isProxyOf(cls);
+  }
   bool get_IsValidObject() const {
     this->requireReceiver();
     return m_pOwnedObject || m_wpRefObject.isValid();
@@ -164,7 +166,9 @@ class OwnedOnlyProxy : public Base {
   }
   explicit OwnedOnlyProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
 
-  bool isProxyOf(const ClassInfo& cls) const noexcept override { return &cls == &Self::classInfo || Base::isProxyOf(cls); }
+  bool isProxyOf(const ClassInfo& cls) const noexcept override {
+    return &cls == &Self::classInfo || Base::isProxyOf(cls);
+  }
   bool get_IsValidObject() const {
     this->requireReceiver();
     return m_pOwnedObject != nullptr;

@@ -28,7 +28,8 @@ TypeBox typeBoxOf() {
 }  // namespace Norvale::Tessary::Proxy
 
 #define TESSARY_REGISTER_PROXY(ProxyClass, NativeName)                                                                \
-  ::System::Ref<::Norvale::Tessary::Proxy::ProxyObject> ProxyClass##_##NativeName##_Creator(void* object, bool owned) {                     \
+  ::System::Ref<::Norvale::Tessary::Proxy::ProxyObject> ProxyClass##_##NativeName##_Creator(void* object,             \
+                                                                                            bool owned) {             \
     return ::Norvale::Tessary::Proxy::createProxy<ProxyClass, ::Norvale::Tessary::Native::NativeName>(object, owned); \
   }                                                                                                                   \
   static const ::Norvale::Tessary::Proxy::InternalAPIMapsInitializer                                                  \
