@@ -46,7 +46,7 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
 	@[ -x $(BENCH_BIN) ] || { echo "bench: no $(BENCH_BIN) (bench/ has no sources yet?)"; exit 1; }
-	$(BENCH_BIN) --benchmark_out=$(BENCH_OUT) --benchmark_out_format=json
+	$(BENCH_BIN) --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_OUT) --benchmark_out_format=json
 	@if [ -f bench/ratios.py ]; then echo "python3 bench/ratios.py $(BENCH_OUT)"; python3 bench/ratios.py $(BENCH_OUT); fi
 
 example: deps

@@ -23,10 +23,13 @@ def main(path):
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
     times = {}
+    # Medians of repeated runs where there are some, the single run otherwise.
     for run in runs:
-        if run.get("run_type", "iteration") != "iteration":
-            continue
-        times[run["name"]] = run["cpu_time"]
+        if run.get("run_type") == "aggregate":
+            if run.get("aggregate_name") == "median":
+                times[run["run_name"]] = run["cpu_time"]
+        else:
+            times.setdefault(run["name"], run["cpu_time"])
     misses = []
     for name, limit in LIMITS.items():
         ours, theirs = times.get(name + "/tessary"), times.get(name + "/std")

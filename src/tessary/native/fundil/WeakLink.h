@@ -12,6 +12,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace Norvale::Tessary::Native {
@@ -58,10 +59,24 @@ class ProxyLink {
   detail::LinkBlock* block_;
 };
 
+namespace detail {
+// Cells for weak pointers, which proxies make and drop by the million: each thread keeps a few freed cells
+// for its next ones. A cell may be freed on another thread than the one that made it.
+void* allocateLinkCell();
+void freeLinkCell(void* cell) noexcept;
+}  // namespace detail
+
 // A link typed for T, which derives from ReferenceableClass.
 template <class T>
 class WeakPointer {
  public:
+  static void* operator new(std::size_t size) {
+    static_assert(sizeof(WeakPointer) <= 16);
+    (void)size;
+    return detail::allocateLinkCell();
+  }
+  static void operator delete(void* cell) noexcept { detail::freeLinkCell(cell); }
+
   explicit WeakPointer(T* target) : link_(target ? static_cast<ReferenceableClass*>(target) : nullptr) {}
   T* ptr() const noexcept {
     ReferenceableClass* target = link_.ptr();

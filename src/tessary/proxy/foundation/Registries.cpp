@@ -37,11 +37,12 @@ struct RememberedCreator {
   Creator creator = nullptr;
   uint32_t generation = 0;
 };
-thread_local RememberedCreator remembered[64];
+constexpr std::size_t kRemembered = 16;
+[[gnu::tls_model("initial-exec")]] thread_local RememberedCreator remembered[kRemembered];
 
 RememberedCreator& rememberedFor(const Native::ARuntimeClass* runtimeClass) {
   auto bits = reinterpret_cast<std::uintptr_t>(runtimeClass);
-  return remembered[(bits >> 4 ^ bits >> 10) & 63];
+  return remembered[(bits >> 4 ^ bits >> 9) % kRemembered];
 }
 
 struct TypeMap {
