@@ -52,11 +52,9 @@ FunctionObserver<N>* addObserver(OwnerT& owner, std::wstring name, typename Func
 }
 
 inline UpdaterId updaterIdOf(std::uint8_t n) {
-  GUIDvalue::Bytes addIn{};
-  addIn[0] = 0xA1;
-  GUIDvalue::Bytes own{};
-  own[15] = n;
-  return UpdaterId(GUIDvalue(addIn), GUIDvalue(own));
+  GUIDvalue addIn{0xA1, 0, 0, {}};
+  GUIDvalue own{0, 0, 0, {0, 0, 0, 0, 0, 0, 0, n}};
+  return UpdaterId(addIn, own);
 }
 
 class FunctionUpdater : public IUpdater {

@@ -15,7 +15,7 @@
 
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
-#include "tessary/native/fundil/GUIDvalue.h"
+#include "tessary/native/fundil/Values.h"
 #include "tessary/native/fundil/InterfaceBase.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
