@@ -9,15 +9,16 @@
 
 namespace Norvale::Tessary::Native {
 
-// A place in native source: file, line and function text.
+// A place in source: file, line and function text. It keeps its own copies, since a failure reported from an
+// add-in names places that no native literal spells.
 struct FunctionId {
-  const char* file = "";
+  std::string file;
   int line = 0;
-  const char* function = "";
+  std::string function;
 };
 
-constexpr FunctionId here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
-                          const char* function = __builtin_FUNCTION()) noexcept {
+inline FunctionId here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                       const char* function = __builtin_FUNCTION()) {
   return {file, line, function};
 }
 

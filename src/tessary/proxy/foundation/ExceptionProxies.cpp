@@ -8,7 +8,7 @@ std::unique_ptr<ApplicationExceptionProxy> ExceptionProxyConvertor::GenerateAPIE
     const Native::ApplicationException& e) {
   namespace N = Native;
   const N::FunctionId& where = e.getFunctionId();
-  FunctionIdProxy id(where.file, where.line, where.function);
+  FunctionIdProxy id(String(where.file), where.line, String(where.function));
   String message(e.getMessage());
   // Most derived native classes first.
   if (dynamic_cast<const N::ArgumentException*>(&e)) {

@@ -166,6 +166,7 @@ FunctionId objectConverterId(const ClassInfo& cls) noexcept;
 
 template <class Proxy, class N, class... Forms>
 struct ObjectConverter : Forms::template Side<ObjectConverter<Proxy, N, Forms...>, Proxy, N>... {
+  using ProxyClass = Proxy;
   using Forms::template Side<ObjectConverter, Proxy, N>::NativeToManaged...;
 
   // The proxy's own object, with the pointer rule for null: untouched without a descriptor, null when allowed.

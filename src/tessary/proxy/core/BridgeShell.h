@@ -1,0 +1,301 @@
+// The bridge shell: how native code calls an add-in object through a native callback interface.
+//
+//   class IUpdaterBridge : public BridgeOf<IUpdaterBridge, Native::IUpdater, IUpdaterBase, IUpdaterNativeWrapper> {
+//     TESSARY_BRIDGE_CLASS("DB", IUpdater)
+//    protected:
+//     void execute_(Native::UpdaterData* data) override { slot().call(&IUpdaterBase::Execute, data); }
+//     AString getUpdaterName_() const override { return slot().call<AString>(&IUpdaterBase::GetUpdaterName); }
+//   };
+//   TESSARY_REGISTER_BRIDGE(IUpdater)   // in the .cpp: the creator, registered at load
+//
+// A slot finds its add-in object (refusing at once, unjournaled, when it is gone), raises the API call depth,
+// opens the add-in data scope, converts each native argument into what the add-in's member takes, calls it,
+// and converts the result back under a "ret" descriptor that allows null. An add-in's exception is journaled
+// and reaches native code as ExternalApplicationException with its message; anything else as
+// ExternalApplicationException "An exception was thrown in the managed object.". A bridge runs on the thread
+// that calls it; its creator, converter and wrapper are written once here for all interfaces.
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/core/MemberShell.h"
+#include "tessary/proxy/foundation/Bridges.h"
+#include "tessary/proxy/foundation/Scopes.h"
+
+namespace Norvale::Tessary::Proxy {
+
+// What a bridge's messages need.
+struct BridgeInfo {
+  const char* name;           // "Norvale::Tessary::Proxy::DB::IUpdaterBridge"
+  const char* interfaceName;  // "IUpdater"
+  const char* file;
+  const char* converterName;  // "APIIUpdaterProxyTypeConverter::ManagedToNative"
+  const char* converterFile;  // "TessaryDBAPI/inc/APIIUpdaterProxyTypeConverter"
+};
+
+namespace detail {
+
+[[noreturn]] void throwInvalidExternalObject(const BridgeInfo& bridge, const char* slot, int line);
+[[noreturn]] void reportManagedFailure(const System::Exception& failure);
+[[noreturn]] void reportOtherFailure();
+[[noreturn]] void throwNullCopyResult(const char* nativeClass);
+// A bridge that the registry made but that isn't of the requested native interface.
+void discardBridge(Native::InterfaceBase* bridge) noexcept;
+
+// The two handlers of a bridge slot: the one place where failures on the way back to native code are told apart.
+template <class F>
+decltype(auto) bridgeGuarded(F&& body) {
+  try {
+    return body();
+  } catch (const System::Exception& failure) {
+    reportManagedFailure(failure);
+  } catch (...) {
+    reportOtherFailure();
+  }
+}
+
+template <class Tuple>
+struct ManagedTemps;
+template <class... P>
+struct ManagedTemps<std::tuple<P...>> {
+  using type = std::tuple<std::remove_cvref_t<P>...>;
+};
+
+template <class Chain, class I>
+void appendInterfaceChain(Chain& chain) {
+  if constexpr (!std::is_void_v<I>) {
+    chain.push_back(System::Type::of<I>());
+    appendInterfaceChain<Chain, typename I::ManagedBase>(chain);
+  }
+}
+
+}  // namespace detail
+
+// A native out-parameter that the add-in fills: its managed value goes back under a descriptor named
+// "<parameter>_toPublic" that allows null, so that a null leaves the native target as it was.
+template <class V>
+struct ToPublic {
+  V& native;
+  const char* name;  // "exceptionMessage_toPublic"
+  int line;
+};
+template <class V>
+ToPublic<V> toPublic(const char* name, V& native, int line = __builtin_LINE()) {
+  return {native, name, line};
+}
+
+template <class Bridge>
+class BridgeSlot {
+ public:
+  BridgeSlot(const Bridge* bridge, const char* slot, int line) noexcept : bridge_(bridge), slot_(slot), line_(line) {}
+
+  template <class R = void, class Member, class... A>
+  R call(Member member, A&&... nativeArgs) const {
+    auto* managed = bridge_->managedObject();
+    if (!managed) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
+    return detail::bridgeGuarded([&]() -> R {
+      Native::IncrementAPICallDepth depth;
+      AddInDataScope scope(System::ref(static_cast<System::Object*>(managed)));
+      using Sig = detail::Signature<Member>;
+      using Params = typename Sig::Params;
+      static_assert(std::tuple_size_v<Params> == sizeof...(A), "one native argument for each managed parameter");
+      typename detail::ManagedTemps<Params>::type temps{};
+      auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+        (toManaged(std::get<I>(temps), nativeArgs), ...);  // in declaration order
+        return std::invoke(member, managed, std::get<I>(temps)...);
+      };
+      auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) { (toPublicBack(std::get<I>(temps), nativeArgs), ...); };
+      using Indices = std::index_sequence_for<A...>;
+      if constexpr (std::is_void_v<R>) {
+        invoke(Indices{});
+        writeBack(Indices{});
+      } else {
+        auto result = invoke(Indices{});
+        writeBack(Indices{});
+        return toNative<R>(result);
+      }
+    });
+  }
+
+ private:
+  ManagedProxyToNativeParameter descriptor(const char* name, int line) const noexcept {
+    return {FunctionId{Bridge::info.file, line, Bridge::info.name, slot_}, name, ManagedProxyToNativeOption::NullAllowed};
+  }
+
+  template <class M, class A>
+  static void toManaged(M& managed, const A& native) {
+    using N = std::remove_cvref_t<A>;
+    if constexpr (detail::StoredByCopy<N>)
+      InternalAPITypeConverter::NativeToManaged(static_cast<const N*>(&native), managed);  // the add-in gets a copy
+    else
+      InternalAPITypeConverter::NativeToManaged(native, managed);
+  }
+  template <class M, class V>
+  static void toManaged(M&, const ToPublic<V>&) {}
+  template <class M, class A>
+  void toPublicBack(M&, const A&) const {}
+  template <class M, class V>
+  void toPublicBack(M& managed, const ToPublic<V>& out) const {
+    const ManagedProxyToNativeParameter toPublicDescriptor = descriptor(out.name, out.line);
+    InternalAPITypeConverter::ManagedToNative(managed, out.native, &toPublicDescriptor);
+  }
+
+  template <class R, class M>
+  R toNative(const M& managed) const {
+    const ManagedProxyToNativeParameter ret = descriptor("ret", line_);
+    if constexpr (detail::StoredByCopy<R>) {
+      const R* object = nullptr;
+      InternalAPITypeConverter::ManagedToNative(managed, object, &ret);
+      if (!object) detail::throwNullCopyResult(ConverterFor<R>::ProxyClass::classInfo.nativeName);
+      return *object;
+    } else {
+      R native{};
+      InternalAPITypeConverter::ManagedToNative(managed, native, &ret);
+      if constexpr (std::is_pointer_v<R>) bridge_->keepUntilSlotReturnsAgain(slot_, managed);
+      return native;
+    }
+  }
+
+  const Bridge* bridge_;
+  const char* slot_;
+  int line_;
+};
+
+// The base of every bridge: the native interface and the strong hold on the add-in object.
+template <class Self, class NativeI, class ManagedI, class Wrapper>
+class BridgeOf : public NativeI, public InterfaceBridge {
+ public:
+  using NativeInterface = NativeI;
+  using ManagedInterface = ManagedI;
+  using NativeWrapper = Wrapper;
+
+  explicit BridgeOf(const Ref<ManagedI>& managed)
+      : InterfaceBridge(Ref<System::Object>(managed)), typed_(managed.get()) {}
+
+  // The add-in object, or null once the handle is gone.
+  Ref<ManagedI> getManagedObject() const { return getManagedInterface() ? System::ref(typed_) : nullptr; }
+  ManagedI* managedObject() const noexcept { return getManagedInterface() ? typed_ : nullptr; }
+  bool isInterfaceValid() const override { return managedObject() != nullptr; }
+
+  // A proxy whose native object a slot handed out stays alive until that slot returns again, or the bridge goes.
+  template <class P>
+  void keepUntilSlotReturnsAgain(const char* slot, const Ref<P>& proxy) const {
+    for (auto& [kept, object] : kept_)
+      if (kept == slot) return void(object = proxy);
+    kept_.emplace_back(slot, proxy);
+  }
+
+ protected:
+  BridgeSlot<Self> slot(const char* name = __builtin_FUNCTION(), int line = __builtin_LINE()) const noexcept {
+    return BridgeSlot<Self>(static_cast<const Self*>(this), name, line);
+  }
+
+ private:
+  ManagedI* typed_;
+  mutable std::vector<std::pair<const char*, Ref<System::Object>>> kept_;
+};
+
+// The converter of a callback interface: a new bridge for an add-in object (the caller holds the only pointer
+// to it), and the add-in object itself, or a wrapper, for a native pointer.
+template <class Bridge>
+struct InterfaceConverter {
+  using NativeI = typename Bridge::NativeInterface;
+  using ManagedI = typename Bridge::ManagedInterface;
+
+  template <class M>
+  static void ManagedToNative(const Ref<M>& object, NativeI*& result, const Descriptor* descriptor) {
+    switch (applyNullRule(object == nullptr, descriptor,
+                          at(Bridge::info.converterFile, __LINE__, Bridge::info.converterName))) {
+      case NullOutcome::Leave:
+        return;
+      case NullOutcome::SetNull:
+        result = nullptr;
+        return;
+      case NullOutcome::Convert:
+        break;
+    }
+    OwnerInterfaceBase holder;
+    MapOfBridgeCreators::createBridge(&holder, Ref<System::Object>(object), System::Type::of<ManagedI>());
+    Native::InterfaceBase* bridge = holder.release();
+    result = dynamic_cast<NativeI*>(bridge);
+    if (bridge && !result) detail::discardBridge(bridge);
+  }
+
+  static void NativeToManaged(NativeI* native, Ref<ManagedI>& result) {
+    result = nullptr;
+    if (!native || !native->isInterfaceValid()) return;
+    if (auto* bridge = dynamic_cast<InterfaceBridge*>(native)) {
+      result = System::dynamic_ref_cast<ManagedI>(bridge->getManagedInterface());  // the very same add-in object
+      return;
+    }
+    result = System::gcnew<typename Bridge::NativeWrapper>(native);
+  }
+};
+
+template <class Bridge>
+class BridgeCreatorOf final : public InterfaceBridgeCreator {
+  using ManagedI = typename Bridge::ManagedInterface;
+
+ public:
+  static inline BridgeCreatorOf* s_bridgeCreator = nullptr;
+  static void create() { s_bridgeCreator = new BridgeCreatorOf; }  // lives until the process ends
+
+  OwnerInterfaceBase* createBridge(OwnerInterfaceBase* result, const Ref<System::Object>& object) override {
+    if (auto managed = System::dynamic_ref_cast<ManagedI>(object))
+      result->reset(static_cast<Native::InterfaceBase*>(new Bridge(managed)));
+    else
+      result->reset();
+    return result;
+  }
+  bool implementedBy(const System::Object* object) const override {
+    return dynamic_cast<const ManagedI*>(object) != nullptr;
+  }
+  const std::vector<Ref<System::Type>>& interfaceChain() const override { return chain_; }
+
+ private:
+  BridgeCreatorOf() {
+    detail::appendInterfaceChain<std::vector<Ref<System::Type>>, ManagedI>(chain_);
+    MapOfBridgeCreators::add(System::Type::of<ManagedI>(), this);
+  }
+  std::vector<Ref<System::Type>> chain_;
+};
+
+// The managed face of a native implementation of a callback interface.
+template <class Self, class NativeI, class ManagedI>
+class NativeWrapperOf : public WeakOrOwnedProxy<Self, NativeI>, public virtual ManagedI {
+ public:
+  using WeakOrOwnedProxy<Self, NativeI>::WeakOrOwnedProxy;
+};
+
+}  // namespace Norvale::Tessary::Proxy
+
+// Names a bridge: its info, and getManaged followed by the native interface name.
+#define TESSARY_BRIDGE_CLASS(ns, Interface)                                                                       \
+ public:                                                                                                          \
+  static constexpr ::Norvale::Tessary::Proxy::BridgeInfo info{                                                    \
+      "Norvale::Tessary::Proxy::" ns "::" #Interface "Bridge", #Interface, __FILE__,                              \
+      "API" #Interface "ProxyTypeConverter::ManagedToNative", "TessaryDBAPI/inc/API" #Interface "ProxyTypeConverter"}; \
+  using BridgeOf::BridgeOf;                                                                                       \
+  ::System::Ref<ManagedInterface> getManaged##Interface() const { return getManagedObject(); }                    \
+                                                                                                                  \
+ protected:
+
+// Declares an interface's converter and marks its native interface as a callback interface.
+#define TESSARY_INTERFACE_CONVERTER(Interface)                                                     \
+  using API##Interface##ProxyTypeConverter = InterfaceConverter<Interface##Bridge>;                \
+  template <>                                                                                      \
+  struct IsCallbackInterface<::Norvale::Tessary::Native::Interface> : std::true_type {};           \
+  TESSARY_CONVERTER(Interface, API##Interface##ProxyTypeConverter)
+
+// Registers an interface's bridge creator at load.
+#define TESSARY_REGISTER_BRIDGE(Interface)                                                          \
+  using Interface##BridgeCreator = ::Norvale::Tessary::Proxy::BridgeCreatorOf<Interface##Bridge>;   \
+  namespace {                                                                                       \
+  struct Interface##BridgeCreatorConstructor {                                                      \
+    Interface##BridgeCreatorConstructor() { Interface##BridgeCreator::create(); }                   \
+  } s_##Interface##BridgeCreatorConstructor;                                                        \
+  }
