@@ -31,7 +31,7 @@ System::Ref<Proxy> newOwningProxy(N* object) {
 template <class P, class Make, class N>
 System::Ref<P> adoptFrom(Native::Owner<N>& owner, Make make) {
   System::Ref<System::Object> made = make(owner.get());
-  owner.relinquish();
+  (void)owner.relinquish();  // the proxy owns the object now
   return System::dynamic_ref_cast<P>(made);
 }
 
