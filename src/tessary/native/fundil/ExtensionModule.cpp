@@ -32,10 +32,11 @@ bool AfxInitExtensionModule(AFX_EXTENSION_MODULE& module, void* instance) {
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& module, bool all) {
   Chain& c = chain();
   std::lock_guard lock(c.mutex);
-  auto detached = [&](CDynLinkLibrary* library) { return all || &library->module() == &module; };
-  for (CDynLinkLibrary* library : c.libraries)
-    if (detached(library)) delete library;
-  std::erase_if(c.libraries, detached);
+  // Take the leaving libraries out of the chain first: the test reads each one, so none may be deleted yet.
+  auto leaving = std::stable_partition(c.libraries.begin(), c.libraries.end(),
+                                       [&](CDynLinkLibrary* library) { return !all && &library->module() != &module; });
+  for (auto it = leaving; it != c.libraries.end(); ++it) delete *it;
+  c.libraries.erase(leaving, c.libraries.end());
   module.bInitialized = false;
 }
 
