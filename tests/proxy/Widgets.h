@@ -231,6 +231,13 @@ TESSARY_CONVERTER(Pattern, APIPatternProxyTypeConverter)
 }  // namespace Norvale::Tessary::Proxy
 
 namespace Widgets {
+// What a faulty caller might build: a derived proxy around an object of its base class. The address is
+// reinterpreted, not cast, so that the sanitizers report only what the proxy layer itself does with it.
+inline System::Ref<Norvale::Tessary::Proxy::GadgetProxy> misclassifiedGadget(Norvale::Tessary::Native::Widget& widget) {
+  return System::gcnew<Norvale::Tessary::Proxy::GadgetProxy>(
+      static_cast<Norvale::Tessary::Native::Gadget*>(static_cast<void*>(&widget)));
+}
+
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
 using N::Census;

@@ -62,7 +62,7 @@ TEST_F(ObjectConversion, AProxyGivesItsOwnObjectAndADeadOneRaises) {
 
   // A derived proxy narrows its root's object; an object of another class narrows to null.
   N::Gadget* gadget = &sprocket;
-  Convert::ManagedToNative(gcnew<GadgetProxy>(static_cast<N::Gadget*>(&widget)), gadget, &kForbidden);
+  Convert::ManagedToNative(misclassifiedGadget(widget), gadget, &kForbidden);
   EXPECT_EQ(gadget, nullptr);
 
   proxy->Dispose();
