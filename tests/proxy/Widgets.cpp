@@ -9,6 +9,11 @@ using System::Ref;
 
 TESSARY_REGISTER_PROXY(WidgetProxy, Widget)
 TESSARY_REGISTER_PROXY(GadgetProxy, Gadget)
+TESSARY_REGISTER_PROXY(GearProxy, Gear)
+TESSARY_REGISTER_PROXY(ShapeProxy, Shape)
+// Type-map entries alone: converters build these proxies themselves.
+TESSARY_REGISTER_TYPE(PatternProxy, Pattern)
+TESSARY_REGISTER_TYPE_ONLY(SettingProxy)
 
 namespace {
 Native::Widget* Widget_constructor(int value) { return constructorShell().call(construct<Native::Widget, int>, value); }

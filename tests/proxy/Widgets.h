@@ -10,6 +10,7 @@
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
+#include "tessary/proxy/foundation/APIObjectProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 
 // The native classes live beside the real ones, so that the registration macros find them.
@@ -72,6 +73,82 @@ class Setting {
   ~Setting() { --Census::alive; }
   int level;
 };
+// Settings hold nothing that points into themselves, so arrays may store them by value.
+template <>
+struct is_relocatable<Setting> : std::true_type {};
+
+// A gadget without a proxy of its own: it converts as a GadgetProxy, its nearest registered class.
+class Sprocket : public Gadget {
+  TESSARY_NATIVE_CLASS(Sprocket, Gadget)
+
+ public:
+  using Gadget::Gadget;
+};
+
+// Classes with no creator anywhere up to AObject.
+class Orphan : public AObject {
+  TESSARY_NATIVE_CLASS(Orphan, AObject)
+};
+class OrphanChild : public Orphan {
+  TESSARY_NATIVE_CLASS(OrphanChild, Orphan)
+};
+
+// A registered class that native code hands out as copies and in Owners.
+class Gear : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(Gear, AObject)
+
+ public:
+  explicit Gear(int teeth = 8) : teeth(teeth) { ++Census::alive; }
+  Gear(const Gear& other) : AObject(), ReferenceableClass(other), teeth(other.teeth) { ++Census::alive; }
+  ~Gear() override { --Census::alive; }
+  virtual Gear* copy() const { return new Gear(*this); }
+  int teeth;
+};
+class BevelGear : public Gear {
+  TESSARY_NATIVE_CLASS(BevelGear, Gear)
+
+ public:
+  using Gear::Gear;
+};
+// Gears the registry can't place: one with no runtime class, one whose class chain ends before AObject.
+class NamelessGear : public Gear {
+ public:
+  using Gear::Gear;
+  Gear* copy() const override { return new NamelessGear(*this); }
+  const ARuntimeClass* getRuntimeClass() const noexcept override { return nullptr; }
+};
+class StrayGear : public Gear {
+ public:
+  using Gear::Gear;
+  Gear* copy() const override { return new StrayGear(*this); }
+  static const ARuntimeClass* s_GetARunTimeClass() noexcept {
+    static const ARuntimeClass root("StrayRoot", nullptr);
+    static const ARuntimeClass stray("StrayGear", &root);
+    return &stray;
+  }
+  const ARuntimeClass* getRuntimeClass() const noexcept override { return s_GetARunTimeClass(); }
+};
+
+// Geometry that native code lends as const: its proxies are read-only.
+class Shape : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(Shape, AObject)
+
+ public:
+  Shape() { ++Census::alive; }
+  ~Shape() override { --Census::alive; }
+};
+
+// A class that proxies take clones of.
+class Pattern : public AObject {
+  TESSARY_NATIVE_CLASS(Pattern, AObject)
+
+ public:
+  explicit Pattern(int lines = 1) : lines(lines) { ++Census::alive; }
+  Pattern(const Pattern& other) : AObject(), lines(other.lines) { ++Census::alive; }
+  ~Pattern() override { --Census::alive; }
+  Pattern* __cloneForAPIOnly() const { return new Pattern(*this); }
+  int lines;
+};
 
 }  // namespace Norvale::Tessary::Native
 
@@ -117,22 +194,68 @@ class SettingProxy : public OwnedOnlyProxy<SettingProxy, Native::Setting> {
   using OwnedOnlyProxy::OwnedOnlyProxy;
 };
 
+class GearProxy : public WeakOrOwnedProxy<GearProxy, Native::Gear> {
+  TESSARY_PROXY_CLASS("DB", GearProxy, Gear)
+
+ public:
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
+};
+
+class ShapeProxy : public WeakOrOwnedProxy<ShapeProxy, Native::Shape>, public ReadOnlyMark {
+  TESSARY_PROXY_CLASS("DB", ShapeProxy, Shape)
+
+ public:
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
+};
+
+class PatternProxy : public OwnedOnlyProxy<PatternProxy, Native::Pattern> {
+  TESSARY_PROXY_CLASS("DB", PatternProxy, Pattern)
+
+ public:
+  using OwnedOnlyProxy::OwnedOnlyProxy;
+};
+
 struct APIWidgetProxyTypeConverter : ObjectConverter<WidgetProxy, Native::Widget, Registry, OwnerNewProxy> {};
 struct APISettingProxyTypeConverter : ObjectConverter<SettingProxy, Native::Setting, Copy, OwnerNewProxy, ConstOwner> {
 };
+struct APIGadgetProxyTypeConverter : ObjectConverter<GadgetProxy, Native::Gadget, Registry> {};
+struct APIGearProxyTypeConverter : ObjectConverter<GearProxy, Native::Gear, Registry, CopyThroughCreator,
+                                                   OwnerThroughCreator, ConstOwnerThroughCreator, ValueReference> {};
+struct APIShapeProxyTypeConverter : ObjectConverter<ShapeProxy, Native::Shape, Registry, ReadOnly> {};
+struct APIPatternProxyTypeConverter : ObjectConverter<PatternProxy, Native::Pattern, Clone> {};
 TESSARY_CONVERTER(Widget, APIWidgetProxyTypeConverter)
 TESSARY_CONVERTER(Setting, APISettingProxyTypeConverter)
+TESSARY_CONVERTER(Gadget, APIGadgetProxyTypeConverter)
+TESSARY_CONVERTER(Gear, APIGearProxyTypeConverter)
+TESSARY_CONVERTER(Shape, APIShapeProxyTypeConverter)
+TESSARY_CONVERTER(Pattern, APIPatternProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy
 
 namespace Widgets {
+// A derived proxy whose object is of its base class, as a proxy re-targeted to another object could be.
+inline System::Ref<Norvale::Tessary::Proxy::GadgetProxy> misclassifiedGadget(Norvale::Tessary::Native::Widget& widget) {
+  Norvale::Tessary::Native::Gadget stand;
+  auto proxy = System::gcnew<Norvale::Tessary::Proxy::GadgetProxy>(&stand);
+  proxy->pointAt(&widget);
+  return proxy;
+}
+
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
 using N::Census;
 using N::Gadget;
+using N::Gear;
+using N::Orphan;
+using N::Pattern;
 using N::Setting;
+using N::Shape;
+using N::Sprocket;
 using N::Widget;
 using WidgetProxy = P::WidgetProxy;
+using GearProxy = P::GearProxy;
+using ShapeProxy = P::ShapeProxy;
+using PatternProxy = P::PatternProxy;
 using GadgetProxy = P::GadgetProxy;
 using SettingProxy = P::SettingProxy;
 }  // namespace Widgets

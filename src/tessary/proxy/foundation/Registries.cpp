@@ -103,6 +103,12 @@ Creator InternalAPIObjectRuntimeMap::registeredCreator(const Native::ARuntimeCla
   return found == map.creators.end() ? nullptr : found->second;
 }
 
+bool InternalAPIObjectRuntimeMap::hasEntry(const Native::ARuntimeClass* runtimeClass) {
+  RuntimeMap& map = leaked<RuntimeMap>();
+  std::shared_lock reading(map.lock);
+  return map.creators.find(runtimeClass) != map.creators.end();
+}
+
 std::size_t InternalAPIObjectRuntimeMap::size() {
   RuntimeMap& map = leaked<RuntimeMap>();
   std::shared_lock reading(map.lock);

@@ -44,6 +44,8 @@ class InternalAPIObjectRuntimeMap {
   static const Native::ARuntimeClass* getAObjectRuntimeClass() noexcept;
   // The creator registered for exactly this class, or null; adds nothing.
   static Creator registeredCreator(const Native::ARuntimeClass* runtimeClass);
+  // Whether the map holds an entry for exactly this class, an empty one left by a miss included; adds nothing.
+  static bool hasEntry(const Native::ARuntimeClass* runtimeClass);
   static std::size_t size();
 };
 

@@ -31,7 +31,7 @@ System::Ref<Proxy> newOwningProxy(N* object) {
 template <class P, class Make, class N>
 System::Ref<P> adoptFrom(Native::Owner<N>& owner, Make make) {
   auto made = make(owner.get());
-  owner.relinquish();
+  (void)owner.relinquish();  // the proxy owns the object now
   return proxyAs<P>(std::move(made));
 }
 
