@@ -104,11 +104,13 @@ class BridgeSlot {
       using Params = typename Sig::Params;
       static_assert(std::tuple_size_v<Params> == sizeof...(A), "one native argument for each managed parameter");
       typename detail::ManagedTemps<Params>::type temps{};
-      auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+      auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
         (toManaged(std::get<I>(temps), nativeArgs), ...);  // in declaration order
         return std::invoke(member, managed, std::get<I>(temps)...);
       };
-      auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) { (toPublicBack(std::get<I>(temps), nativeArgs), ...); };
+      auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (toPublicBack(std::get<I>(temps), nativeArgs), ...);
+      };
       using Indices = std::index_sequence_for<A...>;
       if constexpr (std::is_void_v<R>) {
         invoke(Indices{});
@@ -123,7 +125,8 @@ class BridgeSlot {
 
  private:
   ManagedProxyToNativeParameter descriptor(const char* name, int line) const noexcept {
-    return {FunctionId{Bridge::info.file, line, Bridge::info.name, slot_}, name, ManagedProxyToNativeOption::NullAllowed};
+    return {FunctionId{Bridge::info.file, line, Bridge::info.name, slot_}, name,
+            ManagedProxyToNativeOption::NullAllowed};
   }
 
   template <class M, class A>
@@ -274,28 +277,28 @@ class NativeWrapperOf : public WeakOrOwnedProxy<Self, NativeI>, public virtual M
 }  // namespace Norvale::Tessary::Proxy
 
 // Names a bridge: its info, and getManaged followed by the native interface name.
-#define TESSARY_BRIDGE_CLASS(ns, Interface)                                                                       \
- public:                                                                                                          \
-  static constexpr ::Norvale::Tessary::Proxy::BridgeInfo info{                                                    \
-      "Norvale::Tessary::Proxy::" ns "::" #Interface "Bridge", #Interface, __FILE__,                              \
+#define TESSARY_BRIDGE_CLASS(ns, Interface)                                                                            \
+ public:                                                                                                               \
+  static constexpr ::Norvale::Tessary::Proxy::BridgeInfo info{                                                         \
+      "Norvale::Tessary::Proxy::" ns "::" #Interface "Bridge", #Interface, __FILE__,                                   \
       "API" #Interface "ProxyTypeConverter::ManagedToNative", "TessaryDBAPI/inc/API" #Interface "ProxyTypeConverter"}; \
-  using BridgeOf::BridgeOf;                                                                                       \
-  ::System::Ref<ManagedInterface> getManaged##Interface() const { return getManagedObject(); }                    \
-                                                                                                                  \
+  using BridgeOf::BridgeOf;                                                                                            \
+  ::System::Ref<ManagedInterface> getManaged##Interface() const { return getManagedObject(); }                         \
+                                                                                                                       \
  protected:
 
 // Declares an interface's converter and marks its native interface as a callback interface.
-#define TESSARY_INTERFACE_CONVERTER(Interface)                                                     \
-  using API##Interface##ProxyTypeConverter = InterfaceConverter<Interface##Bridge>;                \
-  template <>                                                                                      \
-  struct IsCallbackInterface<::Norvale::Tessary::Native::Interface> : std::true_type {};           \
+#define TESSARY_INTERFACE_CONVERTER(Interface)                                           \
+  using API##Interface##ProxyTypeConverter = InterfaceConverter<Interface##Bridge>;      \
+  template <>                                                                            \
+  struct IsCallbackInterface<::Norvale::Tessary::Native::Interface> : std::true_type {}; \
   TESSARY_CONVERTER(Interface, API##Interface##ProxyTypeConverter)
 
 // Registers an interface's bridge creator at load.
-#define TESSARY_REGISTER_BRIDGE(Interface)                                                          \
-  using Interface##BridgeCreator = ::Norvale::Tessary::Proxy::BridgeCreatorOf<Interface##Bridge>;   \
-  namespace {                                                                                       \
-  struct Interface##BridgeCreatorConstructor {                                                      \
-    Interface##BridgeCreatorConstructor() { Interface##BridgeCreator::create(); }                   \
-  } s_##Interface##BridgeCreatorConstructor;                                                        \
+#define TESSARY_REGISTER_BRIDGE(Interface)                                                        \
+  using Interface##BridgeCreator = ::Norvale::Tessary::Proxy::BridgeCreatorOf<Interface##Bridge>; \
+  namespace {                                                                                     \
+  struct Interface##BridgeCreatorConstructor {                                                    \
+    Interface##BridgeCreatorConstructor() { Interface##BridgeCreator::create(); }                 \
+  } s_##Interface##BridgeCreatorConstructor;                                                      \
   }

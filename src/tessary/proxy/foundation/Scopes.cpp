@@ -85,9 +85,8 @@ String APIEventUtil::extractEventName(const String& argumentTypeName) {
 }
 
 void APIEventUtil::dumpEventExceptionInformation(const String& type, const String& message, const String& eventName) {
-  Native::JournalData::fyiComment("API event " + eventName.toUtf8() + " handler threw " + type.toUtf8() + ": " +
-                                      message.toUtf8(),
-                                  false, false);
+  Native::JournalData::fyiComment(
+      "API event " + eventName.toUtf8() + " handler threw " + type.toUtf8() + ": " + message.toUtf8(), false, false);
 }
 
 void APIEventUtil::dumpCancellingEventInformation(const String& eventName) {

@@ -4,8 +4,13 @@
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
+#include "tessary/proxy/model/EventCatalogue.h"
+#include "tessary/proxy/model/EventHandlerPairs.h"
+#include "tessary/runtime/Delegate.h"
 
 namespace Norvale::Tessary::Proxy {
+
+TESSARY_APPLICATION_EVENTS(TESSARY_DECLARE_EVENT_ARGS)
 
 class ApplicationProxy : public WeakOrOwnedProxy<ApplicationProxy, Native::TessaryApplication> {
   TESSARY_PROXY_CLASS("ApplicationServices", ApplicationProxy, TessaryApplication)
@@ -13,8 +18,20 @@ class ApplicationProxy : public WeakOrOwnedProxy<ApplicationProxy, Native::Tessa
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
 
+  // Events; defined with the observers.
+  TESSARY_APPLICATION_EVENTS(TESSARY_DECLARE_EVENT_ACCESSORS)
+
+  // The handler pairing map, for friend code.
+  void addEventHandlers(System::Ref<System::Delegate> proxyHandler, System::Ref<System::Delegate> publicHandler);
+  void removeEventHandlers(System::Ref<System::Delegate> proxyHandler);
+  System::Ref<System::Delegate> getProxyEventHandler(System::Ref<System::Delegate> publicHandler);
+  System::Ref<System::Delegate> getCurrentPublicEventHandler();
+
   // Points the proxy at another application; warns when that leaves it without a live one.
   void setTessaryApplication(Native::TessaryApplication* application);
+
+ private:
+  static EventHandlerPairs m_eventHandlersMap;
 };
 
 struct APITessaryApplicationProxyTypeConverter

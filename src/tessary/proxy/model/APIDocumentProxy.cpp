@@ -1,5 +1,6 @@
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/core/startup/Registration.h"
+#include "tessary/proxy/foundation/Scopes.h"
 
 #include <functional>
 
@@ -34,6 +35,23 @@ void DocumentProxy::Dispose(bool disposing) {
     }
   } after{*this, disposing};
   WeakOrOwnedProxy::Dispose(disposing);
+}
+
+EventHandlerPairs DocumentProxy::m_eventHandlersMap;
+
+void DocumentProxy::addEventHandlers(System::Ref<System::Delegate> proxyHandler,
+                                     System::Ref<System::Delegate> publicHandler) {
+  m_eventHandlersMap.add(getValidObject(), proxyHandler, publicHandler);
+}
+void DocumentProxy::removeEventHandlers(System::Ref<System::Delegate> proxyHandler) {
+  m_eventHandlersMap.remove(getValidObject(), proxyHandler);
+}
+System::Ref<System::Delegate> DocumentProxy::getProxyEventHandler(System::Ref<System::Delegate> publicHandler) {
+  return m_eventHandlersMap.proxyHandlerOf(getValidObject(), publicHandler);
+}
+System::Ref<System::Delegate> DocumentProxy::getCurrentPublicEventHandler() {
+  return m_eventHandlersMap.publicHandlerOf(
+      getValidObject(), System::dynamic_ref_cast<System::Delegate>(AddInDataScope::getTopManagedObject()));
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -8,14 +8,28 @@
 #include "tessary/native/database/model/Element.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
+#include "tessary/proxy/model/EventCatalogue.h"
+#include "tessary/proxy/model/EventHandlerPairs.h"
+#include "tessary/runtime/Delegate.h"
 
 namespace Norvale::Tessary::Proxy {
+
+TESSARY_DOCUMENT_EVENTS(TESSARY_DECLARE_EVENT_ARGS)
 
 class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> {
   TESSARY_PROXY_CLASS("DB", DocumentProxy, ADocument)
 
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
+
+  // Events; defined with the observers.
+  TESSARY_DOCUMENT_EVENTS(TESSARY_DECLARE_EVENT_ACCESSORS)
+
+  // The handler pairing map, for friend code.
+  void addEventHandlers(System::Ref<System::Delegate> proxyHandler, System::Ref<System::Delegate> publicHandler);
+  void removeEventHandlers(System::Ref<System::Delegate> proxyHandler);
+  System::Ref<System::Delegate> getProxyEventHandler(System::Ref<System::Delegate> publicHandler);
+  System::Ref<System::Delegate> getCurrentPublicEventHandler();
 
   bool Equals(const System::Ref<System::Object>& other) const override;
   int32_t GetHashCode() const override;
@@ -28,6 +42,7 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
   void Dispose(bool disposing) override;
 
  private:
+  static EventHandlerPairs m_eventHandlersMap;
   Native::ControlledConstDocAccess* m_pCCDA = nullptr;
 };
 

@@ -15,9 +15,9 @@
 
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
-#include "tessary/native/fundil/Values.h"
 #include "tessary/native/fundil/InterfaceBase.h"
 #include "tessary/native/fundil/RuntimeClass.h"
+#include "tessary/native/fundil/Values.h"
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/native/fundil/containers/Set.h"
 
@@ -76,6 +76,7 @@ class UpdaterId : public AObject {
   UpdaterId(const GUIDvalue& addInId, const GUIDvalue& updaterGuid) noexcept
       : addInId_(addInId), updaterGuid_(updaterGuid) {}
 
+  UpdaterId* copy() const { return new UpdaterId(*this); }
   const GUIDvalue& getAddInId() const noexcept { return addInId_; }
   const GUIDvalue& getGUID() const noexcept { return updaterGuid_; }
   friend bool operator==(const UpdaterId& a, const UpdaterId& b) noexcept {

@@ -25,7 +25,11 @@
 
 namespace Norvale::Tessary::Native {
 
-class UpdaterRegistry {
+// The registry is one per process and reached through static members; the class is referenceable only so that
+// proxies of it have the usual shape.
+class UpdaterRegistry : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(UpdaterRegistry, AObject)
+
  public:
   // For every document. Raises ArgumentException for an empty holder and InvalidOperationException when an
   // updater with this id is registered already; the holder keeps the updater when anything fails.

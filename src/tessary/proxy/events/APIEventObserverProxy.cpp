@@ -1,0 +1,265 @@
+#include "tessary/proxy/events/APIEventObserverProxy.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "tessary/native/database/events/APIEventScopes.h"
+#include "tessary/native/fundil/BlockTimer.h"
+#include "tessary/native/fundil/DebugModes.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/ManageDumpFiles.h"
+#include "tessary/native/fundil/dbg.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/native/fundil/events/TemporaryValueSetter.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+#include "tessary/proxy/foundation/Scopes.h"
+#include "tessary/runtime/GCHandle.h"
+
+namespace Norvale::Tessary::Proxy {
+namespace {
+
+using System::Delegate;
+using System::GCHandle;
+using System::Ref;
+
+constexpr const char* kObserverSource = "Foundation/FundilAPI/Source/APIEventObserverProxy";
+constexpr const char* kOwnerTag = "APIEventObserverProxy";
+
+void warn(int line, const std::string& message, const char* date = "July.27,2009") {
+  Native::dbgWarn(line, kObserverSource, message, kOwnerTag, date, 8, Native::getDbgWarnDontSuppress(), -1, false, "");
+}
+
+Ref<Delegate> delegateOf(const GCHandle& handle) { return System::dynamic_ref_cast<Delegate>(handle.get_Target()); }
+
+// The name of a native exception's class, as the journal reports it.
+String nativeTypeName(const std::exception& e) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
+                                                   &std::free);
+  return String(status == 0 ? name.get() : typeid(e).name());
+}
+
+}  // namespace
+
+String APIEventObserverCore::instantiation(const char* member) const {
+  return String(std::string("APIEventObserverBaseProxy<class ") + nativeArguments_ + ",class " + argumentProxy_ +
+                ">::" + member);
+}
+
+void APIEventObserverCore::addDelegate(void* handle) {
+  auto id = [&](int line) { return FunctionIdProxy(kObserverSource, line, instantiation("addDelegate")); };
+  if (m_bExecuting)
+    throw InvalidOperationExceptionProxy(id(__LINE__), "Can not subscribe to an event during execution of that event!");
+  void* stored = m_pDelegateHandle;
+  if (!stored) throw InternalExceptionProxy(id(__LINE__), "There is no delegate stored in event observer object!");
+  GCHandle storedHandle = GCHandle::FromIntPtr(stored);
+  if (!storedHandle.get_IsAllocated())
+    return warn(__LINE__, "the .NET delegates are invalid but still stored inside observer!");
+  GCHandle given = GCHandle::FromIntPtr(handle);
+  if (!given.get_IsAllocated())
+    throw InternalExceptionProxy(id(__LINE__), "GCHandle is not allocated for the input delegate!");
+  Ref<Delegate> added = delegateOf(given);
+  if (!added) throw InternalExceptionProxy(id(__LINE__), "can not extract the .NET delegate from its GCHandle!");
+  Ref<Delegate> list = delegateOf(storedHandle);
+  bool wasEmpty = !list;
+  void* replacement = GCHandle::Alloc(wasEmpty ? added : Delegate::Combine(list, added)).ToIntPtr();
+  if (replacement != stored) {
+    releaseDelegates();
+    m_pDelegateHandle = replacement;
+  }
+  OnDelegateAdded(wasEmpty);
+}
+
+void APIEventObserverCore::removeDelegate(void* handle) {
+  auto id = [&](int line) { return FunctionIdProxy(kObserverSource, line, instantiation("removeDelegate")); };
+  void* stored = m_pDelegateHandle;
+  if (!stored)
+    throw InvalidOperationExceptionProxy(
+        id(__LINE__), "Could not remove a delegate when there is no delegate stored in event observer object!");
+  GCHandle storedHandle = GCHandle::FromIntPtr(stored);
+  if (!storedHandle.get_IsAllocated())
+    return warn(__LINE__, "the .NET delegates become invalid after registered to  event");
+  GCHandle given = GCHandle::FromIntPtr(handle);
+  if (!given.get_IsAllocated())
+    throw InternalExceptionProxy(id(__LINE__), "GCHandle is not allocated for the input delegate!");
+  Ref<Delegate> removed = delegateOf(given);
+  if (!removed) throw InternalExceptionProxy(id(__LINE__), "can not extract the .NET delegate from its GCHandle!");
+  Ref<Delegate> list = delegateOf(storedHandle);
+  if (!list) return warn(__LINE__, "The target for the allocated GCHandle is lost!");
+  Ref<Delegate> remaining = Delegate::Remove(list, removed);  // the last occurrence goes
+  if (!remaining) {
+    releaseDelegates();
+  } else {
+    void* replacement = GCHandle::Alloc(remaining).ToIntPtr();
+    if (replacement != stored) {
+      releaseDelegates();
+      m_pDelegateHandle = replacement;
+    }
+  }
+  OnDelegateRemoved(!remaining);
+}
+
+bool APIEventObserverCore::hasDelegates() const {
+  void* stored = m_pDelegateHandle;
+  if (!stored) return false;
+  GCHandle handle = GCHandle::FromIntPtr(stored);
+  return handle.get_IsAllocated() && delegateOf(handle) != nullptr;
+}
+
+void APIEventObserverCore::releaseDelegates() noexcept {
+  if (void* stored = m_pDelegateHandle) {
+    GCHandle handle = GCHandle::FromIntPtr(stored);
+    if (handle.get_IsAllocated()) handle.Free();
+  }
+  m_pDelegateHandle = nullptr;
+}
+
+void APIEventObserverCore::handleRaise(Native::TessaryAPIEventArgs& args, ArgumentMaker makeArguments,
+                                       HandlerInvoker invoke) {
+  if (!Native::TessaryAPILinkBinder::isAPIEnabled()) return;
+  if (!isQualifiedRaisingObject(args.getRaisingObject())) return;
+  Native::TemporaryValueSetter<bool> executing(m_bExecuting, true);
+  Native::AObject* owner = getObserverOwner();
+  if (!owner) return warn(__LINE__, "Can not get event observer owner for-" + getName().toUtf8() + " !", "May.18,2010");
+  Ref<System::Object> sender;
+  InternalAPITypeConverter::NativeToManaged(static_cast<const Native::AObject*>(owner), sender);
+  if (!sender) return warn(__LINE__, "Can not get api event sender object for-" + getName().toUtf8() + " !");
+  Ref<TessaryAPIEventArgsProxy> proxy;
+  try {
+    proxy = makeArguments(args);
+  } catch (...) {
+    warn(__LINE__, "Can not create api event argument object for  -" + getName().toUtf8() + " !");
+    throw;
+  }
+  void* stored = m_pDelegateHandle;
+  if (!stored || !GCHandle::FromIntPtr(stored).get_IsAllocated()) return;
+  EventExecutorBase::ExecuteHandlers(sender, args, proxy, delegateOf(GCHandle::FromIntPtr(stored)), invoke);
+}
+
+EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& sender, Native::TessaryAPIEventArgs& args,
+                                                   const Ref<TessaryAPIEventArgsProxy>& proxy,
+                                                   const Ref<Delegate>& handlers, HandlerInvoker invoke) {
+  using Native::DebugModes;
+  if (!handlers) {
+    if (DebugModes::isSet(DebugModes::ReportUnraisedEvents)) {
+      String name = proxy ? APIEventUtil::extractEventName(proxy->GetType()->get_FullName()) : String("");
+      Native::JournalData::fyiComment("API event " + name.toUtf8() + " returned status NoEventHandler\n", false, false);
+    }
+    return EventReturnCode::NoEventHandler;
+  }
+  if (!sender) return EventReturnCode::NullSender;
+  if (!proxy) return EventReturnCode::NullEventArgs;
+  EventReturnCode status = EventReturnCode::Succeeded;
+  String eventName = APIEventUtil::extractEventName(proxy->GetType()->get_FullName());
+  const std::string timerText = "Executing handlers of api event-" + eventName.toUtf8() + " ";
+  const bool timed = DebugModes::isSet(DebugModes::ReportEventExecutingTime);
+  Native::BlockTimerToJournal journalTimer(timerText, timed, -1, nullptr, true, 0.1, false, false, false);
+  std::unique_ptr<Native::BlockTimerToXml> xmlTimer;
+  if (DebugModes::isSet(DebugModes::BlockTimer_ForceXML))
+    xmlTimer = std::make_unique<Native::BlockTimerToXml>(timerText, timed, -1, nullptr, true, 0.1, false);
+  {
+    GCControlScope gcControl(false);
+    Native::IncrementAPICallDepth callDepth;
+    Native::IncrementEventExecutingDepth eventDepth;
+    Native::APILimitationSetter limitation(Native::TessaryApplication::getApplication_(), args.getAppLimitation(),
+                                           args.getDocumentInternal(), args.getDocLimitation() | 1u);
+    Native::APIEventFirewall firewall(args.getDocumentInternal(), args.isModelModificationAllowed());
+    // Taken once: handlers added or removed during the raise don't change who runs now.
+    for (const Ref<Delegate>& handler : handlers->GetInvocationList()) {
+      Native::EventSafetyScope safety(firewall, false);
+      AddInDataScope addIn(handler);
+      try {
+        invoke(handler, sender, proxy);
+        if (proxy->IsCancelled()) {
+          APIEventUtil::dumpCancellingEventInformation(eventName);
+          status = EventReturnCode::Cancelled;
+          break;
+        }
+        safety.setAcceptingChanges(true);
+        continue;
+      } catch (const Native::ApplicationException& e) {
+        APIEventUtil::dumpEventExceptionInformation(nativeTypeName(e), String(e.getMessage()), eventName);
+      } catch (const System::Exception& e) {
+        APIEventUtil::dumpEventExceptionInformation(String(e.GetTypeName()), e.get_Message(), eventName);
+      } catch (...) {
+        APIEventUtil::dumpEventExceptionInformation("Internal", "", eventName);
+      }
+      status = EventReturnCode::ExceptionThrown;
+      Native::ManageDumpFiles::createInstance().cancelPrimaryMiniDump();
+    }
+  }
+  const Native::BlockTimerCondition blank{' '};
+  if (xmlTimer) xmlTimer->report(blank);
+  journalTimer.report(blank);
+  if (status == EventReturnCode::Succeeded && DebugModes::isSet(DebugModes::ReportSuccessfulEvents))
+    Native::JournalData::fyiComment("API event " + eventName.toUtf8() + " returned status Succeeded\n", false, false);
+  return status;
+}
+
+void requireHandlerInAPIContext(const Ref<Delegate>& handler, const FunctionId& id) {
+  if (!handler) throw ArgumentNullExceptionProxy(id, "handler");
+  if (!Native::APICallDepthManager::createInstance().isTessaryInAPIMode())
+    throw InvalidOperationExceptionProxy(
+        id, "Invalid call to Tessary API! Tessary is currently not within an API context.");
+}
+
+template <class OwnerT>
+void subscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const Ref<Delegate>& handler,
+                      const FunctionId& id) {
+  if (!AddInDataScope::registerEventHandler(handler))
+    throw InternalExceptionProxy(id, "Failed to register a managed event handler with Tessary.");
+  const Native::AString name(kind.leafName);
+  if (APIEventObserverCore* observer = kind.find(owner->getObserver(name))) {
+    GCHandle temporary = GCHandle::Alloc(handler);
+    try {
+      observer->addDelegate(temporary.ToIntPtr());
+    } catch (...) {
+      temporary.Free();
+      AddInDataScope::unRegisterEventHandler(handler);
+      translateCurrentException(id);
+    }
+    temporary.Free();
+    return;
+  }
+  GCHandle handle = GCHandle::Alloc(handler);  // passes to the new observer
+  Native::Owner<Native::EventObserver<Native::MutableEventPolicy>> holder;
+  try {
+    holder.acquire(kind.make(owner, handle.ToIntPtr()));
+  } catch (...) {
+    handle.Free();
+    AddInDataScope::unRegisterEventHandler(handler);
+    throw;
+  }
+  owner->setObserver(holder);  // the table takes it; anything left in the holder is deleted with it
+}
+
+template <class OwnerT>
+void unsubscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const Ref<Delegate>& handler) {
+  const Native::AString name(kind.leafName);
+  APIEventObserverCore* observer = kind.find(owner->getObserver(name));
+  if (!observer) return;
+  GCHandle temporary = GCHandle::Alloc(handler);
+  struct Finally {
+    GCHandle& temporary;
+    const Ref<Delegate>& handler;
+    ~Finally() {
+      temporary.Free();
+      AddInDataScope::unRegisterEventHandler(handler);
+    }
+  } finally{temporary, handler};
+  observer->removeDelegate(temporary.ToIntPtr());
+  if (!observer->hasDelegates()) owner->releaseObserver(name);
+}
+
+template void subscribeHandler(Native::TessaryApplication*, const ObserverKind<Native::TessaryApplication>&,
+                               const Ref<Delegate>&, const FunctionId&);
+template void subscribeHandler(Native::ADocument*, const ObserverKind<Native::ADocument>&, const Ref<Delegate>&,
+                               const FunctionId&);
+template void unsubscribeHandler(Native::TessaryApplication*, const ObserverKind<Native::TessaryApplication>&,
+                                 const Ref<Delegate>&);
+template void unsubscribeHandler(Native::ADocument*, const ObserverKind<Native::ADocument>&, const Ref<Delegate>&);
+
+}  // namespace Norvale::Tessary::Proxy
