@@ -31,8 +31,17 @@ System::Ref<Proxy> newOwningProxy(N* object) {
 template <class P, class Make, class N>
 System::Ref<P> adoptFrom(Native::Owner<N>& owner, Make make) {
   System::Ref<System::Object> made = make(owner.get());
-  owner.relinquish();
+  static_cast<void>(owner.relinquish());  // the proxy has it now
   return System::dynamic_ref_cast<P>(made);
+}
+
+// The copy that a proxy of a value keeps. Planes name their copy copyPlane; every other value, copy.
+template <class N>
+N* copyOf(const N& object) {
+  if constexpr (requires { object.copyPlane(); })
+    return object.copyPlane();
+  else
+    return object.copy();
 }
 
 template <class N>
@@ -86,7 +95,7 @@ struct CopyForm {
     template <class P>
     static void NativeToManaged(const N* object, System::Ref<P>& managed) {
       if (!object) return void(managed = nullptr);
-      Native::Owner<N> copy(object->copy());
+      Native::Owner<N> copy(detail::copyOf(*object));
       managed = detail::adoptFrom<P>(copy, [](N* c) -> System::Ref<System::Object> {
         if constexpr (throughCreator) return detail::creatorOf(c)(addressOf(c), true);
         return detail::newOwningProxy<Proxy>(c);
