@@ -23,3 +23,4 @@
 #include "tessary/proxy/values/APITransformProxy.h"
 #include "tessary/proxy/values/APIUnitsProxies.h"
 #include "tessary/proxy/values/APIValueProxies.h"
+#include "tessary/proxy/values/APIViewDisplayProxies.h"
