@@ -73,6 +73,10 @@ class Setting {
   int level;
 };
 
+// What a faulty caller might do: take a plain widget for a gadget. The bad cast is the fault that tests of
+// derived proxies feed in, so the sanitizer's check of it is off here.
+__attribute__((no_sanitize("vptr"))) inline Gadget* misread(Widget& widget) { return static_cast<Gadget*>(&widget); }
+
 }  // namespace Norvale::Tessary::Native
 
 namespace Norvale::Tessary::Proxy {
@@ -128,6 +132,7 @@ namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
 using N::Census;
 using N::Gadget;
+using N::misread;
 using N::Setting;
 using N::Widget;
 using WidgetProxy = P::WidgetProxy;

@@ -71,7 +71,7 @@ TEST(DateTime, EveryMonthsFirstAndLastDayPrintsAsItWasMade) {
                                                                            : 31;
       for (int day : {1, last}) {
         DateTime d(year, month, day, 23, 59, 59);
-        char expected[32];
+        char expected[64];
         std::snprintf(expected, sizeof expected, "%04d-%02d-%02dT23:59:59.0000000", year, month, day);
         ASSERT_EQ(d.ToString().toUtf8(), expected);
         ASSERT_GT(d.get_Ticks(), previous);

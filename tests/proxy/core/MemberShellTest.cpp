@@ -131,7 +131,7 @@ TEST(MemberShell, HandlersClassifyNativeFailuresFirst) {
 
 TEST(MemberShell, ADerivedProxyOfAnotherClassRaisesInsteadOfCrashing) {
   N::Widget plain;
-  auto wrong = gcnew<GadgetProxy>(static_cast<N::Gadget*>(&plain));  // what a faulty caller might build
+  auto wrong = gcnew<GadgetProxy>(misread(plain));
   auto e = caught<P::InternalExceptionProxy>([&] { wrong->get_Teeth(); });
   EXPECT_EQ(e.get_FunctionId().get_Name(), "Norvale::Tessary::Proxy::DB::GadgetProxy::Teeth::get");
 }

@@ -1,6 +1,7 @@
 #include "tessary/native/fundil/ExtensionModule.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -33,9 +34,9 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& module, bool all) {
   Chain& c = chain();
   std::lock_guard lock(c.mutex);
   auto detached = [&](CDynLinkLibrary* library) { return all || &library->module() == &module; };
-  for (CDynLinkLibrary* library : c.libraries)
-    if (detached(library)) delete library;
-  std::erase_if(c.libraries, detached);
+  auto gone = std::stable_partition(c.libraries.begin(), c.libraries.end(), std::not_fn(detached));
+  for (auto it = gone; it != c.libraries.end(); ++it) delete *it;  // the predicate reads no library after this
+  c.libraries.erase(gone, c.libraries.end());
   module.bInitialized = false;
 }
 

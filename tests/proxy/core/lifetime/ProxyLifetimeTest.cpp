@@ -116,7 +116,7 @@ TEST_F(ProxyLifetime, NullNativeObjectIsRefusedByName) {
 TEST_F(ProxyLifetime, DerivedAccessorGivesNullForAnotherClass) {
   Widget plain;
   Gadget gadget;
-  EXPECT_EQ(gcnew<GadgetProxy>(static_cast<Gadget*>(static_cast<Widget*>(&plain)))->getNativeObjectAsGadget(), nullptr);
+  EXPECT_EQ(gcnew<GadgetProxy>(misread(plain))->getNativeObjectAsGadget(), nullptr);
   EXPECT_EQ(gcnew<GadgetProxy>(&gadget)->getNativeObjectAsGadget()->getTeeth(), 12);
 }
 
