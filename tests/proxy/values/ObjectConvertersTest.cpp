@@ -114,7 +114,7 @@ struct Model {
   N::FormatOptions format{0.5};
   N::UpdaterId updater{N::AddInId(kAddIn), kUpdater};
   N::ESEntity entity{schema};
-  N::KelmTypeId spec{L"spec:length"};
+  N::KelmTypeId quantity{L"quantity:length"};
   N::ExternalGeometryId externalId{L"door-7"};
   N::FailureMessageKey key{12};
   N::DocumentVersion version{kUpdater, 3};
@@ -127,7 +127,7 @@ struct Model {
     loop.append(curve);
     tagged.add(curve);
     tagged.add(point);
-    units.setFormatOptions(spec, format);
+    units.setFormatOptions(quantity, format);
   }
 };
 
@@ -389,8 +389,8 @@ void checkIndependent(const ValueCase& c) {
 
 TEST_F(ObjectConverters, APointerToConstOrAReferenceGivesAProxyOfACopy) {
   Model m;
-  const N::KelmTypeId otherSpec(L"spec:angle");
-  N::KelmTypeId area(L"spec:area");  // each source serves one case: the cases change them
+  const N::KelmTypeId otherQuantity(L"quantity:angle");
+  N::KelmTypeId area(L"quantity:area");  // each source serves one case: the cases change them
   N::ExternalGeometryId wall(L"wall-1");
   ValueCase cases[] = {
       {"Trf", [&] { return toManaged<P::TransformProxy>(constPtr(m.trf)); }, typeid(P::TransformProxy), &m.trf,
@@ -416,13 +416,13 @@ TEST_F(ObjectConverters, APointerToConstOrAReferenceGivesAProxyOfACopy) {
       {"ESEntity", [&] { return toManaged<P::EntityProxy>(constPtr(m.entity)); }, typeid(P::EntityProxy), &m.entity,
        [](const Seen& s) { return text(s.as<P::EntityProxy>()->get_SchemaGUID()); }, [&] { m.entity = N::ESEntity(); },
        text(kSchema)},
-      {"KelmTypeId", [&] { return toManaged<P::KelmTypeIdProxy>(constPtr(m.spec)); }, typeid(P::KelmTypeIdProxy),
-       &m.spec, [](const Seen& s) { return s.as<P::KelmTypeIdProxy>()->get_TypeId().toUtf8(); },
-       [&] { m.spec = otherSpec; }, "spec:length"},
+      {"KelmTypeId", [&] { return toManaged<P::KelmTypeIdProxy>(constPtr(m.quantity)); }, typeid(P::KelmTypeIdProxy),
+       &m.quantity, [](const Seen& s) { return s.as<P::KelmTypeIdProxy>()->get_TypeId().toUtf8(); },
+       [&] { m.quantity = otherQuantity; }, "quantity:length"},
       {"KelmTypeId by reference", [&] { return toManaged<P::KelmTypeIdProxy>(std::as_const(area)); },
        typeid(P::KelmTypeIdProxy), &area,
-       [](const Seen& s) { return s.as<P::KelmTypeIdProxy>()->get_TypeId().toUtf8(); }, [&] { area = otherSpec; },
-       "spec:area"},
+       [](const Seen& s) { return s.as<P::KelmTypeIdProxy>()->get_TypeId().toUtf8(); }, [&] { area = otherQuantity; },
+       "quantity:area"},
       {"ExternalGeometryId", [&] { return toManaged<P::ExternalGeometryIdProxy>(constPtr(m.externalId)); },
        typeid(P::ExternalGeometryIdProxy), &m.externalId,
        [](const Seen& s) { return s.as<P::ExternalGeometryIdProxy>()->ToString().toUtf8(); },
@@ -438,15 +438,16 @@ TEST_F(ObjectConverters, APointerToConstOrAReferenceGivesAProxyOfACopy) {
       // Through the creator.
       {"AUnits", [&] { return toManaged<P::UnitsProxy>(constPtr(m.units)); }, typeid(P::UnitsProxy), &m.units,
        [&](const Seen& s) {
-         auto spec = gcnew<P::KelmTypeIdProxy>(new N::KelmTypeId(L"spec:length"));
-         return std::to_string(s.as<P::UnitsProxy>()->GetFormatOptions(spec)->get_Accuracy());
+         auto quantity = gcnew<P::KelmTypeIdProxy>(new N::KelmTypeId(L"quantity:length"));
+         return std::to_string(s.as<P::UnitsProxy>()->GetFormatOptions(quantity)->get_Accuracy());
        },
-       [&] { m.units.setFormatOptions(N::KelmTypeId(L"spec:length"), N::FormatOptions(0.125)); }, std::to_string(0.5),
+       [&] { m.units.setFormatOptions(N::KelmTypeId(L"quantity:length"), N::FormatOptions(0.125)); },
+       std::to_string(0.5),
        [](const Seen& s) {
-         auto spec = gcnew<P::KelmTypeIdProxy>(new N::KelmTypeId(L"spec:length"));
-         s.as<P::UnitsProxy>()->SetFormatOptions(spec, gcnew<P::FormatOptionsProxy>(new N::FormatOptions(3)));
+         auto quantity = gcnew<P::KelmTypeIdProxy>(new N::KelmTypeId(L"quantity:length"));
+         s.as<P::UnitsProxy>()->SetFormatOptions(quantity, gcnew<P::FormatOptionsProxy>(new N::FormatOptions(3)));
        },
-       [&] { return std::to_string(m.units.getFormatOptions(N::KelmTypeId(L"spec:length"))->getAccuracy()); }},
+       [&] { return std::to_string(m.units.getFormatOptions(N::KelmTypeId(L"quantity:length"))->getAccuracy()); }},
       {"Plane", [&] { return toManaged<P::PlaneProxy>(constPtr(m.plane)); }, typeid(P::PlaneProxy), &m.plane,
        [](const Seen& s) { return text(s.as<P::PlaneProxy>()->get_Origin()); },
        [&] {
@@ -587,7 +588,7 @@ TEST_F(ObjectConverters, ManagedToNativeLendsTheProxysOwnObject) {
       {"FormatOptions", [&] { return lend<N::FormatOptions>(gcnew<P::FormatOptionsProxy>(m.format.copy())); }},
       {"UpdaterId", [&] { return lend<N::UpdaterId>(gcnew<P::UpdaterIdProxy>(m.updater.copy())); }},
       {"ESEntity", [&] { return lend<N::ESEntity>(gcnew<P::EntityProxy>(m.entity.copy())); }},
-      {"KelmTypeId", [&] { return lend<N::KelmTypeId>(gcnew<P::KelmTypeIdProxy>(m.spec.copy())); }},
+      {"KelmTypeId", [&] { return lend<N::KelmTypeId>(gcnew<P::KelmTypeIdProxy>(m.quantity.copy())); }},
       {"AUnits", [&] { return lend<N::AUnits>(gcnew<P::UnitsProxy>(&m.units)); }},
       {"ParameterValue", [&] { return lend<N::ParameterValue>(gcnew<P::ParameterValueProxy>(&m.value)); }},
       {"Envelope", [&] { return lend<N::Envelope>(gcnew<P::BoundingBoxUVProxy>(&m.envelope)); }},
@@ -677,8 +678,8 @@ TEST_F(ObjectConverters, MembersReadAndPassConvertedObjects) {
 
   // A units proxy hands out a copy of what it has, and null for what it hasn't.
   auto units = toManaged<P::UnitsProxy>(constPtr(m.units)).as<P::UnitsProxy>();
-  EXPECT_EQ(units->GetFormatOptions(gcnew<P::KelmTypeIdProxy>(new N::KelmTypeId(L"spec:mass"))), nullptr);
-  EXPECT_DOUBLE_EQ(units->GetFormatOptions(gcnew<P::KelmTypeIdProxy>(m.spec.copy()))->get_Accuracy(), 0.5);
+  EXPECT_EQ(units->GetFormatOptions(gcnew<P::KelmTypeIdProxy>(new N::KelmTypeId(L"quantity:mass"))), nullptr);
+  EXPECT_DOUBLE_EQ(units->GetFormatOptions(gcnew<P::KelmTypeIdProxy>(m.quantity.copy()))->get_Accuracy(), 0.5);
 
   auto tagged =
       toManaged<P::ExternallyTaggedGeometryObjectProxy>(static_cast<N::ExternallyTaggedGeometryBase*>(&m.tagged))

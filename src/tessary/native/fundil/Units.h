@@ -1,8 +1,8 @@
 // Display units: how a document formats each kind of quantity.
 //
 //   AUnits units;
-//   units.setFormatOptions(KelmTypeId(L"spec:length"), FormatOptions(0.001));
-//   units.getFormatOptions(KelmTypeId(L"spec:length"))->getAccuracy();   // 0.001
+//   units.setFormatOptions(KelmTypeId(L"quantity:length"), FormatOptions(0.001));
+//   units.getFormatOptions(KelmTypeId(L"quantity:length"))->getAccuracy();   // 0.001
 //
 // A document owns its units; callers receive pointers into them and copy what they keep.
 #pragma once
@@ -52,15 +52,15 @@ class AUnits : public AObject, public ReferenceableClass {
   AUnits* copy() const { return new AUnits(*this); }
 
   // Null when the kind has no options of its own.
-  const FormatOptions* getFormatOptions(const KelmTypeId& spec) const noexcept;
-  void setFormatOptions(const KelmTypeId& spec, const FormatOptions& options) { formats_[spec] = options; }
+  const FormatOptions* getFormatOptions(const KelmTypeId& quantity) const noexcept;
+  void setFormatOptions(const KelmTypeId& quantity, const FormatOptions& options) { formats_[quantity] = options; }
 
  private:
   std::map<KelmTypeId, FormatOptions> formats_;
 };
 
-inline const FormatOptions* AUnits::getFormatOptions(const KelmTypeId& spec) const noexcept {
-  auto found = formats_.find(spec);
+inline const FormatOptions* AUnits::getFormatOptions(const KelmTypeId& quantity) const noexcept {
+  auto found = formats_.find(quantity);
   return found == formats_.end() ? nullptr : &found->second;
 }
 

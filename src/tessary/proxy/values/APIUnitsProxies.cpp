@@ -14,11 +14,13 @@ bool KelmTypeIdProxy::Empty() { return shell(this).call(&Native::KelmTypeId::emp
 double FormatOptionsProxy::get_Accuracy() { return shell(this).call(&Native::FormatOptions::getAccuracy); }
 bool FormatOptionsProxy::get_UseDefault() { return shell(this).call(&Native::FormatOptions::getUseDefault); }
 
-System::Ref<FormatOptionsProxy> UnitsProxy::GetFormatOptions(System::Ref<KelmTypeIdProxy> specTypeId) {
-  return shell(this).call(&Native::AUnits::getFormatOptions, required("specTypeId", specTypeId));
+System::Ref<FormatOptionsProxy> UnitsProxy::GetFormatOptions(System::Ref<KelmTypeIdProxy> quantityTypeId) {
+  return shell(this).call(&Native::AUnits::getFormatOptions, required("quantityTypeId", quantityTypeId));
 }
-void UnitsProxy::SetFormatOptions(System::Ref<KelmTypeIdProxy> specTypeId, System::Ref<FormatOptionsProxy> options) {
-  shell(this).call(&Native::AUnits::setFormatOptions, required("specTypeId", specTypeId), required("options", options));
+void UnitsProxy::SetFormatOptions(System::Ref<KelmTypeIdProxy> quantityTypeId,
+                                  System::Ref<FormatOptionsProxy> options) {
+  shell(this).call(&Native::AUnits::setFormatOptions, required("quantityTypeId", quantityTypeId),
+                   required("options", options));
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -32,8 +32,8 @@ class UnitsProxy : public WeakOrOwnedProxy<UnitsProxy, Native::AUnits> {
 
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
-  System::Ref<FormatOptionsProxy> GetFormatOptions(System::Ref<KelmTypeIdProxy> specTypeId);
-  void SetFormatOptions(System::Ref<KelmTypeIdProxy> specTypeId, System::Ref<FormatOptionsProxy> options);
+  System::Ref<FormatOptionsProxy> GetFormatOptions(System::Ref<KelmTypeIdProxy> quantityTypeId);
+  void SetFormatOptions(System::Ref<KelmTypeIdProxy> quantityTypeId, System::Ref<FormatOptionsProxy> options);
 };
 
 struct APIKelmTypeIdProxyTypeConverter : ObjectConverter<KelmTypeIdProxy, Native::KelmTypeId, Copy, ValueReference> {};
