@@ -35,6 +35,15 @@ System::Ref<P> adoptFrom(Native::Owner<N>& owner, Make make) {
   return proxyAs<P>(std::move(made));
 }
 
+// The copy that a proxy of a value keeps. Planes name their copy copyPlane; every other value, copy.
+template <class N>
+N* copyOf(const N& object) {
+  if constexpr (requires { object.copyPlane(); })
+    return object.copyPlane();
+  else
+    return object.copy();
+}
+
 template <class N>
 Creator creatorOf(const N* object) {
   return InternalAPIObjectRuntimeMap::getAPIObjectCreator(object);
@@ -86,7 +95,7 @@ struct CopyForm {
     template <class P>
     static void NativeToManaged(const N* object, System::Ref<P>& managed) {
       if (!object) return void(managed = nullptr);
-      Native::Owner<N> copy(object->copy());
+      Native::Owner<N> copy(detail::copyOf(*object));
       managed = detail::adoptFrom<P>(copy, [](N* c) -> System::Ref<ProxyObject> {
         if constexpr (throughCreator) return detail::creatorOf(c)(addressOf(c), true);
         return detail::newOwningProxy<Proxy>(c);

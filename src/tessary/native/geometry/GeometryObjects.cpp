@@ -1,0 +1,48 @@
+#include "tessary/native/geometry/GeometryObjects.h"
+
+#include <cmath>
+
+#include "tessary/native/fundil/Exceptions.h"
+
+namespace Norvale::Tessary::Native {
+
+namespace {
+XYZ minus(const XYZ& a, const XYZ& b) noexcept { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+XYZ cross(const XYZ& a, const XYZ& b) noexcept {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double norm(const XYZ& a) noexcept { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+}  // namespace
+
+double distance(const XYZ& a, const XYZ& b) noexcept { return norm(minus(a, b)); }
+
+XYZ GCurve::getEndPoint(int index) const {
+  if (index != 0 && index != 1) throw ArgumentOutOfRangeException(here(), "A curve has end points 0 and 1.");
+  return index == 0 ? start_ : end_;
+}
+
+void GCurve::setEndPoint(int index, XYZ point) {
+  if (index != 0 && index != 1) throw ArgumentOutOfRangeException(here(), "A curve has end points 0 and 1.");
+  (index == 0 ? start_ : end_) = point;
+}
+
+double GFace::area() const noexcept { return norm(cross(u_, v_)); }
+
+XYZ GPolyLine::getCoordinate(int index) const {
+  if (index < 0 || index >= numberOfCoordinates())
+    throw ArgumentOutOfRangeException(here(), "The index is not that of a coordinate of the polyline.");
+  return points_[static_cast<std::size_t>(index)];
+}
+
+double GPolyLine::length() const noexcept {
+  double total = 0;
+  for (std::size_t i = 1; i < points_.size(); ++i) total += distance(points_[i - 1], points_[i]);
+  return total;
+}
+
+double Geometry::volume() const noexcept {
+  XYZ d = minus(max_, min_);
+  return std::abs(d.x * d.y * d.z);
+}
+
+}  // namespace Norvale::Tessary::Native

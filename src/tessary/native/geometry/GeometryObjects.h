@@ -1,0 +1,116 @@
+// The model's geometry objects: GNode is the root, and each kind says what it is through its runtime class.
+//
+//   GCurve edge(XYZ{0, 0, 0}, XYZ{3, 4, 0});
+//   edge.length();                     // 5
+//   GNode* node = &edge;               // a creator finds GCurve's proxy for it
+//
+// Proxies refer to geometry weakly, so each object carries its own links; a copy (clone) starts without
+// any. Geometry belongs to whoever made it, usually an element's geometry cache, on that owner's thread.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "tessary/native/fundil/ElementId.h"
+#include "tessary/native/fundil/RuntimeClass.h"
+#include "tessary/native/fundil/Values.h"
+#include "tessary/native/fundil/WeakLink.h"
+
+namespace Norvale::Tessary::Native {
+
+double distance(const XYZ& a, const XYZ& b) noexcept;
+
+class GNode : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(GNode, AObject)
+
+ public:
+  GNode() = default;
+  GNode(const GNode&) = default;
+  GNode& operator=(const GNode&) = default;
+  ~GNode() override = default;
+
+  // A new object of the same kind and state; the caller owns it.
+  virtual GNode* clone() const { return new GNode(*this); }
+
+  ElementId getGraphicsStyleId() const noexcept { return styleId_; }
+  void setGraphicsStyleId(ElementId id) noexcept { styleId_ = id; }
+
+ private:
+  ElementId styleId_;
+};
+
+// A bounded line between two end points.
+class GCurve : public GNode {
+  TESSARY_NATIVE_CLASS(GCurve, GNode)
+
+ public:
+  GCurve(XYZ start, XYZ end) noexcept : start_(start), end_(end) {}
+  GCurve* clone() const override { return new GCurve(*this); }
+
+  // index 0 is the start, 1 the end; anything else raises ArgumentOutOfRangeException.
+  XYZ getEndPoint(int index) const;
+  void setEndPoint(int index, XYZ point);
+  double length() const noexcept { return distance(start_, end_); }
+
+ private:
+  XYZ start_, end_;
+};
+
+// A planar parallelogram: a corner and its two edges.
+class GFace : public GNode {
+  TESSARY_NATIVE_CLASS(GFace, GNode)
+
+ public:
+  GFace(XYZ corner, XYZ edgeU, XYZ edgeV) noexcept : corner_(corner), u_(edgeU), v_(edgeV) {}
+  GFace* clone() const override { return new GFace(*this); }
+
+  double area() const noexcept;
+  const XYZ& getCorner() const noexcept { return corner_; }
+
+ private:
+  XYZ corner_, u_, v_;
+};
+
+class GPolyLine : public GNode {
+  TESSARY_NATIVE_CLASS(GPolyLine, GNode)
+
+ public:
+  explicit GPolyLine(std::vector<XYZ> points) : points_(std::move(points)) {}
+  GPolyLine* clone() const override { return new GPolyLine(*this); }
+
+  int numberOfCoordinates() const noexcept { return static_cast<int>(points_.size()); }
+  XYZ getCoordinate(int index) const;
+  double length() const noexcept;
+
+ private:
+  std::vector<XYZ> points_;
+};
+
+// A solid, here an axis-aligned box between two corners.
+class Geometry : public GNode {
+  TESSARY_NATIVE_CLASS(Geometry, GNode)
+
+ public:
+  Geometry(XYZ min, XYZ max) noexcept : min_(min), max_(max) {}
+  Geometry* clone() const override { return new Geometry(*this); }
+
+  double volume() const noexcept;
+
+ private:
+  XYZ min_, max_;
+};
+
+class GPoint : public GNode {
+  TESSARY_NATIVE_CLASS(GPoint, GNode)
+
+ public:
+  explicit GPoint(XYZ coord) noexcept : coord_(coord) {}
+  GPoint* clone() const override { return new GPoint(*this); }
+
+  const XYZ& getCoord() const noexcept { return coord_; }
+
+ private:
+  XYZ coord_;
+};
+
+}  // namespace Norvale::Tessary::Native

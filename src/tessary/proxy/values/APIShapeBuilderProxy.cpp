@@ -1,0 +1,12 @@
+#include "tessary/proxy/values/APIShapeBuilderProxy.h"
+
+#include "tessary/proxy/core/MemberShell.h"
+
+namespace Norvale::Tessary::Proxy {
+
+void ShapeBuilderProxy::AddFace(Ref<FaceProxy> face) {
+  shell(this).call(&Native::ShapeBuilder::addFace, required("face", face));
+}
+int ShapeBuilderProxy::get_FaceCount() { return shell(this).call(&Native::ShapeBuilder::getFaceCount); }
+
+}  // namespace Norvale::Tessary::Proxy

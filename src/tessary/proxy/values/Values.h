@@ -1,0 +1,27 @@
+// Everything of values/: the foundation's value proxies and those of ids, points, transforms, boxes,
+// geometry, units, patterns, view display settings and export tables, each with its converter.
+#pragma once
+
+#include "tessary/proxy/core/convert/ValueConverters.h"
+#include "tessary/proxy/values/APIAddInIdProxies.h"
+#include "tessary/proxy/values/APIAssetProxy.h"
+#include "tessary/proxy/values/APIBlobProxy.h"
+#include "tessary/proxy/values/APIBoundingBoxProxies.h"
+#include "tessary/proxy/values/APICurveLoopProxy.h"
+#include "tessary/proxy/values/APIDocumentVersionProxy.h"
+#include "tessary/proxy/values/APIExportTableProxies.h"
+#include "tessary/proxy/values/APIExtensibleStorageProxies.h"
+#include "tessary/proxy/values/APIExternalGeometryProxies.h"
+#include "tessary/proxy/values/APIFailureMessageKeyProxy.h"
+#include "tessary/proxy/values/APIGeometryConversionOptionsProxy.h"
+#include "tessary/proxy/values/APIGeometryProxies.h"
+#include "tessary/proxy/values/APIParameterValueProxy.h"
+#include "tessary/proxy/values/APIPatternProxies.h"
+#include "tessary/proxy/values/APIPlaneProxy.h"
+#include "tessary/proxy/values/APIReferenceProxy.h"
+#include "tessary/proxy/values/APIShapeBuilderProxy.h"
+#include "tessary/proxy/values/APITransformProxy.h"
+#include "tessary/proxy/values/APIUnitsProxies.h"
+#include "tessary/proxy/values/APIUpdaterIdProxy.h"
+#include "tessary/proxy/values/APIValueProxies.h"
+#include "tessary/proxy/values/APIViewDisplayProxies.h"
