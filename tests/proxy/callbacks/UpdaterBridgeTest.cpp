@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
+#include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/dbg.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/callbacks/APIUpdaterProxy.h"
+#include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+#include "tessary/proxy/model/APIDocumentProxy.h"
+
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+using System::gcnew;
+using System::Ref;
+using System::String;
+
+namespace {
+
+System::Guid guid(uint8_t n) { return System::Guid(0xA1, 0, 0, 0, 0, 0, 0, 0, 0, 0, n); }
+
+// An add-in updater whose answers a test sets.
+class Numberer : public P::IUpdaterBase {
+ public:
+  explicit Numberer(uint8_t n) : id(gcnew<P::UpdaterIdProxy>(guid(0), guid(n))) {}
+  void Execute(Ref<P::UpdaterDataProxy> data) override {
+    ++runs;
+    if (failure) failure();
+    added += data->GetAddedElementIds()->get_Count();
+    lastData = data;
+  }
+  Ref<P::UpdaterIdProxy> GetUpdaterId() override { return id; }
+  P::ChangePriorityProxy GetChangePriority() override { return priority; }
+  String GetUpdaterName() override { return name; }
+  String GetAdditionalInformation() override { return "numbers walls"; }
+
+  Ref<P::UpdaterIdProxy> id;
+  P::ChangePriorityProxy priority = P::ChangePriorityProxy::Annotations;
+  String name = "Numberer";
+  std::function<void()> failure;
+  int runs = 0;
+  int added = 0;
+  Ref<P::UpdaterDataProxy> lastData;
+};
+
+class Updaters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    N::JournalData::clearComments();
+    document = app.createDocument(N::AString(L"Tower"));
+    P::InternalAPITypeConverter::NativeToManaged(document, documentProxy);
+  }
+  // A bridge for the updater, as native code receives one.
+  N::IUpdater* bridgeOf(const Ref<P::IUpdaterBase>& updater) {
+    N::IUpdater* bridge = nullptr;
+    P::InternalAPITypeConverter::ManagedToNative(updater, bridge, nullptr);
+    return bridge;
+  }
+  void addWall() {
+    N::Transaction transaction(document, N::AString(L"Add a wall"));
+    transaction.start();
+    document->newElement(N::AString(L"Wall"));
+    transaction.commit();
+  }
+
+  N::TessaryApplication app{{.hospiceSlots = 16}};
+  N::ADocument* document = nullptr;
+  N::IncrementAPICallDepth insideTheAPI;
+  Ref<P::DocumentProxy> documentProxy;
+};
+
+}  // namespace
+
+TEST_F(Updaters, ARegisteredUpdaterRunsOnCommitWithDataThatReadsDeadAfterwards) {
+  auto updater = gcnew<Numberer>(1);
+  P::UpdaterRegistryProxy::RegisterUpdater(updater, documentProxy);
+  N::UpdaterRegistry::addTrigger(*updater->id->getNativeObjectAsUpdaterId(), document,
+                                 N::ChangeType::getChangeTypeElementAddition());
+  addWall();
+  EXPECT_EQ(updater->runs, 1);
+  EXPECT_EQ(updater->added, 1);
+  EXPECT_FALSE(updater->lastData->get_IsValidObject());
+  P::UpdaterRegistryProxy::UnregisterUpdater(updater->id, documentProxy);
+  EXPECT_FALSE(P::UpdaterRegistryProxy::IsUpdaterRegistered(updater->id));
+}
+
+TEST_F(Updaters, RegistrationRefusesNullsByName) {
+  auto name = [](const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const P::ArgumentNullExceptionProxy& e) {
+      return e.get_ParamName().toUtf8();
+    }
+    return std::string("no exception");
+  };
+  EXPECT_EQ(name([] { P::UpdaterRegistryProxy::RegisterUpdater(nullptr); }), "updater");
+  auto updater = gcnew<Numberer>(2);
+  EXPECT_EQ(name([&] { P::UpdaterRegistryProxy::RegisterUpdater(updater, Ref<P::DocumentProxy>()); }), "document");
+  EXPECT_FALSE(P::UpdaterRegistryProxy::IsUpdaterRegistered(updater->id)) << "the bridge made for it was deleted";
+}
+
+TEST_F(Updaters, EachSlotReachesTheAddInAndConvertsItsResult) {
+  auto updater = gcnew<Numberer>(3);
+  N::Owner<N::IUpdater> bridge(bridgeOf(updater));
+  ASSERT_TRUE(bridge);
+  EXPECT_EQ(bridge->getUpdaterName().toUtf8(), "Numberer");
+  EXPECT_EQ(bridge->getAdditionalInformation().toUtf8(), "numbers walls");
+  EXPECT_EQ(bridge->getChangePriority(), N::ChangePriority::Annotations);
+  EXPECT_EQ(bridge->getUpdaterId().getGUID().data4[7], 3);
+  updater->priority = static_cast<P::ChangePriorityProxy>(99);
+  EXPECT_EQ(static_cast<int>(bridge->getChangePriority()), 99) << "no range check";
+  updater->name = nullptr;
+  EXPECT_EQ(bridge->getUpdaterName().toUtf8(), "") << "a null string is an empty one";
+}
+
+TEST_F(Updaters, FailuresReachNativeCodeAsTheTwoBridgeExceptions) {
+  auto updater = gcnew<Numberer>(4);
+  N::Owner<N::IUpdater> bridge(bridgeOf(updater));
+  auto caught = [&](const std::function<void()>& call) {
+    N::JournalData::clearComments();
+    try {
+      call();
+    } catch (const N::ExternalApplicationException& e) {
+      return e.getMessage();
+    }
+    return std::string("no exception");
+  };
+
+  updater->failure = [] {
+    System::InvalidOperationException e("no walls today");
+    e.set_Source("Numbering");
+    e.set_TargetSite("Execute");
+    throw e;
+  };
+  EXPECT_EQ(caught([&] { bridge->execute(nullptr); }), "no walls today");
+  ASSERT_EQ(N::JournalData::comments().size(), 1u);
+  EXPECT_EQ(
+      N::JournalData::comments()[0].text,
+      "Exception caught from managed method Numbering::Execute <System.InvalidOperationException> <no walls today>");
+
+  updater->failure = [] { throw 7; };
+  EXPECT_EQ(caught([&] { bridge->execute(nullptr); }), "An exception was thrown in the managed object.");
+  EXPECT_TRUE(N::JournalData::comments().empty());
+
+  updater->id = nullptr;  // a copy result that is null
+  EXPECT_EQ(caught([&] { bridge->getUpdaterId(); }), "An exception was thrown in the managed object.");
+  EXPECT_TRUE(N::JournalData::comments().empty());
+}
+
+namespace {
+class Unrelated : public P::ProxyInterfaceBase {};
+
+// A native updater, as native code may implement one itself.
+class NativeUpdater : public N::IUpdater {
+ protected:
+  void execute_(N::UpdaterData*) override {}
+  N::UpdaterId getUpdaterId_() const override { return {}; }
+  N::ChangePriority::Enum getChangePriority_() const override { return N::ChangePriority::Views; }
+  N::AString getUpdaterName_() const override { return N::AString(L"native"); }
+  N::AString getAdditionalInformation_() const override { return {}; }
+};
+}  // namespace
+
+TEST_F(Updaters, ObjectsComeBackAsThemselvesAndNativeOnesAsWrappersThatReadDead) {
+  auto updater = gcnew<Numberer>(5);
+  N::Owner<N::IUpdater> bridge(bridgeOf(updater));
+  Ref<P::IUpdaterBase> back;
+  P::InternalAPITypeConverter::NativeToManaged(bridge.get(), back);
+  EXPECT_EQ(back.get(), static_cast<P::IUpdaterBase*>(updater.get()));
+
+  auto* native = new NativeUpdater;
+  P::InternalAPITypeConverter::NativeToManaged(static_cast<N::IUpdater*>(native), back);
+  EXPECT_EQ(back->GetUpdaterName(), "native");
+  delete native;
+  EXPECT_THROW(back->GetUpdaterName(), P::InvalidObjectExceptionProxy);
+
+  N::IUpdater* none = reinterpret_cast<N::IUpdater*>(&back);  // a value the conversion must overwrite
+  P::InternalAPITypeConverter::ManagedToNative(gcnew<Unrelated>(), none, nullptr);
+  EXPECT_EQ(none, nullptr) << "an object that implements no registered interface gets no bridge";
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tessary/native/database/events/APIEventScopes.h"
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/fundil/dbg.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
+#include "tessary/proxy/events/APIGeneratedEventArgsProxy.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+#include "tessary/proxy/foundation/Scopes.h"
+#include "tessary/proxy/model/APIApplicationProxy.h"
+#include "tessary/proxy/model/APIDocumentProxy.h"
+
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+using System::EventHandler;
+using System::gcnew;
+using System::Object;
+using System::Ref;
+
+namespace {
+
+using Saving = EventHandler<P::DocumentSavingEventArgsProxy>;
+using Saved = EventHandler<P::DocumentSavedEventArgsProxy>;
+
+// A running application with one document, seen from an add-in that runs inside the API.
+class Events : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    N::TessaryAPILinkBinder::setAPIEnabled(true);
+    N::JournalData::clearComments();
+    document = app.createDocument(N::AString(L"Tower"));
+    app.saveDocumentAs(document, N::AString(L"/projects/Tower.model"));
+    P::InternalAPITypeConverter::NativeToManaged(&app, application);
+    P::InternalAPITypeConverter::NativeToManaged(document, documentProxy);
+  }
+  N::TessaryAPIEventStatus save() { return app.saveDocument(document); }
+  static bool journalHas(const std::string& text) {
+    for (const auto& comment : N::JournalData::comments())
+      if (comment.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  N::TessaryApplication app{{.hospiceSlots = 16}};
+  N::ADocument* document = nullptr;
+  N::IncrementAPICallDepth insideTheAPI;
+  Ref<P::ApplicationProxy> application;
+  Ref<P::DocumentProxy> documentProxy;
+  std::vector<std::string> log;
+};
+
+Saving logging(std::vector<std::string>& log, std::string name, bool cancel = false) {
+  return Saving{[&log, name, cancel](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy> args) {
+    log.push_back(name);
+    if (cancel) args->Cancel();
+  }};
+}
+
+}  // namespace
+
+TEST_F(Events, HandlersRunInOrderAndTheFirstCancelStopsTheRest) {
+  application->add_DocumentSaving(logging(log, "first"));
+  application->add_DocumentSaving(logging(log, "cancels", true));
+  application->add_DocumentSaving(logging(log, "never"));
+  N::TessaryAPIEventStatus savedStatus{};
+  application->add_DocumentSaved(Saved{[&](Ref<Object>, Ref<P::DocumentSavedEventArgsProxy> args) {
+    savedStatus = static_cast<N::TessaryAPIEventStatus>(args->get_Status());
+  }});
+  EXPECT_EQ(save(), N::TessaryAPIEventStatus::Cancelled);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "cancels"}));
+  EXPECT_EQ(savedStatus, N::TessaryAPIEventStatus::Cancelled) << "the post-event says the save was cancelled";
+  EXPECT_EQ(document->getSavedCount(), 1) << "only the first save, under its path";
+}
+
+TEST_F(Events, AThrowingHandlerIsJournaledAndTheNextStillRuns) {
+  application->add_DocumentSaving(Saving{
+      [](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { throw System::InvalidOperationException("boom"); }});
+  application->add_DocumentSaving(Saving{[](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { throw 42; }});
+  application->add_DocumentSaving(logging(log, "after"));
+  EXPECT_EQ(save(), N::TessaryAPIEventStatus::Succeeded);
+  EXPECT_EQ(log, (std::vector<std::string>{"after"}));
+  EXPECT_TRUE(journalHas("System.InvalidOperationException: boom"));
+  EXPECT_TRUE(journalHas("Internal: "));
+}
+
+TEST_F(Events, DocumentObserversSeeOnlyTheirDocument) {
+  N::ADocument* other = app.createDocument(N::AString(L"Annex"));
+  app.saveDocumentAs(other, N::AString(L"/projects/Annex.model"));
+  documentProxy->add_DocumentSaving(logging(log, "tower only"));
+  application->add_DocumentSaving(logging(log, "every document"));
+  app.saveDocument(other);
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"every document", "tower only", "every document"}));
+}
+
+TEST_F(Events, SubscribingIsGuarded) {
+  struct Case {
+    std::function<void()> subscribe;
+    std::string message;
+  } cases[] = {
+      {[&] { application->add_DocumentSaving(Saving()); }, "Value cannot be null."},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.subscribe();
+      ADD_FAILURE() << "no exception";
+    } catch (const P::ArgumentNullExceptionProxy& e) {
+      EXPECT_EQ(e.get_ParamName(), "handler");
+      EXPECT_EQ(e.get_FunctionId().get_Name(),
+                "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaving::add");
+    }
+  }
+  // Outside an API context every accessor refuses, removal too.
+  auto outside = [&](const std::function<void()>& call) {
+    N::APICallDepthManager& depth = N::APICallDepthManager::createInstance();
+    depth.decrementAPICallDepth();
+    try {
+      call();
+      depth.incrementAPICallDepth();
+      return std::string("no exception");
+    } catch (const P::InvalidOperationExceptionProxy& e) {
+      depth.incrementAPICallDepth();
+      return e.get_Message().toUtf8();
+    }
+  };
+  const std::string guard = "Invalid call to Tessary API! Tessary is currently not within an API context.";
+  EXPECT_EQ(outside([&] { application->add_DocumentSaving(logging(log, "x")); }), guard);
+  EXPECT_EQ(outside([&] { documentProxy->remove_DocumentSaving(logging(log, "x")); }), guard);
+}
+
+TEST_F(Events, SubscribingToTheRunningEventIsRefused) {
+  std::string refusal;
+  Saving inner = logging(log, "inner");
+  application->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    try {
+      application->add_DocumentSaving(inner);
+    } catch (const P::InvalidOperationExceptionProxy& e) {
+      refusal = e.get_Message().toUtf8();
+    }
+    documentProxy->add_DocumentSaving(inner);  // the same event of another owner is fine
+  }});
+  const std::size_t registered = P::AddInDataScope::registeredEventHandlerCount();
+  save();
+  EXPECT_EQ(refusal, "Can not subscribe to an event during execution of that event!");
+  EXPECT_EQ(P::AddInDataScope::registeredEventHandlerCount(), registered + 1) << "only the document's subscription";
+}
+
+TEST_F(Events, HandlersMayUnsubscribeThemselvesResubscribeRaiseAgainOrCloseTheDocument) {
+  Saving self;
+  self = Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    log.push_back("self");
+    application->remove_DocumentSaving(self);  // the last handler: its observer is released mid-raise
+  }};
+  application->add_DocumentSaving(self);
+  save();
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"self"}));
+
+  int depth = 0;
+  Saved again{[&](Ref<Object>, Ref<P::DocumentSavedEventArgsProxy>) {
+    if (depth++ == 0) save();  // the same event, raised again from inside
+  }};
+  application->add_DocumentSaved(again);
+  save();
+  EXPECT_EQ(depth, 2);
+  application->remove_DocumentSaved(again);
+
+  Ref<P::DocumentSavingEventArgsProxy> kept;
+  documentProxy->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy> args) {
+    kept = args;
+    app.closeDocument(document);  // the document the handler is called for
+  }});
+  save();
+  EXPECT_FALSE(kept->get_IsValidObject()) << "an argument proxy kept past its raise reads dead";
+  EXPECT_THROW(kept->IsCancelled(), P::InvalidObjectExceptionProxy);
+}
+
+TEST_F(Events, TheSenderIsANewProxyOfTheOwnerEachRaise) {
+  std::vector<Ref<Object>> senders;
+  documentProxy->add_DocumentSaving(Saving{[&](Ref<Object> sender, Ref<P::DocumentSavingEventArgsProxy> args) {
+    senders.push_back(sender);
+    EXPECT_TRUE(args->get_Document()->Equals(documentProxy));
+  }});
+  save();
+  save();
+  ASSERT_EQ(senders.size(), 2u);
+  EXPECT_NE(senders[0], senders[1]);
+  EXPECT_TRUE(senders[0]->Equals(senders[1])) << "equal as documents";
+}
