@@ -183,3 +183,43 @@ TEST_F(Updaters, ObjectsComeBackAsThemselvesAndNativeOnesAsWrappersThatReadDead)
   P::InternalAPITypeConverter::ManagedToNative(gcnew<Unrelated>(), none, nullptr);
   EXPECT_EQ(none, nullptr) << "an object that implements no registered interface gets no bridge";
 }
+
+namespace {
+int askPriority(N::IUpdater* updater) { return updater ? updater->getChangePriority() : -1; }
+void failAfter(N::IUpdater*, const N::AString&) { throw N::InvalidOperationException(N::here(), "refused"); }
+
+class Counted : public Numberer {
+ public:
+  explicit Counted(bool& gone) : Numberer(9), gone_(gone) {}
+  ~Counted() override { gone_ = true; }
+
+ private:
+  bool& gone_;
+};
+}  // namespace
+
+TEST_F(Updaters, ABridgeMadeForOneCallIsReleasedWhenTheCallEnds) {
+  struct Case {
+    const char* what;
+    std::function<void(const Ref<P::IUpdaterBase>&)> call;
+  } cases[] = {
+      {"after the call", [](const Ref<P::IUpdaterBase>& u) {
+         EXPECT_EQ(int(P::shell<P::UpdaterRegistryProxy>("Ask").call(&askPriority, P::required("updater", u))), 16);
+       }},
+      {"when the call failed", [](const Ref<P::IUpdaterBase>& u) {
+         EXPECT_THROW(P::shell<P::UpdaterRegistryProxy>("Fail").call(&failAfter, P::required("updater", u), P::required("name", String("x"))),
+                      P::InvalidOperationExceptionProxy);
+       }},
+      {"when a later argument didn't convert", [](const Ref<P::IUpdaterBase>& u) {
+         EXPECT_THROW(P::shell<P::UpdaterRegistryProxy>("Fail").call(&failAfter, P::required("updater", u), P::required("name", String())),
+                      P::ArgumentNullExceptionProxy);
+       }},
+  };
+  for (const Case& c : cases) {
+    bool gone = false;
+    Ref<P::IUpdaterBase> updater = gcnew<Counted>(gone);
+    c.call(updater);
+    updater = nullptr;
+    EXPECT_TRUE(gone) << c.what;
+  }
+}

@@ -38,6 +38,7 @@ struct InArg {
   const char* name;
   ManagedProxyToNativeOption option;
   int line;
+  bool handedOver = false;  // a callback's bridge that the native operation keeps
 };
 template <class V>
 struct OutArg {
@@ -54,6 +55,12 @@ InArg<V> required(const char* name, const V& value, int line = __builtin_LINE())
 template <class V>
 InArg<V> optional(const char* name, const V& value, int line = __builtin_LINE()) {
   return {value, name, ManagedProxyToNativeOption::NullAllowed, line};
+}
+// A callback whose bridge the native operation keeps (an options object that stores the raw pointer).
+template <class V>
+InArg<V> handedOver(InArg<V> arg) {
+  arg.handedOver = true;
+  return arg;
 }
 // A managed variable that receives what the native operation writes into its parameter.
 template <class V>
@@ -140,6 +147,32 @@ struct Slot<const Native::OwnerArr<T>&> {
   static const Native::OwnerArr<T>& pass(Temp& temp) { return temp.getRef(); }
 };
 
+// A bridge made for one native call: deleted when the member ends, also when the call or a later argument
+// failed. An argument marked handedOver instead leaves its bridge to the native object that keeps it.
+template <class I>
+class BridgeForOneCall {
+ public:
+  BridgeForOneCall() noexcept = default;
+  BridgeForOneCall(const BridgeForOneCall&) = delete;
+  BridgeForOneCall& operator=(const BridgeForOneCall&) = delete;
+  ~BridgeForOneCall() {
+    if (!handedOver_) delete bridge_;
+  }
+  I*& pointer() noexcept { return bridge_; }
+  void handOver() noexcept { handedOver_ = true; }
+  I* get() const noexcept { return bridge_; }
+
+ private:
+  I* bridge_ = nullptr;
+  bool handedOver_ = false;
+};
+template <class I>
+  requires IsCallbackInterface<std::remove_const_t<I>>::value
+struct Slot<I*> {
+  using Temp = BridgeForOneCall<I>;
+  static I* pass(Temp& temp) { return temp.get(); }
+};
+
 template <class P>
 using TempOf = typename Slot<P>::Temp;
 
@@ -163,6 +196,12 @@ template <class Temp, class V>
 void convertIn(Temp& temp, const InArg<V>& arg, const FunctionId& member) {
   const ManagedProxyToNativeParameter descriptor(argumentId(member, arg.line), arg.name, arg.option);
   InternalAPITypeConverter::ManagedToNative(arg.value, temp, &descriptor);
+}
+template <class I, class V>
+void convertIn(BridgeForOneCall<I>& temp, const InArg<V>& arg, const FunctionId& member) {
+  const ManagedProxyToNativeParameter descriptor(argumentId(member, arg.line), arg.name, arg.option);
+  InternalAPITypeConverter::ManagedToNative(arg.value, temp.pointer(), &descriptor);
+  if (arg.handedOver) temp.handOver();
 }
 template <class Temp, class V>
 void convertIn(Temp&, const OutArg<V>&, const FunctionId&) {}
