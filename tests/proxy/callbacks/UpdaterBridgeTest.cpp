@@ -203,15 +203,20 @@ TEST_F(Updaters, ABridgeMadeForOneCallIsReleasedWhenTheCallEnds) {
     const char* what;
     std::function<void(const Ref<P::IUpdaterBase>&)> call;
   } cases[] = {
-      {"after the call", [](const Ref<P::IUpdaterBase>& u) {
+      {"after the call",
+       [](const Ref<P::IUpdaterBase>& u) {
          EXPECT_EQ(int(P::shell<P::UpdaterRegistryProxy>("Ask").call(&askPriority, P::required("updater", u))), 16);
        }},
-      {"when the call failed", [](const Ref<P::IUpdaterBase>& u) {
-         EXPECT_THROW(P::shell<P::UpdaterRegistryProxy>("Fail").call(&failAfter, P::required("updater", u), P::required("name", String("x"))),
+      {"when the call failed",
+       [](const Ref<P::IUpdaterBase>& u) {
+         EXPECT_THROW(P::shell<P::UpdaterRegistryProxy>("Fail").call(&failAfter, P::required("updater", u),
+                                                                     P::required("name", String("x"))),
                       P::InvalidOperationExceptionProxy);
        }},
-      {"when a later argument didn't convert", [](const Ref<P::IUpdaterBase>& u) {
-         EXPECT_THROW(P::shell<P::UpdaterRegistryProxy>("Fail").call(&failAfter, P::required("updater", u), P::required("name", String())),
+      {"when a later argument didn't convert",
+       [](const Ref<P::IUpdaterBase>& u) {
+         EXPECT_THROW(P::shell<P::UpdaterRegistryProxy>("Fail").call(&failAfter, P::required("updater", u),
+                                                                     P::required("name", String())),
                       P::ArgumentNullExceptionProxy);
        }},
   };

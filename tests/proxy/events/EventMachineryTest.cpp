@@ -9,6 +9,7 @@
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
+#include "tessary/proxy/events/APIEventArgsProxy.h"
 #include "tessary/proxy/events/APIGeneratedEventArgsProxy.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/foundation/Scopes.h"
@@ -190,4 +191,24 @@ TEST_F(Events, TheSenderIsANewProxyOfTheOwnerEachRaise) {
   ASSERT_EQ(senders.size(), 2u);
   EXPECT_NE(senders[0], senders[1]);
   EXPECT_TRUE(senders[0]->Equals(senders[1])) << "equal as documents";
+}
+
+TEST_F(Events, TheOlderArgumentClassesToleratePointersTheyCanUse) {
+  N::clearRecordedWarnings();
+  P::TessaryEventArgsProxy none(nullptr);
+  EXPECT_EQ(none.get_documentForOperation(), nullptr);
+  EXPECT_EQ(N::recordedWarnings().back().message, "The native EventArg is NULL!");
+  EXPECT_THROW(P::PostEventArgsProxy(nullptr), P::ArgumentNullExceptionProxy);
+
+  struct Case {
+    int native;
+    P::EventStatusProxy status;
+  } cases[] = {
+      {0, P::EventStatusProxy::Succeeded}, {84, P::EventStatusProxy::Cancelled}, {3, P::EventStatusProxy::Failed}};
+  for (const Case& c : cases) {
+    N::PostEventArgs args(document, c.native);
+    P::PostDocEventArgsProxy proxy(&args);
+    EXPECT_EQ(proxy.get_Status(), c.status) << c.native;
+    EXPECT_TRUE(proxy.get_documentForOperation()->Equals(documentProxy));
+  }
 }

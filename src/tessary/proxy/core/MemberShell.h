@@ -167,8 +167,7 @@ class BridgeForOneCall {
   bool handedOver_ = false;
 };
 template <class I>
-  requires IsCallbackInterface<std::remove_const_t<I>>::value
-struct Slot<I*> {
+requires IsCallbackInterface<std::remove_const_t<I>>::value struct Slot<I*> {
   using Temp = BridgeForOneCall<I>;
   static I* pass(Temp& temp) { return temp.get(); }
 };

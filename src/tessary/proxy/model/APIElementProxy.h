@@ -4,6 +4,7 @@
 #include "tessary/native/database/model/Element.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
+#include "tessary/proxy/values/APIValueProxies.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -12,6 +13,7 @@ class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
 
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
+  System::Ref<ElementIdProxy> get_Id();
 };
 
 struct APIElementProxyTypeConverter : ObjectConverter<ElementProxy, Native::Element, Registry> {};

@@ -1,0 +1,11 @@
+// Everything an add-in needs.
+#pragma once
+
+#include "tessary/proxy/callbacks/Callbacks.h"
+#include "tessary/proxy/core/Core.h"
+#include "tessary/proxy/events/Events.h"
+#include "tessary/proxy/foundation/Foundation.h"
+#include "tessary/proxy/model/Model.h"
+#include "tessary/proxy/values/Values.h"
+#include "tessary/runtime/Delegate.h"
+#include "tessary/runtime/Guid.h"
