@@ -146,3 +146,75 @@ void ConvertIds(benchmark::State& state) {
 BENCHMARK(ConvertIds)->Arg(1000)->Arg(100000);
 
 }  // namespace
+
+// --- Calls into add-ins ------------------------------------------------------------------------------------
+
+#include "tessary/native/database/events/APIEventScopes.h"
+#include "tessary/native/database/events/DocumentEventArgs.h"
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/callbacks/APIUpdaterProxy.h"
+#include "tessary/proxy/events/APIGeneratedEventArgsProxy.h"
+#include "tessary/proxy/model/APIApplicationProxy.h"
+
+namespace {
+
+class QuietUpdater : public P::IUpdaterBase {
+ public:
+  void Execute(Ref<P::UpdaterDataProxy>) override {}
+  Ref<P::UpdaterIdProxy> GetUpdaterId() override { return nullptr; }
+  [[gnu::noinline]] P::ChangePriorityProxy GetChangePriority() override { return P::ChangePriorityProxy::Views; }
+  System::String GetUpdaterName() override { return nullptr; }
+  System::String GetAdditionalInformation() override { return nullptr; }
+};
+
+struct PlainUpdater {
+  virtual ~PlainUpdater() = default;
+  [[gnu::noinline]] virtual int priority() const { return 14; }
+};
+
+void BridgeCall_tessary(benchmark::State& state) {
+  N::IUpdater* bridge = nullptr;
+  P::InternalAPITypeConverter::ManagedToNative(Ref<P::IUpdaterBase>(gcnew<QuietUpdater>()), bridge, nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(bridge->getChangePriority());
+  delete bridge;
+}
+void BridgeCall_std(benchmark::State& state) {
+  std::shared_ptr<PlainUpdater> updater = std::make_shared<PlainUpdater>();
+  for (auto _ : state) {
+    std::shared_ptr<PlainUpdater> copy = updater;
+    benchmark::DoNotOptimize(copy->priority());
+  }
+}
+BENCHMARK(BridgeCall_tessary)->Name("BridgeCall/tessary");
+BENCHMARK(BridgeCall_std)->Name("BridgeCall/std");
+
+void RaiseEvent8_tessary(benchmark::State& state) {
+  N::TessaryApplication app;
+  N::TessaryAPILinkBinder::setAPIEnabled(true);
+  N::ADocument* document = app.createDocument(N::AString(L"Bench"));
+  Ref<P::ApplicationProxy> application;
+  P::InternalAPITypeConverter::NativeToManaged(&app, application);
+  {
+    N::IncrementAPICallDepth inside;
+    for (int i = 0; i < 8; ++i)
+      application->add_DocumentSaving(System::EventHandler<P::DocumentSavingEventArgsProxy>{
+          [](const Ref<System::Object>&, const Ref<P::DocumentSavingEventArgsProxy>&) {}});
+  }
+  N::DocumentSavingEventArgs args(document, true);
+  for (auto _ : state) args.raiseEvent();
+  app.closeDocument(document);
+}
+void RaiseEvent8_std(benchmark::State& state) {
+  std::vector<std::shared_ptr<std::function<void(int)>>> handlers;
+  for (int i = 0; i < 8; ++i)
+    handlers.push_back(std::make_shared<std::function<void(int)>>([](int x) { benchmark::DoNotOptimize(x); }));
+  for (auto _ : state) {
+    auto copy = handlers;
+    for (const auto& handler : copy) (*handler)(1);
+  }
+}
+BENCHMARK(RaiseEvent8_tessary)->Name("RaiseEvent8/tessary");
+BENCHMARK(RaiseEvent8_std)->Name("RaiseEvent8/std");
+
+}  // namespace

@@ -15,11 +15,6 @@ Ref<Delegate> Delegate::Single(std::shared_ptr<const detail::DelegateTarget> tar
   return Ref<Delegate>::adopt(new Delegate(std::move(target)));
 }
 
-const std::type_info& Delegate::targetType() const noexcept {
-  const detail::DelegateTarget& target = *(target_ ? target_ : list_.front()->target_);
-  return typeid(target);
-}
-
 void Delegate::appendSingles(std::vector<Ref<Delegate>>& out, const Ref<Delegate>& d) {
   if (d->target_) {
     out.push_back(d);

@@ -49,7 +49,20 @@ class Delegate final : public virtual Object {
 
   // For the typed faces: a new single-target delegate, and a walk over the targets in order.
   static Ref<Delegate> Single(std::shared_ptr<const detail::DelegateTarget> target);
-  const std::type_info& targetType() const noexcept;
+  const std::type_info& targetType() const noexcept {
+    const detail::DelegateTarget& target = *(target_ ? target_ : list_.front()->target_);
+    return typeid(target);
+  }
+  // Visits each single-target delegate in invocation order without copying the list. A delegate never
+  // changes, so the walk sees the list as it was when it began, whatever is combined or removed meanwhile.
+  template <class Visit>
+  void forEachInvocation(Visit&& visit) const {
+    if (target_) {
+      visit(*this);
+    } else {
+      for (const Ref<Delegate>& single : list_) visit(*single);
+    }
+  }
   template <class Visit>
   void forEachTarget(Visit&& visit) const {
     if (target_) {
@@ -100,6 +113,12 @@ class EventHandler {
   explicit operator bool() const noexcept { return static_cast<bool>(delegate_); }
   std::vector<Ref<Delegate>> GetInvocationList() const {
     return delegate_ ? delegate_->GetInvocationList() : std::vector<Ref<Delegate>>();
+  }
+
+  // Calls one single-target delegate of this type, as a walk over an invocation list meets it.
+  static void InvokeOne(const Delegate& single, const Ref<Object>& sender, const Ref<TArgs>& args) {
+    if (single.targetType() != typeid(Target)) detail::throwDelegateTypeMismatch();
+    single.forEachTarget([&](const detail::DelegateTarget& t) { static_cast<const Target&>(t).call(sender, args); });
   }
 
   // Calls every target in order; an exception stops the rest and propagates.

@@ -47,8 +47,11 @@ BlockTimer::BlockTimer(std::string_view text, bool enabled, int sequence, BlockT
       addToParent_(addToParent),
       minimumSeconds_(minimumSeconds),
       includeProcessorTime_(includeProcessorTime),
-      start_(std::chrono::steady_clock::now()),
-      processorStart_(std::clock()) {}
+      // A timer that reports nothing and counts towards no parent reads no clock: reading one costs more than
+      // the blocks that such timers usually surround.
+      measures_(enabled || (parent != nullptr && addToParent)),
+      start_(measures_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point()),
+      processorStart_(measures_ && includeProcessorTime ? std::clock() : 0) {}
 
 double BlockTimer::elapsedSeconds() const noexcept {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -57,8 +60,10 @@ double BlockTimer::elapsedSeconds() const noexcept {
 bool BlockTimer::finish(Figures& figures) {
   if (reported_) return false;
   reported_ = true;
+  if (!measures_) return false;
   figures.seconds = elapsedSeconds();
-  figures.processorSeconds = static_cast<double>(std::clock() - processorStart_) / CLOCKS_PER_SEC;
+  figures.processorSeconds =
+      includeProcessorTime_ ? static_cast<double>(std::clock() - processorStart_) / CLOCKS_PER_SEC : 0.0;
   if (parent_ != nullptr && addToParent_) parent_->childSeconds_ += figures.seconds;
   return enabled_ && figures.seconds >= minimumSeconds_;
 }

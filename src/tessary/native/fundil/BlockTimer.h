@@ -56,6 +56,7 @@ class BlockTimer {
   bool addToParent_;
   double minimumSeconds_;
   bool includeProcessorTime_;
+  bool measures_;
   bool reported_ = false;
   double childSeconds_ = 0;
   std::chrono::steady_clock::time_point start_;

@@ -153,13 +153,18 @@ EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& se
   if (!sender) return EventReturnCode::NullSender;
   if (!proxy) return EventReturnCode::NullEventArgs;
   EventReturnCode status = EventReturnCode::Succeeded;
-  String eventName = APIEventUtil::extractEventName(proxy->GetType()->get_FullName());
-  const std::string timerText = "Executing handlers of api event-" + eventName.toUtf8() + " ";
+  // The event's name is wanted only for journal lines and reporting timers, so it is made only for them.
+  String eventName;
+  auto name = [&]() -> const String& {
+    if (eventName.IsNull()) eventName = APIEventUtil::extractEventName(proxy->GetType()->get_FullName());
+    return eventName;
+  };
   const bool timed = DebugModes::isSet(DebugModes::ReportEventExecutingTime);
+  const bool xml = DebugModes::isSet(DebugModes::BlockTimer_ForceXML);
+  const std::string timerText = timed ? "Executing handlers of api event-" + name().toUtf8() + " " : std::string();
   Native::BlockTimerToJournal journalTimer(timerText, timed, -1, nullptr, true, 0.1, false, false, false);
   std::unique_ptr<Native::BlockTimerToXml> xmlTimer;
-  if (DebugModes::isSet(DebugModes::BlockTimer_ForceXML))
-    xmlTimer = std::make_unique<Native::BlockTimerToXml>(timerText, timed, -1, nullptr, true, 0.1, false);
+  if (xml) xmlTimer = std::make_unique<Native::BlockTimerToXml>(timerText, timed, -1, nullptr, true, 0.1, false);
   {
     GCControlScope gcControl(false);
     Native::IncrementAPICallDepth callDepth;
@@ -167,35 +172,38 @@ EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& se
     Native::APILimitationSetter limitation(Native::TessaryApplication::getApplication_(), args.getAppLimitation(),
                                            args.getDocumentInternal(), args.getDocLimitation() | 1u);
     Native::APIEventFirewall firewall(args.getDocumentInternal(), args.isModelModificationAllowed());
-    // Taken once: handlers added or removed during the raise don't change who runs now.
-    for (const Ref<Delegate>& handler : handlers->GetInvocationList()) {
+    // The list is the one this raise began with: handlers added or removed meanwhile make new lists.
+    bool stopped = false;
+    handlers->forEachInvocation([&](const Delegate& handler) {
+      if (stopped) return;
       Native::EventSafetyScope safety(firewall, false);
-      AddInDataScope addIn(handler);
+      AddInDataScope addIn(handler);  // the list keeps the handler alive
       try {
         invoke(handler, sender, proxy);
-        if (proxy->IsCancelled()) {
-          APIEventUtil::dumpCancellingEventInformation(eventName);
+        if (args.isCancelled()) {
+          APIEventUtil::dumpCancellingEventInformation(name());
           status = EventReturnCode::Cancelled;
-          break;
+          stopped = true;
+          return;
         }
         safety.setAcceptingChanges(true);
-        continue;
+        return;
       } catch (const Native::ApplicationException& e) {
-        APIEventUtil::dumpEventExceptionInformation(nativeTypeName(e), String(e.getMessage()), eventName);
+        APIEventUtil::dumpEventExceptionInformation(nativeTypeName(e), String(e.getMessage()), name());
       } catch (const System::Exception& e) {
-        APIEventUtil::dumpEventExceptionInformation(String(e.GetTypeName()), e.get_Message(), eventName);
+        APIEventUtil::dumpEventExceptionInformation(String(e.GetTypeName()), e.get_Message(), name());
       } catch (...) {
-        APIEventUtil::dumpEventExceptionInformation("Internal", "", eventName);
+        APIEventUtil::dumpEventExceptionInformation("Internal", "", name());
       }
       status = EventReturnCode::ExceptionThrown;
       Native::ManageDumpFiles::createInstance().cancelPrimaryMiniDump();
-    }
+    });
   }
   const Native::BlockTimerCondition blank{' '};
   if (xmlTimer) xmlTimer->report(blank);
   journalTimer.report(blank);
   if (status == EventReturnCode::Succeeded && DebugModes::isSet(DebugModes::ReportSuccessfulEvents))
-    Native::JournalData::fyiComment("API event " + eventName.toUtf8() + " returned status Succeeded\n", false, false);
+    Native::JournalData::fyiComment("API event " + name().toUtf8() + " returned status Succeeded\n", false, false);
   return status;
 }
 

@@ -36,8 +36,19 @@ enum class EventReturnCode : int32_t {
 };
 
 // Calls one handler of the invocation list with the sender and the argument proxy, typed for its event.
-using HandlerInvoker = void (*)(const System::Ref<System::Delegate>& handler, const System::Ref<System::Object>& sender,
+using HandlerInvoker = void (*)(const System::Delegate& handler, const System::Ref<System::Object>& sender,
                                 const System::Ref<TessaryAPIEventArgsProxy>& arguments);
+// The argument proxy seen as its own class for one handler call, without counting: the raise's reference keeps
+// it alive meanwhile, and a handler that keeps it takes a reference of its own.
+template <class P>
+struct BorrowedAs {
+  explicit BorrowedAs(const System::Ref<TessaryAPIEventArgsProxy>& proxy) noexcept
+      : ref(System::Ref<P>::adopt(static_cast<P*>(proxy.get()))) {}
+  ~BorrowedAs() { (void)ref.detach(); }
+  BorrowedAs(const BorrowedAs&) = delete;
+  BorrowedAs& operator=(const BorrowedAs&) = delete;
+  System::Ref<P> ref;
+};
 // Builds the argument proxy of a raise.
 using ArgumentMaker = System::Ref<TessaryAPIEventArgsProxy> (*)(Native::TessaryAPIEventArgs& arguments);
 
@@ -102,9 +113,9 @@ class APIEventObserverBaseProxy : public Native::SelfRegisteringEventObserver<N>
     InternalAPITypeConverter::NativeToManaged(static_cast<N*>(&args), proxy);
     return proxy;
   }
-  static void invokeHandler(const System::Ref<System::Delegate>& handler, const System::Ref<System::Object>& sender,
+  static void invokeHandler(const System::Delegate& handler, const System::Ref<System::Object>& sender,
                             const System::Ref<TessaryAPIEventArgsProxy>& arguments) {
-    System::EventHandler<P>::FromDelegate(handler).Invoke(sender, System::ref(static_cast<P*>(arguments.get())));
+    System::EventHandler<P>::InvokeOne(handler, sender, BorrowedAs<P>(arguments).ref);
   }
 };
 
@@ -182,12 +193,11 @@ template <class N, class P>
 EventReturnCode EventExecutor<N, P>::ExecuteHandlers(const System::Ref<System::Object>& sender, N& args,
                                                      const System::Ref<P>& proxy,
                                                      const System::Ref<System::Delegate>& handlers) {
-  return EventExecutorBase::ExecuteHandlers(
-      sender, args, proxy, handlers,
-      [](const System::Ref<System::Delegate>& handler, const System::Ref<System::Object>& s,
-         const System::Ref<TessaryAPIEventArgsProxy>& a) {
-        System::EventHandler<P>::FromDelegate(handler).Invoke(s, System::ref(static_cast<P*>(a.get())));
-      });
+  return EventExecutorBase::ExecuteHandlers(sender, args, proxy, handlers,
+                                            [](const System::Delegate& handler, const System::Ref<System::Object>& s,
+                                               const System::Ref<TessaryAPIEventArgsProxy>& a) {
+                                              System::EventHandler<P>::InvokeOne(handler, s, BorrowedAs<P>(a).ref);
+                                            });
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -8,9 +8,10 @@
 namespace Norvale::Tessary::Proxy {
 namespace {
 
-thread_local AddInDataScope* innermost = nullptr;
-thread_local int gcControlDepth = 0;
-thread_local bool gcCollectionAllowed = true;
+// Small and read on every call into add-ins, so kept where the thread finds them without a lookup.
+[[gnu::tls_model("initial-exec")]] thread_local AddInDataScope* innermost = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local int gcControlDepth = 0;
+[[gnu::tls_model("initial-exec")]] thread_local bool gcCollectionAllowed = true;
 
 struct Handlers {
   std::mutex mutex;
@@ -27,9 +28,16 @@ AddInDataScope::AddInDataScope(Ref<System::Object> addInObject) : object_(std::m
   innermost = this;
 }
 
+AddInDataScope::AddInDataScope(const System::Object& heldObject) noexcept : held_(&heldObject), outer_(innermost) {
+  innermost = this;
+}
+
 AddInDataScope::~AddInDataScope() { innermost = outer_; }
 
-Ref<System::Object> AddInDataScope::getTopManagedObject() { return innermost ? innermost->object_ : nullptr; }
+Ref<System::Object> AddInDataScope::getTopManagedObject() {
+  if (!innermost) return nullptr;
+  return innermost->held_ ? System::ref(const_cast<System::Object*>(innermost->held_)) : innermost->object_;
+}
 
 bool AddInDataScope::registerEventHandler(Ref<System::Object> handler) {
   if (!handler) return false;

@@ -20,6 +20,8 @@ using System::String;
 class AddInDataScope {
  public:
   explicit AddInDataScope(Ref<System::Object> addInObject);
+  // For an object that the caller keeps alive for the whole scope, such as a handler of an invocation list.
+  explicit AddInDataScope(const System::Object& heldObject) noexcept;
   ~AddInDataScope();
   AddInDataScope(const AddInDataScope&) = delete;
   AddInDataScope& operator=(const AddInDataScope&) = delete;
@@ -35,6 +37,7 @@ class AddInDataScope {
 
  private:
   Ref<System::Object> object_;
+  const System::Object* held_ = nullptr;
   AddInDataScope* outer_;
 };
 

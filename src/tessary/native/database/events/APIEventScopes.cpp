@@ -36,17 +36,7 @@ APIEventFirewall::~APIEventFirewall() {
   if (ADocument* document = document_.ptr()) document->setEventFirewall(previous_);
 }
 
-EventSafetyScope::EventSafetyScope(APIEventFirewall& firewall, bool acceptingChanges)
-    : firewall_(firewall), accepting_(acceptingChanges) {
-  ADocument* document = firewall_.getDocument();
-  hadOpenTransaction_ = document != nullptr && document->getOpenTransaction() != nullptr;
-}
-
-EventSafetyScope::~EventSafetyScope() {
-  ADocument* document = firewall_.getDocument();
-  if (document == nullptr || hadOpenTransaction_) return;
-  Transaction* left = document->getOpenTransaction();
-  if (left == nullptr) return;
+void EventSafetyScope::closeTransactionLeftOpen(Transaction* left) noexcept {
   if (accepting_) {
     try {
       left->commit();

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "tessary/native/database/model/Element.h"
 #include "tessary/native/fundil/WeakLink.h"
 
 namespace Norvale::Tessary::Native {
@@ -70,8 +71,17 @@ class APIEventFirewall {
 // document and left open is committed if the scope accepts changes, and rolled back otherwise.
 class EventSafetyScope {
  public:
-  EventSafetyScope(APIEventFirewall& firewall, bool acceptingChanges);
-  ~EventSafetyScope();
+  // Inline: a scope opens and closes around every handler of every raise, and mostly finds nothing to do.
+  EventSafetyScope(APIEventFirewall& firewall, bool acceptingChanges)
+      : firewall_(firewall), accepting_(acceptingChanges) {
+    ADocument* document = firewall_.getDocument();
+    hadOpenTransaction_ = document != nullptr && document->isModifiable();
+  }
+  ~EventSafetyScope() {
+    ADocument* document = firewall_.getDocument();
+    if (document == nullptr || hadOpenTransaction_ || !document->isModifiable()) return;
+    closeTransactionLeftOpen(document->getOpenTransaction());
+  }
   EventSafetyScope(const EventSafetyScope&) = delete;
   EventSafetyScope& operator=(const EventSafetyScope&) = delete;
 
@@ -79,6 +89,7 @@ class EventSafetyScope {
   bool isAcceptingChanges() const noexcept { return accepting_; }
 
  private:
+  void closeTransactionLeftOpen(Transaction* left) noexcept;
   APIEventFirewall& firewall_;
   bool accepting_;
   bool hadOpenTransaction_;

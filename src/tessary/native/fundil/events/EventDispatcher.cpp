@@ -10,7 +10,7 @@ namespace Norvale::Tessary::Native {
 namespace {
 
 std::atomic<std::int64_t> lastObserverId{0};
-thread_local int raiseDepth = 0;
+[[gnu::tls_model("initial-exec")]] thread_local int raiseDepth = 0;
 
 // Counts a raise on this thread and, when the outermost one ends, destroys the observers that tables
 // released meanwhile.

@@ -26,7 +26,8 @@ class SelfRegisteringEventObserver : public EventObserver<MutableEventPolicy> {
   SelfRegisteringEventObserver& operator=(const SelfRegisteringEventObserver&) = delete;
 
   // N's dispatcher raises only N objects; anything else raises std::bad_cast.
-  void handleBaseEvent(MutableEvent& event) override { handleEvent(dynamic_cast<N&>(event)); }
+  // The dispatcher of N raises only N, so the event is one.
+  void handleBaseEvent(MutableEvent& event) override { handleEvent(static_cast<N&>(event)); }
   virtual void handleEvent(N& args) = 0;
 
   ObserverId getObserverId() const noexcept { return m_observerId; }
