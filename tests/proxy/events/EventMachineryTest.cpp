@@ -6,6 +6,7 @@
 
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
@@ -210,5 +211,50 @@ TEST_F(Events, TheOlderArgumentClassesToleratePointersTheyCanUse) {
     P::PostDocEventArgsProxy proxy(&args);
     EXPECT_EQ(proxy.get_Status(), c.status) << c.native;
     EXPECT_TRUE(proxy.get_documentForOperation()->Equals(documentProxy));
+  }
+}
+
+TEST_F(Events, HandlerPairsBelongToTheirOwnerAndGoWithIt) {
+  Saving publicHandler = logging(log, "public");
+  Saving proxyHandler{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    log.push_back(documentProxy->getCurrentPublicEventHandler() == publicHandler.get() ? "paired" : "unpaired");
+  }};
+  documentProxy->addEventHandlers(proxyHandler.get(), publicHandler.get());
+  EXPECT_EQ(documentProxy->getProxyEventHandler(publicHandler.get()), proxyHandler.get());
+  documentProxy->add_DocumentSaving(proxyHandler);
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"paired"}));
+
+  app.closeDocument(document);  // its pairs must not be found by a document that reuses the address
+  N::ADocument* next = app.createDocument(N::AString(L"Next"));
+  Ref<P::DocumentProxy> nextProxy;
+  P::InternalAPITypeConverter::NativeToManaged(next, nextProxy);
+  EXPECT_EQ(nextProxy->getProxyEventHandler(publicHandler.get()), nullptr);
+  nextProxy->removeEventHandlers(proxyHandler.get());
+}
+
+TEST_F(Events, EveryKindOfFailureIsReportedWithItsTypeAndTheRestRun) {
+  struct Case {
+    std::function<void()> fail;
+    std::string journaled;
+  } cases[] = {
+      {[] { throw System::ArgumentException("managed"); }, "System.ArgumentException: managed"},
+      {[] { throw N::InvalidOperationException(N::here(), "native"); },
+       "Norvale::Tessary::Native::InvalidOperationException: native"},
+      {[] { throw std::runtime_error("standard"); }, "Internal: "},
+      {[] { throw 3; }, "Internal: "},
+  };
+  for (const Case& c : cases) {
+    N::JournalData::clearComments();
+    log.clear();
+    auto failing = Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { c.fail(); }};
+    auto next = logging(log, "next");
+    application->add_DocumentSaving(failing);
+    application->add_DocumentSaving(next);
+    EXPECT_EQ(save(), N::TessaryAPIEventStatus::Succeeded);
+    EXPECT_EQ(log, (std::vector<std::string>{"next"}));
+    EXPECT_TRUE(journalHas(c.journaled)) << c.journaled;
+    application->remove_DocumentSaving(failing);
+    application->remove_DocumentSaving(next);
   }
 }

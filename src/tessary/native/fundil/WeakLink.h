@@ -87,4 +87,7 @@ class WeakPointer {
   ProxyLink link_;
 };
 
+static_assert(sizeof(ProxyLink) == sizeof(void*) && sizeof(WeakPointer<ReferenceableClass>) == sizeof(void*),
+              "a weak link is one pointer wide");
+
 }  // namespace Norvale::Tessary::Native

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "proxy/AllocationCounter.h"
 #include "proxy/Widgets.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
@@ -175,4 +176,17 @@ TEST_F(ProxyLifetime, DisposedProxiesAreNeverFinalized) {
   collect(proxy);
   EXPECT_EQ(app.getDiscardedObjectsHospice().count(), 0);
   EXPECT_EQ(System::GC::PendingFinalizers(), 0u);
+}
+
+TEST_F(ProxyLifetime, TheHandOverAllocatesNothing) {
+  if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+  N::TessaryApplication app({.hospiceSlots = 1, .drainInterval = std::chrono::hours(1)});
+  auto* kept = new Widget;
+  auto* overflow = new Widget;
+  AllocationCounter::start();
+  app.getDiscardedObjectsHospice().addOne(kept);
+  app.getDiscardedObjectsHospice().addOne(overflow);  // no slot: deleted at once
+  app.getDiscardedObjectsHospice().addOne<Widget>(nullptr);
+  EXPECT_EQ(AllocationCounter::count(), 0);
+  EXPECT_EQ(app.getDiscardedObjectsHospice().count(), 1);
 }
