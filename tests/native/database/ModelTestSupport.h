@@ -52,11 +52,11 @@ FunctionObserver<N>* addObserver(OwnerT& owner, std::wstring name, typename Func
 }
 
 inline UpdaterId updaterIdOf(std::uint8_t n) {
-  GUIDvalue::Bytes addIn{};
-  addIn[0] = 0xA1;
-  GUIDvalue::Bytes own{};
-  own[15] = n;
-  return UpdaterId(GUIDvalue(addIn), GUIDvalue(own));
+  GUIDvalue addIn{};
+  addIn.data1 = 0xA1;
+  GUIDvalue own{};
+  own.data4[7] = n;
+  return UpdaterId(addIn, own);
 }
 
 class FunctionUpdater : public IUpdater {

@@ -15,9 +15,9 @@
 
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
-#include "tessary/native/fundil/GUIDvalue.h"
 #include "tessary/native/fundil/InterfaceBase.h"
 #include "tessary/native/fundil/RuntimeClass.h"
+#include "tessary/native/fundil/Values.h"
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/native/fundil/containers/Set.h"
 
@@ -48,8 +48,8 @@ struct ChangePriority {
   };
 };
 
-// Which kind of change a trigger reacts to.
-class ChangeType : public AObject {
+// Which kind of change a trigger reacts to. Proxies may refer to one weakly; a copy starts without links.
+class ChangeType : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(ChangeType, AObject)
 
  public:

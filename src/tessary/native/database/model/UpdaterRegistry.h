@@ -25,7 +25,10 @@
 
 namespace Norvale::Tessary::Native {
 
-class UpdaterRegistry {
+// The registry's members are static; an object of the class is only a handle that proxies can wrap.
+class UpdaterRegistry : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(UpdaterRegistry, AObject)
+
  public:
   // For every document. Raises ArgumentException for an empty holder and InvalidOperationException when an
   // updater with this id is registered already; the holder keeps the updater when anything fails.
