@@ -15,6 +15,7 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
   TESSARY_PROXY_CLASS("DB", DocumentProxy, ADocument)
 
  public:
+  using WeakOrOwnedProxy::Dispose;
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
 
   bool Equals(const System::Ref<System::Object>& other) const override;

@@ -31,7 +31,7 @@ System::Ref<Proxy> newOwningProxy(N* object) {
 template <class P, class Make, class N>
 System::Ref<P> adoptFrom(Native::Owner<N>& owner, Make make) {
   auto made = make(owner.get());
-  owner.relinquish();
+  static_cast<void>(owner.relinquish());  // the proxy owns it now
   return proxyAs<P>(std::move(made));
 }
 
