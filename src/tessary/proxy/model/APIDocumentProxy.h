@@ -20,6 +20,7 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
   TESSARY_PROXY_CLASS("DB", DocumentProxy, ADocument)
 
  public:
+  using WeakOrOwnedProxy::Dispose;
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
 
   // Events; defined with the observers.

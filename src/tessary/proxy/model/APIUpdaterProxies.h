@@ -45,6 +45,9 @@ class UpdaterRegistryProxy : public WeakOrOwnedProxy<UpdaterRegistryProxy, Nativ
 };
 
 struct APIUpdaterDataProxyTypeConverter : ObjectConverter<UpdaterDataProxy, Native::UpdaterData, Registry> {};
+struct APIUpdaterRegistryProxyTypeConverter : ObjectConverter<UpdaterRegistryProxy, Native::UpdaterRegistry, Registry> {
+};
 TESSARY_CONVERTER(UpdaterData, APIUpdaterDataProxyTypeConverter)
+TESSARY_CONVERTER(UpdaterRegistry, APIUpdaterRegistryProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

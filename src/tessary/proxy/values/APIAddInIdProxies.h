@@ -1,4 +1,4 @@
-// AddInIdProxy and UpdaterIdProxy: the GUIDs that name an add-in and one of its updaters. Each proxy owns
+// AddInIdProxy: the GUID that names an add-in. The proxy owns
 // its id; native code only ever lends ids, which the proxy copies.
 #pragma once
 

@@ -48,8 +48,8 @@ struct ChangePriority {
   };
 };
 
-// Which kind of change a trigger reacts to.
-class ChangeType : public AObject {
+// Which kind of change a trigger reacts to. Proxies may refer to one weakly; a copy starts without links.
+class ChangeType : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(ChangeType, AObject)
 
  public:

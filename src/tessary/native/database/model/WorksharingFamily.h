@@ -1,0 +1,44 @@
+// Worksharing, model paths, cloud values and links.
+// Each adds nothing to its base but its runtime class (NativeFamily.h).
+#pragma once
+
+#include "tessary/native/fundil/NativeFamily.h"
+
+namespace Norvale::Tessary::Native {
+
+// clang-format off
+TESSARY_NATIVE_VALUE(CADLinkOptions)
+TESSARY_NATIVE_CLONEABLE(CloudFolder)
+TESSARY_NATIVE_CLONEABLE(CloudHub)
+TESSARY_NATIVE_CLONEABLE(CloudModel)
+TESSARY_NATIVE_CLONEABLE(CloudProject)
+TESSARY_NATIVE_CLONEABLE(CoordinationModelElementProperty)
+TESSARY_NATIVE_CLONEABLE(CoordinationModelLinkData)
+TESSARY_NATIVE_CLONEABLE(CoordinationModelLinkOptions)
+TESSARY_NATIVE_ROOT(DeleteWorksetSettings)
+TESSARY_NATIVE_ROOT(TsyLinkConversionData)
+TESSARY_NATIVE_ROOT(LinkOperations)
+TESSARY_NATIVE_SUBCLASS(CADLinkOperations, LinkOperations)
+TESSARY_NATIVE_SUBCLASS(TessaryLinkOperations, LinkOperations)
+TESSARY_NATIVE_ROOT(ModelPath)
+TESSARY_NATIVE_SUBCLASS(CloudPath, ModelPath)
+TESSARY_NATIVE_SUBCLASS(FilePath, ModelPath)
+TESSARY_NATIVE_SUBCLASS(ServerPath, ModelPath)
+TESSARY_NATIVE_ROOT(RelinquishOptions)
+TESSARY_NATIVE_CLONEABLE(RelinquishedItems)
+TESSARY_NATIVE_ROOT(ReloadLatestOptions)
+TESSARY_NATIVE_ROOT(SynchronizeWithCentralOptions)
+TESSARY_NATIVE_VALUE(TsyLinkDisplaySettings)
+TESSARY_NATIVE_VALUE(TessaryLinkOptions)
+TESSARY_NATIVE_ROOT(TransactWithCentralOptions)
+TESSARY_NATIVE_COPYABLE(WorksetConfiguration)
+TESSARY_NATIVE_ROOT(WorksetPreview)
+TESSARY_NATIVE_SUBCLASS(PartitionInterface, WorksetPreview)
+TESSARY_NATIVE_ROOT(PartitionTableInterface)
+TESSARY_NATIVE_CLONEABLE(WorksharingViewModeGraphicSettings)
+TESSARY_NATIVE_CLONEABLE(WorksharingSaveAsOptions)
+TESSARY_NATIVE_CLONEABLE(WorksharingTooltipInfo)
+TESSARY_NATIVE_ROOT(WorksharingUtils)
+// clang-format on
+
+}  // namespace Norvale::Tessary::Native

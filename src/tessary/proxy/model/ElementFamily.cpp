@@ -1,0 +1,61 @@
+#include "tessary/proxy/model/ElementFamily.h"
+
+#include "tessary/proxy/core/startup/Registration.h"
+
+namespace Norvale::Tessary::Proxy {
+
+// clang-format off
+TESSARY_REGISTER_PROXY(AnalyticalElementProxy, AnalyticalElement)
+TESSARY_REGISTER_PROXY(ColorFillSchemeProxy, ColorFillSchema)
+TESSARY_REGISTER_PROXY(DesignOptionProxy, DesignOption)
+TESSARY_REGISTER_PROXY(DirectShapeProxy, DirectShape)
+TESSARY_REGISTER_PROXY(DisplacementElementProxy, DisplacementElement)
+TESSARY_REGISTER_PROXY(DisplacementPathProxy, DisplacementPath)
+TESSARY_REGISTER_PROXY(ElementTypeProxy, ElementType)
+TESSARY_REGISTER_PROXY(CADLinkTypeProxy, PrimaryImportSymbol)
+TESSARY_REGISTER_PROXY(DirectShapeTypeProxy, DirectShapeType)
+TESSARY_REGISTER_PROXY(MEPSystemTypeProxy, KmvSystemType)
+TESSARY_REGISTER_PROXY(TessaryLinkTypeProxy, TsyLinkSymbol)
+TESSARY_REGISTER_PROXY(ViewFamilyTypeProxy, DBViewType)
+TESSARY_REGISTER_PROXY(EnergyDataSettingsProxy, EnergyDataSettings)
+TESSARY_REGISTER_PROXY(ExportDGNSettingsProxy, ExportDGNSettings)
+TESSARY_REGISTER_PROXY(ExportDWGSettingsProxy, ExportDWGSettings)
+TESSARY_REGISTER_PROXY(ExportPDFSettingsProxy, ExportPDFSettings)
+TESSARY_REGISTER_PROXY(FillPatternElementProxy, FillPatternElement)
+TESSARY_REGISTER_PROXY(FilterElementProxy, FilterElement)
+TESSARY_REGISTER_PROXY(ParameterFilterElementProxy, ParameterFilterElement)
+TESSARY_REGISTER_PROXY(SelectionFilterElementProxy, SelectionFilterElement)
+TESSARY_REGISTER_PROXY(GraphicsStyleProxy, GStyleElem)
+TESSARY_REGISTER_PROXY(IFCCategoryTemplateProxy, IFCCategoryTemplate)
+TESSARY_REGISTER_PROXY(IFCParameterTemplateProxy, IFCParameterTemplate)
+TESSARY_REGISTER_PROXY(KeyBasedTreeEntryTableProxy, KeyBasedTreeEntryTable)
+TESSARY_REGISTER_PROXY(AssemblyCodeTableProxy, AssemblyCodeTable)
+TESSARY_REGISTER_PROXY(KeynoteTableProxy, KeynoteTable)
+TESSARY_REGISTER_PROXY(LinePatternElementProxy, LinePatternElement)
+TESSARY_REGISTER_PROXY(MEPSystemProxy, KmvSystem)
+TESSARY_REGISTER_PROXY(MultipleValuesIndicationSettingsProxy, MultipleValuesIndicationSettings)
+TESSARY_REGISTER_PROXY(NestedFamilyTypeReferenceProxy, NestedFamilyTypeReference)
+TESSARY_REGISTER_PROXY(ParameterElementProxy, ParamElem)
+TESSARY_REGISTER_PROXY(GlobalParameterProxy, ParamElemGlobal)
+TESSARY_REGISTER_PROXY(SharedParameterElementProxy, ParamElemExternal)
+TESSARY_REGISTER_PROXY(PhaseFilterProxy, PhaseFilterElem)
+TESSARY_REGISTER_PROXY(PhaseProxy, ProjectPhase)
+TESSARY_REGISTER_PROXY(RevisionNumberingSequenceProxy, RevisionNumberingSequence)
+TESSARY_REGISTER_PROXY(RevisionProxy, ProjectRevision)
+TESSARY_REGISTER_PROXY(RevisionSettingsProxy, RevisionSettings)
+TESSARY_REGISTER_PROXY(SketchBaseProxy, SketchBase)
+TESSARY_REGISTER_PROXY(StartingViewSettingsProxy, InitialViewSettings)
+TESSARY_REGISTER_PROXY(SunAndShadowSettingsProxy, SunAndShadowSettings)
+TESSARY_REGISTER_PROXY(ViewNavigationToolSettingsProxy, PivoraSettingsElem)
+TESSARY_REGISTER_PROXY(ViewPositionProxy, ViewPosition)
+TESSARY_REGISTER_PROXY(ViewProxy, DBView)
+TESSARY_REGISTER_PROXY(TableViewProxy, TableView)
+TESSARY_REGISTER_PROXY(ViewSheetSetProxy, ViewSheetSet)
+TESSARY_REGISTER_PROXY(ViewportProxy, Viewport)
+TESSARY_REGISTER_PROXY(WorksetDefaultVisibilitySettingsProxy, WorksetVisibilitySettingsElem)
+TESSARY_REGISTER_PROXY(WorksharingDisplaySettingsProxy, WorksharingViewModeSettings)
+// clang-format on
+
+TESSARY_REGISTER_TYPE_ONLY(CombinableElementProxy)
+
+}  // namespace Norvale::Tessary::Proxy

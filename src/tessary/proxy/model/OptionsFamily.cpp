@@ -1,0 +1,39 @@
+#include "tessary/proxy/model/OptionsFamily.h"
+
+#include "tessary/proxy/core/startup/Registration.h"
+
+namespace Norvale::Tessary::Proxy {
+
+// clang-format off
+TESSARY_REGISTER_PROXY(BIMExportOptionsProxy, QTXBaseExportOptions)
+TESSARY_REGISTER_PROXY(QTXGBXMLExportOptionsProxy, QTXGBXMLExportOptions)
+TESSARY_REGISTER_PROXY(QTXSATExportOptionsProxy, QTXSATExportOptions)
+TESSARY_REGISTER_PROXY(QTXXExportOptionsProxy, QTXXExportOptions)
+TESSARY_REGISTER_PROXY(QTXXMLExportOptionsProxy, QTXXMLExportOptions)
+TESSARY_REGISTER_PROXY(BaseExportOptionsProxy, BaseExportOptions)
+TESSARY_REGISTER_PROXY(DraftoExportOptionsProxy, DraftoExportOptions)
+TESSARY_REGISTER_PROXY(DGNExportOptionsProxy, DGNExportOptions)
+TESSARY_REGISTER_PROXY(DWGExportOptionsProxy, DWGExportOptions)
+TESSARY_REGISTER_PROXY(DXFExportOptionsProxy, DXFExportOptions)
+TESSARY_REGISTER_PROXY(OBJExportOptionsProxy, OBJExportOptions)
+TESSARY_REGISTER_PROXY(PKVBaseExportOptionsProxy, PKVBaseExportOptions)
+TESSARY_REGISTER_PROXY(PKVExportOptionsProxy, PKVExportOptions)
+TESSARY_REGISTER_PROXY(PKVJSONExportOptionsProxy, PKVJSONExportOptions)
+TESSARY_REGISTER_PROXY(STEPExportOptionsProxy, STEPExportOptions)
+TESSARY_REGISTER_PROXY(STLExportOptionsProxy, STLExportOptions)
+TESSARY_REGISTER_PROXY(BaseImportOptionsProxy, BaseImportOptions)
+TESSARY_REGISTER_PROXY(DGNImportOptionsProxy, DGNImportOptions)
+TESSARY_REGISTER_PROXY(DWGImportOptionsProxy, DWGImportOptions)
+TESSARY_REGISTER_PROXY(ImportOptions3DMProxy, ImportOptions3DM)
+TESSARY_REGISTER_PROXY(KVXImportOptionsProxy, KVXImportOptions)
+TESSARY_REGISTER_PROXY(OBJImportOptionsProxy, OBJImportOptions)
+TESSARY_REGISTER_PROXY(SATImportOptionsProxy, SATImportOptions)
+TESSARY_REGISTER_PROXY(SKPImportOptionsProxy, SKPImportOptions)
+TESSARY_REGISTER_PROXY(STEPImportOptionsProxy, STEPImportOptions)
+TESSARY_REGISTER_PROXY(STLImportOptionsProxy, STLImportOptions)
+TESSARY_REGISTER_PROXY(DWFImportOptionsProxy, DWFImportOptions)
+TESSARY_REGISTER_PROXY(DockhavenVerboseOptionsProxy, DockhavenVerboseOptions)
+TESSARY_REGISTER_PROXY(QTXGeometrySerializationOptionsProxy, QTXGeometrySerializationOptions)
+// clang-format on
+
+}  // namespace Norvale::Tessary::Proxy
