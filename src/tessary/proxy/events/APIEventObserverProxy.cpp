@@ -44,6 +44,11 @@ String nativeTypeName(const std::exception& e) {
 
 }  // namespace
 
+APIEventObserverCore::APIEventObserverCore(void* handle, const char* nativeArguments, const char* argumentProxy)
+    : m_pDelegateHandle(handle), nativeArguments_(nativeArguments), argumentProxy_(argumentProxy) {
+  if (handle && GCHandle::FromIntPtr(handle).get_IsAllocated()) list_ = delegateOf(GCHandle::FromIntPtr(handle)).get();
+}
+
 String APIEventObserverCore::instantiation(const char* member) const {
   return String(std::string("APIEventObserverBaseProxy<class ") + nativeArguments_ + ",class " + argumentProxy_ +
                 ">::" + member);
@@ -65,10 +70,12 @@ void APIEventObserverCore::addDelegate(void* handle) {
   if (!added) throw InternalExceptionProxy(id(__LINE__), "can not extract the .NET delegate from its GCHandle!");
   Ref<Delegate> list = delegateOf(storedHandle);
   bool wasEmpty = !list;
-  void* replacement = GCHandle::Alloc(wasEmpty ? added : Delegate::Combine(list, added)).ToIntPtr();
+  Ref<Delegate> longer = wasEmpty ? added : Delegate::Combine(list, added);
+  void* replacement = GCHandle::Alloc(longer).ToIntPtr();
   if (replacement != stored) {
     releaseDelegates();
     m_pDelegateHandle = replacement;
+    list_ = longer.get();
   }
   OnDelegateAdded(wasEmpty);
 }
@@ -97,6 +104,7 @@ void APIEventObserverCore::removeDelegate(void* handle) {
     if (replacement != stored) {
       releaseDelegates();
       m_pDelegateHandle = replacement;
+      list_ = remaining.get();
     }
   }
   OnDelegateRemoved(!remaining);
@@ -115,6 +123,7 @@ void APIEventObserverCore::releaseDelegates() noexcept {
     if (handle.get_IsAllocated()) handle.Free();
   }
   m_pDelegateHandle = nullptr;
+  list_ = nullptr;
 }
 
 void APIEventObserverCore::handleRaise(Native::TessaryAPIEventArgs& args, ArgumentMaker makeArguments,
@@ -136,7 +145,7 @@ void APIEventObserverCore::handleRaise(Native::TessaryAPIEventArgs& args, Argume
   }
   void* stored = m_pDelegateHandle;
   if (!stored || !GCHandle::FromIntPtr(stored).get_IsAllocated()) return;
-  EventExecutorBase::ExecuteHandlers(sender, args, proxy, delegateOf(GCHandle::FromIntPtr(stored)), invoke);
+  EventExecutorBase::ExecuteHandlers(sender, args, proxy, System::ref(list_), invoke);
 }
 
 EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& sender, Native::TessaryAPIEventArgs& args,

@@ -86,12 +86,13 @@ class APIEventObserverCore {
   void handleRaise(Native::TessaryAPIEventArgs& args, ArgumentMaker makeArguments, HandlerInvoker invoke);
 
  protected:
-  APIEventObserverCore(void* handle, const char* nativeArguments, const char* argumentProxy) noexcept
-      : m_pDelegateHandle(handle), nativeArguments_(nativeArguments), argumentProxy_(argumentProxy) {}
+  APIEventObserverCore(void* handle, const char* nativeArguments, const char* argumentProxy);
 
  private:
   String instantiation(const char* member) const;
   void* volatile m_pDelegateHandle;
+  // The list the handle holds, read by every raise without asking the handle; it changes with the handle.
+  System::Delegate* list_ = nullptr;
   bool m_bExecuting = false;
   const char* nativeArguments_;
   const char* argumentProxy_;
