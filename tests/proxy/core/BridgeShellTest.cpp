@@ -180,3 +180,46 @@ TEST(BridgeShell, ABridgeWhoseObjectIsGoneRefusesEverySlotUnjournaled) {
   P::InternalAPITypeConverter::NativeToManaged(static_cast<N::ISensorSource*>(&bridge), back);
   EXPECT_EQ(back, nullptr);
 }
+
+#include "tessary/proxy/values/APIDataConversionMonitorProxy.h"
+
+namespace {
+
+class Monitor : public P::IDataConversionMonitorBase {
+ public:
+  void ReportProgress(int32_t done, int32_t) override { last = done; }
+  bool IsCancelled() override { return last >= 3; }
+  int32_t last = 0;
+};
+
+// The bridge that a library which runs conversions brings for its monitors.
+struct MonitorBridge : P::BridgeOf<MonitorBridge, N::IDataConversionMonitor, P::IDataConversionMonitorBase, void> {
+  static constexpr P::BridgeInfo info{"MonitorBridge", "IDataConversionMonitor", __FILE__, "", ""};
+  using BridgeOf::BridgeOf;
+  void reportProgress_(int32_t done, int32_t total) override {
+    slot().call(&P::IDataConversionMonitorBase::ReportProgress, done, total);
+  }
+  bool isCancelled_() const override { return slot().call<bool>(&P::IDataConversionMonitorBase::IsCancelled); }
+};
+
+N::IDataConversionMonitor* monitorBridgeOf(const Ref<P::IDataConversionMonitorBase>& monitor) {
+  N::IDataConversionMonitor* bridge = reinterpret_cast<N::IDataConversionMonitor*>(&bridge);  // to be overwritten
+  P::InternalAPITypeConverter::ManagedToNative(monitor, bridge, nullptr);
+  return bridge;
+}
+
+}  // namespace
+
+TEST(BridgeShell, AMonitorConvertsThroughWhateverCreatorAnotherLibraryRegisters) {
+  auto monitor = gcnew<Monitor>();
+  EXPECT_EQ(monitorBridgeOf(monitor), nullptr) << "no creator registered yet";
+
+  // What the converting library registers: a bridge of its own.
+  P::BridgeCreatorOf<MonitorBridge>::create();
+
+  N::Owner<N::IDataConversionMonitor> bridge(monitorBridgeOf(monitor));
+  ASSERT_TRUE(bridge);
+  bridge->reportProgress(3, 10);
+  EXPECT_EQ(monitor->last, 3);
+  EXPECT_TRUE(bridge->isCancelled());
+}

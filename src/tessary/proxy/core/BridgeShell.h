@@ -202,8 +202,28 @@ class BridgeOf : public NativeI, public InterfaceBridge {
   mutable std::vector<std::pair<const char*, Ref<System::Object>>> kept_;
 };
 
-// The converter of a callback interface: a new bridge for an add-in object (the caller holds the only pointer
-// to it), and the add-in object itself, or a wrapper, for a native pointer.
+// A new bridge of NativeI for an add-in object, from whichever creator serves ManagedI, under the pointer rule
+// for null; the caller holds the only pointer to it. A bridge that isn't a NativeI is deleted.
+template <class NativeI, class ManagedI, class M>
+void bridgeFor(const Ref<M>& object, NativeI*& result, const Descriptor* descriptor, const FunctionId& converter) {
+  switch (applyNullRule(object == nullptr, descriptor, converter)) {
+    case NullOutcome::Leave:
+      return;
+    case NullOutcome::SetNull:
+      result = nullptr;
+      return;
+    case NullOutcome::Convert:
+      break;
+  }
+  OwnerInterfaceBase holder;
+  MapOfBridgeCreators::createBridge(&holder, Ref<System::Object>(object), System::Type::of<ManagedI>());
+  Native::InterfaceBase* bridge = holder.release();
+  result = dynamic_cast<NativeI*>(bridge);
+  if (bridge && !result) detail::discardBridge(bridge);
+}
+
+// The converter of a callback interface: a new bridge for an add-in object, and the add-in object itself, or a
+// wrapper, for a native pointer.
 template <class Bridge>
 struct InterfaceConverter {
   using NativeI = typename Bridge::NativeInterface;
@@ -211,21 +231,8 @@ struct InterfaceConverter {
 
   template <class M>
   static void ManagedToNative(const Ref<M>& object, NativeI*& result, const Descriptor* descriptor) {
-    switch (applyNullRule(object == nullptr, descriptor,
-                          at(Bridge::info.converterFile, __LINE__, Bridge::info.converterName))) {
-      case NullOutcome::Leave:
-        return;
-      case NullOutcome::SetNull:
-        result = nullptr;
-        return;
-      case NullOutcome::Convert:
-        break;
-    }
-    OwnerInterfaceBase holder;
-    MapOfBridgeCreators::createBridge(&holder, Ref<System::Object>(object), System::Type::of<ManagedI>());
-    Native::InterfaceBase* bridge = holder.release();
-    result = dynamic_cast<NativeI*>(bridge);
-    if (bridge && !result) detail::discardBridge(bridge);
+    bridgeFor<NativeI, ManagedI>(object, result, descriptor,
+                                 at(Bridge::info.converterFile, __LINE__, Bridge::info.converterName));
   }
 
   static void NativeToManaged(NativeI* native, Ref<ManagedI>& result) {

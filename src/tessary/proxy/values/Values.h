@@ -8,6 +8,7 @@
 #include "tessary/proxy/values/APIBlobProxy.h"
 #include "tessary/proxy/values/APIBoundingBoxProxies.h"
 #include "tessary/proxy/values/APICurveLoopProxy.h"
+#include "tessary/proxy/values/APIDataConversionMonitorProxy.h"
 #include "tessary/proxy/values/APIDocumentVersionProxy.h"
 #include "tessary/proxy/values/APIExportTableProxies.h"
 #include "tessary/proxy/values/APIExtensibleStorageProxies.h"
