@@ -26,6 +26,10 @@ class ProxyInterfaceBase : public virtual System::Object {
   using ManagedBase = void;
 };
 
+// Public interfaces that some proxies implement beside the callback interfaces.
+class IConnectorBase : public ProxyInterfaceBase {};
+class IViewSheetSetBase : public ProxyInterfaceBase {};
+
 // The managed half of every bridge: the add-in object, held strongly.
 class InterfaceBridge {
  public:

@@ -92,6 +92,8 @@ Creator InternalAPIObjectRuntimeMap::getAPIObjectCreator(const Native::AObject* 
   return creator;
 }
 
+void* InternalAPIObjectRuntimeMap::getObjectRuntimeMap() noexcept { return &leaked<RuntimeMap>().creators; }
+
 const Native::ARuntimeClass* InternalAPIObjectRuntimeMap::getAObjectRuntimeClass() noexcept {
   return Native::AObject::s_GetARunTimeClass();
 }

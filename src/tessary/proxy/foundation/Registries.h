@@ -42,6 +42,9 @@ class InternalAPIObjectRuntimeMap {
   static Creator getAPIObjectCreator(const Native::AObject* object);
 
   static const Native::ARuntimeClass* getAObjectRuntimeClass() noexcept;
+  // The map itself, untyped: a crs::Map from runtime class to creator, for code that shares its layout. Reading
+  // or writing it directly bypasses the registry's lock.
+  static void* getObjectRuntimeMap() noexcept;
   // The creator registered for exactly this class, or null; adds nothing.
   static Creator registeredCreator(const Native::ARuntimeClass* runtimeClass);
   // Whether the map holds an entry for exactly this class, an empty one left by a miss included; adds nothing.
