@@ -247,12 +247,14 @@ struct InterfaceConverter {
 };
 
 template <class Bridge>
-class BridgeCreatorOf final : public InterfaceBridgeCreator {
+class BridgeCreatorOf : public InterfaceBridgeCreator {
   using ManagedI = typename Bridge::ManagedInterface;
 
  public:
   static inline BridgeCreatorOf* s_bridgeCreator = nullptr;
   static void create() { s_bridgeCreator = new BridgeCreatorOf; }  // lives until the process ends
+  BridgeCreatorOf(const BridgeCreatorOf&) = delete;
+  BridgeCreatorOf& operator=(const BridgeCreatorOf&) = delete;
 
   OwnerInterfaceBase* createBridge(OwnerInterfaceBase* result, const Ref<System::Object>& object) override {
     if (auto managed = System::dynamic_ref_cast<ManagedI>(object))
@@ -266,11 +268,13 @@ class BridgeCreatorOf final : public InterfaceBridgeCreator {
   }
   const std::vector<Ref<System::Type>>& interfaceChain() const override { return chain_; }
 
- private:
+ protected:
   BridgeCreatorOf() {
     detail::appendInterfaceChain<std::vector<Ref<System::Type>>, ManagedI>(chain_);
     MapOfBridgeCreators::add(System::Type::of<ManagedI>(), this);
   }
+
+ private:
   std::vector<Ref<System::Type>> chain_;
 };
 
@@ -301,11 +305,15 @@ class NativeWrapperOf : public WeakOrOwnedProxy<Self, NativeI>, public virtual M
   struct IsCallbackInterface<::Norvale::Tessary::Native::Interface> : std::true_type {}; \
   TESSARY_CONVERTER(Interface, API##Interface##ProxyTypeConverter)
 
-// Registers an interface's bridge creator at load.
-#define TESSARY_REGISTER_BRIDGE(Interface)                                                        \
-  using Interface##BridgeCreator = ::Norvale::Tessary::Proxy::BridgeCreatorOf<Interface##Bridge>; \
-  namespace {                                                                                     \
-  struct Interface##BridgeCreatorConstructor {                                                    \
-    Interface##BridgeCreatorConstructor() { Interface##BridgeCreator::create(); }                 \
-  } s_##Interface##BridgeCreatorConstructor;                                                      \
+// Declares an interface's bridge creator and registers it at load.
+#define TESSARY_REGISTER_BRIDGE(Interface)                                                                      \
+  class Interface##BridgeCreator final : public ::Norvale::Tessary::Proxy::BridgeCreatorOf<Interface##Bridge> { \
+   public:                                                                                                      \
+    static inline Interface##BridgeCreator* s_bridgeCreator = nullptr;                                          \
+    static void create() { s_bridgeCreator = new Interface##BridgeCreator; }                                    \
+  };                                                                                                            \
+  namespace {                                                                                                   \
+  struct Interface##BridgeCreatorConstructor {                                                                  \
+    Interface##BridgeCreatorConstructor() { Interface##BridgeCreator::create(); }                               \
+  } s_##Interface##BridgeCreatorConstructor;                                                                    \
   }
