@@ -44,7 +44,9 @@ inline std::string text(const Ref<P::XYZProxy>& p) {
            : "null";
 }
 inline std::string text(const Ref<P::ReferenceProxy>& r) { return r ? "r" + text(r->get_ElementId()) : "null"; }
-inline std::string text(const Ref<P::CurveLoopProxy>& c) { return c ? "c" + std::to_string(c->NumberOfCurves()) : "null"; }
+inline std::string text(const Ref<P::CurveLoopProxy>& c) {
+  return c ? "c" + std::to_string(c->NumberOfCurves()) : "null";
+}
 inline std::string text(const Ref<P::SteelElementGeometryHistoryDataProxy>& h) {
   return h ? "h" + text(h->GetGuid()) : "null";
 }
@@ -123,7 +125,9 @@ class Engine : public P::ISteelModelCallbackBase {
   void OnCopyElements(Ref<P::DocumentProxy> doc, Ref<P::IdSet> ids, Guid cut) override {
     last = call("OnCopyElements", doc, ids, cut);
   }
-  void InitializeTargetDoc(Ref<P::DocumentProxy> doc, Guid cut) override { last = call("InitializeTargetDoc", doc, cut); }
+  void InitializeTargetDoc(Ref<P::DocumentProxy> doc, Guid cut) override {
+    last = call("InitializeTargetDoc", doc, cut);
+  }
   void OnPasteElements(Ref<P::DocumentProxy> doc, Guid cut, Ref<P::IdToIdDictionary> map) override {
     last = call("OnPasteElements", doc, cut, map);
     map->Add(id(99), id(98));
@@ -169,8 +173,7 @@ class Engine : public P::ISteelModelCallbackBase {
   }
   void UpdateExternalModel(Ref<P::DocumentProxy> doc) override { last = call("UpdateExternalModel", doc); }
   bool SaveModelData(Ref<P::DocumentProxy> doc) override { return last = call("SaveModelData", doc), yes; }
-  void GetBeamModifiersGeometry(Ref<P::DocumentProxy> doc, Ref<P::ElementIdProxy> e,
-                                Ref<P::PlaneList>& out) override {
+  void GetBeamModifiersGeometry(Ref<P::DocumentProxy> doc, Ref<P::ElementIdProxy> e, Ref<P::PlaneList>& out) override {
     last = call("GetBeamModifiersGeometry", doc, e);
     out = planes;
   }
@@ -242,9 +245,10 @@ class Engine : public P::ISteelModelCallbackBase {
   }
   void OnUndo(Ref<P::DocumentProxy> doc, Guid uid) override { last = call("OnUndo", doc, uid); }
   void OnRedo(Ref<P::DocumentProxy> doc, Guid uid) override { last = call("OnRedo", doc, uid); }
-  bool AreChangesRegistered(Ref<P::DocumentProxy> doc) override { return last = call("AreChangesRegistered", doc), yes; }
-  void GetSubelementInfo(Ref<P::DocumentProxy> doc, Guid uid, Ref<P::ElementIdProxy>& parendId,
-                         int32_t& key) override {
+  bool AreChangesRegistered(Ref<P::DocumentProxy> doc) override {
+    return last = call("AreChangesRegistered", doc), yes;
+  }
+  void GetSubelementInfo(Ref<P::DocumentProxy> doc, Guid uid, Ref<P::ElementIdProxy>& parendId, int32_t& key) override {
     last = call("GetSubelementInfo", doc, uid);
     parendId = parent;
     key = number;

@@ -62,17 +62,21 @@ TEST_F(SteelCallback, EveryArgumentCrossesBothWaysInItsPlace) {
     std::function<void()> send;
     std::string received;
   } cases[] = {
-      {[&] { w->ElementsDeleted(doc, listOf({id(1), id(2)}), listOf({guid(3), guid(4)})); },
+      {[&] {
+         w->ElementsDeleted(doc, listOf({id(1), id(2)}), listOf({guid(3), guid(4)}));
+       },
        "ElementsDeleted(Tower,[1,2],[g3,g4])"},
-      {[&] { w->OnCopyElements(doc, ids({7, 8}), guid(9)); }, "OnCopyElements(Tower,[7,8],g9)"},
+      {[&] {
+         w->OnCopyElements(doc, ids({7, 8}), guid(9));
+       },
+       "OnCopyElements(Tower,[7,8],g9)"},
       {[&] { w->InitializeTargetDoc(doc, guid(5)); }, "InitializeTargetDoc(Tower,g5)"},
       {[&] { w->SplitElement(doc, id(21), id(22), idToGuid); }, "SplitElement(Tower,21,22,{5:g6})"},
       {[&] { w->RollbackFailedFabricationElementDisconnect(doc, id(23), idToGuid); },
        "RollbackFailedFabricationElementDisconnect(Tower,23,{5:g6})"},
       {[&] { w->SetForceSyncExecution(doc, true); }, "SetForceSyncExecution(Tower,t)"},
       {[&] { w->LoadSteelEngine(); }, "LoadSteelEngine()"},
-      {[&] { w->OnReplaceDummyParents(doc, id(31), false, guidToGuid); },
-       "OnReplaceDummyParents(Tower,31,f,{g1:g2})"},
+      {[&] { w->OnReplaceDummyParents(doc, id(31), false, guidToGuid); }, "OnReplaceDummyParents(Tower,31,f,{g1:g2})"},
       {[&] { w->OnCutWillBeDestroyed(guid(13)); }, "OnCutWillBeDestroyed(g13)"},
       {[&] { w->ReloadLatest(doc, "central", 17); }, "ReloadLatest(Tower,'central',17)"},
       {[&] {
@@ -127,8 +131,8 @@ TEST_F(SteelCallback, OutParametersComeBackInOrderWithTheResultLast) {
   Ref<P::IntList> rejected;
   N::Pick member(N::ElementId(3));
   auto picks = listOf<Ref<P::ReferenceProxy>>({pick(member)});
-  EXPECT_FALSE(wrapper->CreateUserConnectionTemplate(doc, id(27), picks, listOf<Ref<P::ReferenceProxy>>({}), true,
-                                                     data, size, hash, unique, rejected));
+  EXPECT_FALSE(wrapper->CreateUserConnectionTemplate(doc, id(27), picks, listOf<Ref<P::ReferenceProxy>>({}), true, data,
+                                                     size, hash, unique, rejected));
   EXPECT_EQ(engine->last, "CreateUserConnectionTemplate(Tower,27,[r3],[],t)");
   EXPECT_EQ(data, blocks[5]) << "the engine's block, by address";
   EXPECT_EQ(size, 64);

@@ -330,12 +330,12 @@ auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetRecei
     auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
       (convertIn(std::get<I>(temps), args, id), ...);  // left to right, before the receiver
       if constexpr (Sig::member)
-        return std::invoke(op, getReceiver(),
-                           ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(
-                               std::get<I>(temps))...);
+        return std::invoke(
+            op, getReceiver(),
+            ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
       else
-        return std::invoke(op, ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(
-                                   std::get<I>(temps))...);
+        return std::invoke(
+            op, ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
     };
     auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) { (convertOut(std::get<I>(temps), args), ...); };
     using Indices = std::index_sequence_for<A...>;

@@ -48,8 +48,10 @@ class ISteelModelCallbackBase : public ProxyInterfaceBase {
   virtual void OnCopyElements(Ref<DocumentProxy> SourceDoc, Ref<IdSet> arrIdsCopied, System::Guid cutId) = 0;
   virtual void InitializeTargetDoc(Ref<DocumentProxy> TargetDoc, System::Guid cutId) = 0;
   virtual void OnPasteElements(Ref<DocumentProxy> TargetDoc, System::Guid cutId, Ref<IdToIdDictionary> idsMap) = 0;
-  virtual bool SplitElement(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId, Ref<ElementIdProxy> newTsyElemId, Ref<IdToGuidDictionary> disconnectedElements) = 0;
-  virtual void OnReplaceDummyParents(Ref<DocumentProxy> TargetDoc, Ref<ElementIdProxy> elemId, bool bAccepted, Ref<GuidToGuidDictionary> idsMap) = 0;
+  virtual bool SplitElement(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId, Ref<ElementIdProxy> newTsyElemId,
+                            Ref<IdToGuidDictionary> disconnectedElements) = 0;
+  virtual void OnReplaceDummyParents(Ref<DocumentProxy> TargetDoc, Ref<ElementIdProxy> elemId, bool bAccepted,
+                                     Ref<GuidToGuidDictionary> idsMap) = 0;
   virtual void AfterReplaceDummyParents(Ref<DocumentProxy> TargetDoc) = 0;
   virtual void OnCutWillBeDestroyed(System::Guid cutd) = 0;
   virtual void StartPasteEditMode(Ref<DocumentProxy> Doc) = 0;
@@ -62,15 +64,24 @@ class ISteelModelCallbackBase : public ProxyInterfaceBase {
   virtual void UpdateExternalModel(Ref<DocumentProxy> doc) = 0;
   virtual bool SaveModelData(Ref<DocumentProxy> doc) = 0;
   virtual void GetBeamModifiersGeometry(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, Ref<PlaneList>& planes) = 0;
-  virtual bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type, Ref<ReferenceList> parents, Ref<XYZProxy> pickPoint, int32_t& subelementId) = 0;
-  virtual bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type, Ref<CurveLoopList> crvLoop, Ref<ReferenceList> parents, Ref<XYZProxy> normal, int32_t& subelementId) = 0;
-  virtual bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type, Ref<PointList> inputPoints, Ref<GuidList> inputPointsUids) = 0;
-  virtual bool CreateUserConnectionTemplate(Ref<DocumentProxy> ADoc, Ref<ElementIdProxy> connectionId, Ref<ReferenceList> drivenMembers, Ref<ReferenceList> removedDrivenMembers, bool creationMode, void*& templateData, int32_t& nTemplateDataSize, String& templateHash, System::Guid& templateUniqueId, Ref<IntList>& rejectedDrivenMembersPos) = 0;
+  virtual bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type,
+                                     Ref<ReferenceList> parents, Ref<XYZProxy> pickPoint, int32_t& subelementId) = 0;
+  virtual bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type,
+                                     Ref<CurveLoopList> crvLoop, Ref<ReferenceList> parents, Ref<XYZProxy> normal,
+                                     int32_t& subelementId) = 0;
+  virtual bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type,
+                                     Ref<PointList> inputPoints, Ref<GuidList> inputPointsUids) = 0;
+  virtual bool CreateUserConnectionTemplate(Ref<DocumentProxy> ADoc, Ref<ElementIdProxy> connectionId,
+                                            Ref<ReferenceList> drivenMembers, Ref<ReferenceList> removedDrivenMembers,
+                                            bool creationMode, void*& templateData, int32_t& nTemplateDataSize,
+                                            String& templateHash, System::Guid& templateUniqueId,
+                                            Ref<IntList>& rejectedDrivenMembersPos) = 0;
   virtual void FreeBuffer(void* buffer) = 0;
   virtual void DelayedPropagationStarted(Ref<DocumentProxy> doc) = 0;
   virtual void DelayedPropagationEnded(Ref<DocumentProxy> doc) = 0;
   virtual bool AddFabricationDataFromUpgrader(Ref<DocumentProxy> doc, Ref<IdSet> ids) = 0;
-  virtual Ref<IdList> AddFabricationData(Ref<DocumentProxy> doc, Ref<IdList> ids, bool forceExecutionOfDelayedTasks) = 0;
+  virtual Ref<IdList> AddFabricationData(Ref<DocumentProxy> doc, Ref<IdList> ids,
+                                         bool forceExecutionOfDelayedTasks) = 0;
   virtual bool IsInputElementForADetailedConnection(Ref<DocumentProxy> doc, Ref<ElementIdProxy> inputElementId) = 0;
   virtual bool BreakConnection(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id) = 0;
   virtual bool ConnectionTypeOrInputChanged(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, bool bTypeChanged) = 0;
@@ -79,29 +90,40 @@ class ISteelModelCallbackBase : public ProxyInterfaceBase {
   virtual bool IsAnyTaskInProgress(Ref<DocumentProxy> document) = 0;
   virtual void GetElementsToCheckout(Ref<DocumentProxy> document, Ref<IdSet>& ids) = 0;
   virtual int32_t GetCodeCheckStatus(Ref<DocumentProxy> document, Ref<ElementIdProxy> connectionId) = 0;
-  virtual bool CreateUndoItemForSteelElementsChanges(Ref<DocumentProxy> document, bool bCommitting, TransactionStatusProxy status) = 0;
+  virtual bool CreateUndoItemForSteelElementsChanges(Ref<DocumentProxy> document, bool bCommitting,
+                                                     TransactionStatusProxy status) = 0;
   virtual void OnUndo(Ref<DocumentProxy> document, System::Guid uid) = 0;
   virtual void OnRedo(Ref<DocumentProxy> document, System::Guid uid) = 0;
   virtual bool AreChangesRegistered(Ref<DocumentProxy> document) = 0;
-  virtual void GetSubelementInfo(Ref<DocumentProxy> document, System::Guid uid, Ref<ElementIdProxy>& parendId, int32_t& subelementKey) = 0;
+  virtual void GetSubelementInfo(Ref<DocumentProxy> document, System::Guid uid, Ref<ElementIdProxy>& parendId,
+                                 int32_t& subelementKey) = 0;
   virtual void ClearUndoItemInfo(Ref<DocumentProxy> document, System::Guid uid) = 0;
   virtual void RequestSteelModelUpdateOnUpgrader(Ref<DocumentProxy> document, System::Guid uidUpgrader) = 0;
-  virtual bool CreatePreviewDetailedConnection(Ref<DocumentProxy> document, Ref<ReferenceProxy> selection, Ref<IdSet>& tempElements) = 0;
+  virtual bool CreatePreviewDetailedConnection(Ref<DocumentProxy> document, Ref<ReferenceProxy> selection,
+                                               Ref<IdSet>& tempElements) = 0;
   virtual bool ConnectionOverrideParametersChanged(Ref<DocumentProxy> document, Ref<ElementIdProxy> id) = 0;
-  virtual int32_t GetDetailedParametersBuffer(Ref<DocumentProxy> doc, Ref<ElementIdProxy> tempConnectionId, void*& params) = 0;
-  virtual bool GetTaskData(Ref<DocumentProxy> document, System::Guid taskId, void*& responseData, int32_t& nResponseDataSize) = 0;
-  virtual void ExecuteTask(Ref<DocumentProxy> document, System::Guid taskId, void* taskData, int32_t taskDataSize, void*& responseData, int32_t& nResponseDataSize) = 0;
-  virtual void TaskExecuted(Ref<DocumentProxy> document, System::Guid taskId, int32_t taskDataSize, void* taskData, Ref<IdSet> graphicsCalculatedFor, Ref<HistoryDataList> geomData) = 0;
+  virtual int32_t GetDetailedParametersBuffer(Ref<DocumentProxy> doc, Ref<ElementIdProxy> tempConnectionId,
+                                              void*& params) = 0;
+  virtual bool GetTaskData(Ref<DocumentProxy> document, System::Guid taskId, void*& responseData,
+                           int32_t& nResponseDataSize) = 0;
+  virtual void ExecuteTask(Ref<DocumentProxy> document, System::Guid taskId, void* taskData, int32_t taskDataSize,
+                           void*& responseData, int32_t& nResponseDataSize) = 0;
+  virtual void TaskExecuted(Ref<DocumentProxy> document, System::Guid taskId, int32_t taskDataSize, void* taskData,
+                            Ref<IdSet> graphicsCalculatedFor, Ref<HistoryDataList> geomData) = 0;
   virtual bool IsElementCalculating(Ref<DocumentProxy> document, Ref<ElementIdProxy> elemId) = 0;
   virtual bool IsElementAboutToBeCalculated(Ref<DocumentProxy> document, Ref<ElementIdProxy> elemId) = 0;
   virtual bool PropagateConnection(Ref<DocumentProxy> document, Ref<ElementIdProxy> connectionId) = 0;
   virtual bool TaskExists(Ref<DocumentProxy> document, System::Guid taskId) = 0;
-  virtual bool ModifyExternalObject(Ref<DocumentProxy> doc, System::Guid extId, Ref<ReferenceList> parents, GeomObjectTypeProxy type, Ref<CurveLoopList> crvLoop, Ref<XYZProxy> normal) = 0;
+  virtual bool ModifyExternalObject(Ref<DocumentProxy> doc, System::Guid extId, Ref<ReferenceList> parents,
+                                    GeomObjectTypeProxy type, Ref<CurveLoopList> crvLoop, Ref<XYZProxy> normal) = 0;
   virtual bool AddConnectionIdRequiringRefresh(Ref<DocumentProxy> doc, Ref<ElementIdProxy> connId) = 0;
-  virtual void ExcludeFromConnectionAndCreateTessaryElements(Ref<DocumentProxy> doc, Ref<ElementIdProxy> connId, Ref<ReferenceList> removedComponents) = 0;
+  virtual void ExcludeFromConnectionAndCreateTessaryElements(Ref<DocumentProxy> doc, Ref<ElementIdProxy> connId,
+                                                             Ref<ReferenceList> removedComponents) = 0;
   virtual void MaterialWasRemoved(Ref<DocumentProxy> doc, Ref<ElementIdProxy> materialId) = 0;
-  virtual bool DisconnectFabricationModelElements(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId, Ref<IdToGuidDictionary>& disconnectedElements) = 0;
-  virtual void RollbackFailedFabricationElementDisconnect(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId, Ref<IdToGuidDictionary> disconnectedElements) = 0;
+  virtual bool DisconnectFabricationModelElements(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId,
+                                                  Ref<IdToGuidDictionary>& disconnectedElements) = 0;
+  virtual void RollbackFailedFabricationElementDisconnect(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId,
+                                                          Ref<IdToGuidDictionary> disconnectedElements) = 0;
   virtual bool SetForceSyncExecution(Ref<DocumentProxy> Doc, bool newValue) = 0;
   virtual void LoadSteelEngine() = 0;
 };
@@ -118,8 +140,10 @@ class ISteelModelCallbackNativeWrapper
   void OnCopyElements(Ref<DocumentProxy> SourceDoc, Ref<IdSet> arrIdsCopied, System::Guid cutId) override;
   void InitializeTargetDoc(Ref<DocumentProxy> TargetDoc, System::Guid cutId) override;
   void OnPasteElements(Ref<DocumentProxy> TargetDoc, System::Guid cutId, Ref<IdToIdDictionary> idsMap) override;
-  bool SplitElement(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId, Ref<ElementIdProxy> newTsyElemId, Ref<IdToGuidDictionary> disconnectedElements) override;
-  void OnReplaceDummyParents(Ref<DocumentProxy> TargetDoc, Ref<ElementIdProxy> elemId, bool bAccepted, Ref<GuidToGuidDictionary> idsMap) override;
+  bool SplitElement(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId, Ref<ElementIdProxy> newTsyElemId,
+                    Ref<IdToGuidDictionary> disconnectedElements) override;
+  void OnReplaceDummyParents(Ref<DocumentProxy> TargetDoc, Ref<ElementIdProxy> elemId, bool bAccepted,
+                             Ref<GuidToGuidDictionary> idsMap) override;
   void AfterReplaceDummyParents(Ref<DocumentProxy> TargetDoc) override;
   void OnCutWillBeDestroyed(System::Guid cutd) override;
   void StartPasteEditMode(Ref<DocumentProxy> Doc) override;
@@ -132,10 +156,18 @@ class ISteelModelCallbackNativeWrapper
   void UpdateExternalModel(Ref<DocumentProxy> doc) override;
   bool SaveModelData(Ref<DocumentProxy> doc) override;
   void GetBeamModifiersGeometry(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, Ref<PlaneList>& planes) override;
-  bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type, Ref<ReferenceList> parents, Ref<XYZProxy> pickPoint, int32_t& subelementId) override;
-  bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type, Ref<CurveLoopList> crvLoop, Ref<ReferenceList> parents, Ref<XYZProxy> normal, int32_t& subelementId) override;
-  bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type, Ref<PointList> inputPoints, Ref<GuidList> inputPointsUids) override;
-  bool CreateUserConnectionTemplate(Ref<DocumentProxy> ADoc, Ref<ElementIdProxy> connectionId, Ref<ReferenceList> drivenMembers, Ref<ReferenceList> removedDrivenMembers, bool creationMode, void*& templateData, int32_t& nTemplateDataSize, String& templateHash, System::Guid& templateUniqueId, Ref<IntList>& rejectedDrivenMembersPos) override;
+  bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type,
+                             Ref<ReferenceList> parents, Ref<XYZProxy> pickPoint, int32_t& subelementId) override;
+  bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type,
+                             Ref<CurveLoopList> crvLoop, Ref<ReferenceList> parents, Ref<XYZProxy> normal,
+                             int32_t& subelementId) override;
+  bool CreateExternalElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, GeomObjectTypeProxy type,
+                             Ref<PointList> inputPoints, Ref<GuidList> inputPointsUids) override;
+  bool CreateUserConnectionTemplate(Ref<DocumentProxy> ADoc, Ref<ElementIdProxy> connectionId,
+                                    Ref<ReferenceList> drivenMembers, Ref<ReferenceList> removedDrivenMembers,
+                                    bool creationMode, void*& templateData, int32_t& nTemplateDataSize,
+                                    String& templateHash, System::Guid& templateUniqueId,
+                                    Ref<IntList>& rejectedDrivenMembersPos) override;
   void FreeBuffer(void* buffer) override;
   void DelayedPropagationStarted(Ref<DocumentProxy> doc) override;
   void DelayedPropagationEnded(Ref<DocumentProxy> doc) override;
@@ -149,29 +181,40 @@ class ISteelModelCallbackNativeWrapper
   bool IsAnyTaskInProgress(Ref<DocumentProxy> document) override;
   void GetElementsToCheckout(Ref<DocumentProxy> document, Ref<IdSet>& ids) override;
   int32_t GetCodeCheckStatus(Ref<DocumentProxy> document, Ref<ElementIdProxy> connectionId) override;
-  bool CreateUndoItemForSteelElementsChanges(Ref<DocumentProxy> document, bool bCommitting, TransactionStatusProxy status) override;
+  bool CreateUndoItemForSteelElementsChanges(Ref<DocumentProxy> document, bool bCommitting,
+                                             TransactionStatusProxy status) override;
   void OnUndo(Ref<DocumentProxy> document, System::Guid uid) override;
   void OnRedo(Ref<DocumentProxy> document, System::Guid uid) override;
   bool AreChangesRegistered(Ref<DocumentProxy> document) override;
-  void GetSubelementInfo(Ref<DocumentProxy> document, System::Guid uid, Ref<ElementIdProxy>& parendId, int32_t& subelementKey) override;
+  void GetSubelementInfo(Ref<DocumentProxy> document, System::Guid uid, Ref<ElementIdProxy>& parendId,
+                         int32_t& subelementKey) override;
   void ClearUndoItemInfo(Ref<DocumentProxy> document, System::Guid uid) override;
   void RequestSteelModelUpdateOnUpgrader(Ref<DocumentProxy> document, System::Guid uidUpgrader) override;
-  bool CreatePreviewDetailedConnection(Ref<DocumentProxy> document, Ref<ReferenceProxy> selection, Ref<IdSet>& tempElements) override;
+  bool CreatePreviewDetailedConnection(Ref<DocumentProxy> document, Ref<ReferenceProxy> selection,
+                                       Ref<IdSet>& tempElements) override;
   bool ConnectionOverrideParametersChanged(Ref<DocumentProxy> document, Ref<ElementIdProxy> id) override;
-  int32_t GetDetailedParametersBuffer(Ref<DocumentProxy> doc, Ref<ElementIdProxy> tempConnectionId, void*& params) override;
-  bool GetTaskData(Ref<DocumentProxy> document, System::Guid taskId, void*& responseData, int32_t& nResponseDataSize) override;
-  void ExecuteTask(Ref<DocumentProxy> document, System::Guid taskId, void* taskData, int32_t taskDataSize, void*& responseData, int32_t& nResponseDataSize) override;
-  void TaskExecuted(Ref<DocumentProxy> document, System::Guid taskId, int32_t taskDataSize, void* taskData, Ref<IdSet> graphicsCalculatedFor, Ref<HistoryDataList> geomData) override;
+  int32_t GetDetailedParametersBuffer(Ref<DocumentProxy> doc, Ref<ElementIdProxy> tempConnectionId,
+                                      void*& params) override;
+  bool GetTaskData(Ref<DocumentProxy> document, System::Guid taskId, void*& responseData,
+                   int32_t& nResponseDataSize) override;
+  void ExecuteTask(Ref<DocumentProxy> document, System::Guid taskId, void* taskData, int32_t taskDataSize,
+                   void*& responseData, int32_t& nResponseDataSize) override;
+  void TaskExecuted(Ref<DocumentProxy> document, System::Guid taskId, int32_t taskDataSize, void* taskData,
+                    Ref<IdSet> graphicsCalculatedFor, Ref<HistoryDataList> geomData) override;
   bool IsElementCalculating(Ref<DocumentProxy> document, Ref<ElementIdProxy> elemId) override;
   bool IsElementAboutToBeCalculated(Ref<DocumentProxy> document, Ref<ElementIdProxy> elemId) override;
   bool PropagateConnection(Ref<DocumentProxy> document, Ref<ElementIdProxy> connectionId) override;
   bool TaskExists(Ref<DocumentProxy> document, System::Guid taskId) override;
-  bool ModifyExternalObject(Ref<DocumentProxy> doc, System::Guid extId, Ref<ReferenceList> parents, GeomObjectTypeProxy type, Ref<CurveLoopList> crvLoop, Ref<XYZProxy> normal) override;
+  bool ModifyExternalObject(Ref<DocumentProxy> doc, System::Guid extId, Ref<ReferenceList> parents,
+                            GeomObjectTypeProxy type, Ref<CurveLoopList> crvLoop, Ref<XYZProxy> normal) override;
   bool AddConnectionIdRequiringRefresh(Ref<DocumentProxy> doc, Ref<ElementIdProxy> connId) override;
-  void ExcludeFromConnectionAndCreateTessaryElements(Ref<DocumentProxy> doc, Ref<ElementIdProxy> connId, Ref<ReferenceList> removedComponents) override;
+  void ExcludeFromConnectionAndCreateTessaryElements(Ref<DocumentProxy> doc, Ref<ElementIdProxy> connId,
+                                                     Ref<ReferenceList> removedComponents) override;
   void MaterialWasRemoved(Ref<DocumentProxy> doc, Ref<ElementIdProxy> materialId) override;
-  bool DisconnectFabricationModelElements(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId, Ref<IdToGuidDictionary>& disconnectedElements) override;
-  void RollbackFailedFabricationElementDisconnect(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId, Ref<IdToGuidDictionary> disconnectedElements) override;
+  bool DisconnectFabricationModelElements(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId,
+                                          Ref<IdToGuidDictionary>& disconnectedElements) override;
+  void RollbackFailedFabricationElementDisconnect(Ref<DocumentProxy> Doc, Ref<ElementIdProxy> oldTsyElemId,
+                                                  Ref<IdToGuidDictionary> disconnectedElements) override;
   bool SetForceSyncExecution(Ref<DocumentProxy> Doc, bool newValue) override;
   void LoadSteelEngine() override;
 };
@@ -185,7 +228,8 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
   Native::ISteelElement* getObject_(Native::ADocument* doc, Native::GUIDvalue uid) override {
     return slot().call<Native::ISteelElement*>(&Base::GetObject, doc, uid);
   }
-  void elementsDeleted_(Native::ADocument* doc, Native::Arr<Native::ElementId> arrIdsDeleted, Native::Arr<Native::GUIDvalue> arrUidsDeleted) override {
+  void elementsDeleted_(Native::ADocument* doc, Native::Arr<Native::ElementId> arrIdsDeleted,
+                        Native::Arr<Native::GUIDvalue> arrUidsDeleted) override {
     slot().call(&Base::ElementsDeleted, doc, arrIdsDeleted, arrUidsDeleted);
   }
   void onCopyElements_(Native::ADocument* SourceDoc, Native::IdSet arrIdsCopied, Native::GUIDvalue cutId) override {
@@ -197,86 +241,93 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
   void onPasteElements_(Native::ADocument* TargetDoc, Native::GUIDvalue cutId, Native::IdToIdMap& idsMap) override {
     slot().call(&Base::OnPasteElements, TargetDoc, cutId, idsMap);
   }
-  bool splitElement_(Native::ADocument* Doc, Native::ElementId oldTsyElemId, Native::ElementId newTsyElemId, Native::IdToGuidMap& disconnectedElements) override {
+  bool splitElement_(Native::ADocument* Doc, Native::ElementId oldTsyElemId, Native::ElementId newTsyElemId,
+                     Native::IdToGuidMap& disconnectedElements) override {
     return slot().call<bool>(&Base::SplitElement, Doc, oldTsyElemId, newTsyElemId, disconnectedElements);
   }
-  bool disconnectFabricationModelElements_(Native::ADocument* Doc, Native::ElementId oldTsyElemId, Native::IdToGuidMap* disconnectedElements) override {
-    return slot().call<bool>(&Base::DisconnectFabricationModelElements, Doc, oldTsyElemId, toPublic("disconnectedElements_toPublic", *disconnectedElements));
+  bool disconnectFabricationModelElements_(Native::ADocument* Doc, Native::ElementId oldTsyElemId,
+                                           Native::IdToGuidMap* disconnectedElements) override {
+    return slot().call<bool>(&Base::DisconnectFabricationModelElements, Doc, oldTsyElemId,
+                             toPublic("disconnectedElements_toPublic", *disconnectedElements));
   }
-  void rollbackFailedFabricationElementDisconnect_(Native::ADocument* Doc, Native::ElementId oldTsyElemId, Native::IdToGuidMap& disconnectedElements) override {
+  void rollbackFailedFabricationElementDisconnect_(Native::ADocument* Doc, Native::ElementId oldTsyElemId,
+                                                   Native::IdToGuidMap& disconnectedElements) override {
     slot().call(&Base::RollbackFailedFabricationElementDisconnect, Doc, oldTsyElemId, disconnectedElements);
   }
   bool setForceSyncExecution_(Native::ADocument* Doc, bool newValue) override {
     return slot().call<bool>(&Base::SetForceSyncExecution, Doc, newValue);
   }
-  void loadSteelEngine_() override {
-    slot().call(&Base::LoadSteelEngine);
-  }
-  void onReplaceDummyParents_(Native::ADocument* TargetDoc, Native::ElementId elemId, bool bAccepted, Native::GuidToGuidMap& idsMap) override {
+  void loadSteelEngine_() override { slot().call(&Base::LoadSteelEngine); }
+  void onReplaceDummyParents_(Native::ADocument* TargetDoc, Native::ElementId elemId, bool bAccepted,
+                              Native::GuidToGuidMap& idsMap) override {
     slot().call(&Base::OnReplaceDummyParents, TargetDoc, elemId, bAccepted, idsMap);
   }
   void afterReplaceDummyParents_(Native::ADocument* TargetDoc) override {
     slot().call(&Base::AfterReplaceDummyParents, TargetDoc);
   }
-  void onCutWillBeDestroyed_(Native::GUIDvalue cutd) override {
-    slot().call(&Base::OnCutWillBeDestroyed, cutd);
-  }
-  void startPasteEditMode_(Native::ADocument* Doc) override {
-    slot().call(&Base::StartPasteEditMode, Doc);
-  }
-  void startDragging_(Native::ADocument* Doc) override {
-    slot().call(&Base::StartDragging, Doc);
-  }
-  void endDragging_(Native::ADocument* Doc) override {
-    slot().call(&Base::EndDragging, Doc);
-  }
+  void onCutWillBeDestroyed_(Native::GUIDvalue cutd) override { slot().call(&Base::OnCutWillBeDestroyed, cutd); }
+  void startPasteEditMode_(Native::ADocument* Doc) override { slot().call(&Base::StartPasteEditMode, Doc); }
+  void startDragging_(Native::ADocument* Doc) override { slot().call(&Base::StartDragging, Doc); }
+  void endDragging_(Native::ADocument* Doc) override { slot().call(&Base::EndDragging, Doc); }
   bool reloadLatest_(Native::ADocument* doc, Native::AString strCentralExtModelId, int nChangesAlreadySyncd) override {
     return slot().call<bool>(&Base::ReloadLatest, doc, strCentralExtModelId, nChangesAlreadySyncd);
   }
-  bool prepareForCheckin_(Native::ADocument* doc) override {
-    return slot().call<bool>(&Base::PrepareForCheckin, doc);
-  }
-  void checkinEnded_(Native::ADocument* doc) override {
-    slot().call(&Base::CheckinEnded, doc);
-  }
+  bool prepareForCheckin_(Native::ADocument* doc) override { return slot().call<bool>(&Base::PrepareForCheckin, doc); }
+  void checkinEnded_(Native::ADocument* doc) override { slot().call(&Base::CheckinEnded, doc); }
   bool projectBecomesCentral_(Native::ADocument* doc) override {
     return slot().call<bool>(&Base::ProjectBecomesCentral, doc);
   }
-  void updateExternalModel_(Native::ADocument* doc) override {
-    slot().call(&Base::UpdateExternalModel, doc);
-  }
-  bool saveModelData_(Native::ADocument* doc) override {
-    return slot().call<bool>(&Base::SaveModelData, doc);
-  }
+  void updateExternalModel_(Native::ADocument* doc) override { slot().call(&Base::UpdateExternalModel, doc); }
+  bool saveModelData_(Native::ADocument* doc) override { return slot().call<bool>(&Base::SaveModelData, doc); }
   void getBeamModifiersGeometry_(Native::ADocument* doc, Native::ElementId id, Native::PlaneList* planes) override {
     slot().call(&Base::GetBeamModifiersGeometry, doc, id, toPublic("planes_toPublic", *planes));
   }
-  bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type, const Native::PickList& parents, const Native::XYZ& pickPoint, int* subelementId) override {
-    return slot().call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<ReferenceList>, Ref<XYZProxy>, int32_t&>(&Base::CreateExternalElement), doc, id, type, parents, pickPoint, toPublic("subelementId_toPublic", *subelementId));
+  bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type,
+                              const Native::PickList& parents, const Native::XYZ& pickPoint,
+                              int* subelementId) override {
+    return slot().call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<ReferenceList>,
+                                    Ref<XYZProxy>, int32_t&>(&Base::CreateExternalElement),
+                             doc, id, type, parents, pickPoint, toPublic("subelementId_toPublic", *subelementId));
   }
-  bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type, Native::Arr<Native::CurveLoop*>& crvLoop, const Native::PickList& parents, const Native::XYZ& normal, int* subelementId) override {
-    return slot().call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<CurveLoopList>, Ref<ReferenceList>, Ref<XYZProxy>, int32_t&>(&Base::CreateExternalElement), doc, id, type, crvLoop, parents, normal, toPublic("subelementId_toPublic", *subelementId));
+  bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type,
+                              Native::Arr<Native::CurveLoop*>& crvLoop, const Native::PickList& parents,
+                              const Native::XYZ& normal, int* subelementId) override {
+    return slot().call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<CurveLoopList>,
+                                    Ref<ReferenceList>, Ref<XYZProxy>, int32_t&>(&Base::CreateExternalElement),
+                             doc, id, type, crvLoop, parents, normal, toPublic("subelementId_toPublic", *subelementId));
   }
-  bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type, Native::Arr<Native::XYZ> inputPoints, Native::Arr<Native::GUIDvalue> inputPointsUids) override {
-    return slot().call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<PointList>, Ref<GuidList>>(&Base::CreateExternalElement), doc, id, type, inputPoints, inputPointsUids);
+  bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type,
+                              Native::Arr<Native::XYZ> inputPoints,
+                              Native::Arr<Native::GUIDvalue> inputPointsUids) override {
+    return slot().call<bool>(
+        select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<PointList>, Ref<GuidList>>(
+            &Base::CreateExternalElement),
+        doc, id, type, inputPoints, inputPointsUids);
   }
-  bool createUserConnectionTemplate_(Native::ADocument* ADoc, Native::ElementId connectionId, const Native::PickList& drivenMembers, const Native::PickList& removedDrivenMembers, bool creationMode, void** templateData, int* nTemplateDataSize, Native::AString* templateHash, Native::GUIDvalue* templateUniqueId, Native::Arr<int>* rejectedDrivenMembersPos) override {
-    return slot().call<bool>(&Base::CreateUserConnectionTemplate, ADoc, connectionId, drivenMembers, removedDrivenMembers, creationMode, toPublic("templateData_toPublic", *templateData), toPublic("nTemplateDataSize_toPublic", *nTemplateDataSize), toPublic("templateHash_toPublic", *templateHash), toPublic("templateUniqueId_toPublic", *templateUniqueId), toPublic("rejectedDrivenMembersPos_toPublic", *rejectedDrivenMembersPos));
+  bool createUserConnectionTemplate_(Native::ADocument* ADoc, Native::ElementId connectionId,
+                                     const Native::PickList& drivenMembers,
+                                     const Native::PickList& removedDrivenMembers, bool creationMode,
+                                     void** templateData, int* nTemplateDataSize, Native::AString* templateHash,
+                                     Native::GUIDvalue* templateUniqueId,
+                                     Native::Arr<int>* rejectedDrivenMembersPos) override {
+    return slot().call<bool>(
+        &Base::CreateUserConnectionTemplate, ADoc, connectionId, drivenMembers, removedDrivenMembers, creationMode,
+        toPublic("templateData_toPublic", *templateData), toPublic("nTemplateDataSize_toPublic", *nTemplateDataSize),
+        toPublic("templateHash_toPublic", *templateHash), toPublic("templateUniqueId_toPublic", *templateUniqueId),
+        toPublic("rejectedDrivenMembersPos_toPublic", *rejectedDrivenMembersPos));
   }
-  void freeBuffer_(void* buffer) override {
-    slot().call(&Base::FreeBuffer, buffer);
-  }
+  void freeBuffer_(void* buffer) override { slot().call(&Base::FreeBuffer, buffer); }
   void delayedPropagationStarted_(Native::ADocument* doc) override {
     slot().call(&Base::DelayedPropagationStarted, doc);
   }
-  void delayedPropagationEnded_(Native::ADocument* doc) override {
-    slot().call(&Base::DelayedPropagationEnded, doc);
-  }
+  void delayedPropagationEnded_(Native::ADocument* doc) override { slot().call(&Base::DelayedPropagationEnded, doc); }
   bool addFabricationDataFromUpgrader_(Native::ADocument* doc, Native::IdSet ids) override {
     return slot().call<bool>(&Base::AddFabricationDataFromUpgrader, doc, ids);
   }
-  Native::Arr<Native::ElementId> addFabricationData_(Native::ADocument* doc, Native::Arr<Native::ElementId> ids, bool forceExecutionOfDelayedTasks) override {
-    return slot().call<Native::Arr<Native::ElementId>>(&Base::AddFabricationData, doc, ids, forceExecutionOfDelayedTasks);
+  Native::Arr<Native::ElementId> addFabricationData_(Native::ADocument* doc, Native::Arr<Native::ElementId> ids,
+                                                     bool forceExecutionOfDelayedTasks) override {
+    return slot().call<Native::Arr<Native::ElementId>>(&Base::AddFabricationData, doc, ids,
+                                                       forceExecutionOfDelayedTasks);
   }
   bool isInputElementForADetailedConnection_(Native::ADocument* doc, Native::ElementId inputElementId) override {
     return slot().call<bool>(&Base::IsInputElementForADetailedConnection, doc, inputElementId);
@@ -287,10 +338,9 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
   bool connectionTypeOrInputChanged_(Native::ADocument* doc, Native::ElementId id, bool bTypeChanged) override {
     return slot().call<bool>(&Base::ConnectionTypeOrInputChanged, doc, id, bTypeChanged);
   }
-  void executeDelayedTask_(Native::ADocument* doc) override {
-    slot().call(&Base::ExecuteDelayedTask, doc);
-  }
-  void executeConnectionUpdate_(Native::ADocument* doc, Native::AString connectionUid, Native::AString strData) override {
+  void executeDelayedTask_(Native::ADocument* doc) override { slot().call(&Base::ExecuteDelayedTask, doc); }
+  void executeConnectionUpdate_(Native::ADocument* doc, Native::AString connectionUid,
+                                Native::AString strData) override {
     slot().call(&Base::ExecuteConnectionUpdate, doc, connectionUid, strData);
   }
   bool isAnyTaskInProgress_(Native::ADocument* document) override {
@@ -302,7 +352,8 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
   int getCodeCheckStatus_(Native::ADocument* document, Native::ElementId connectionId) override {
     return slot().call<int>(&Base::GetCodeCheckStatus, document, connectionId);
   }
-  bool createUndoItemForSteelElementsChanges_(Native::ADocument* document, bool bCommitting, Native::TransactionStatus status) override {
+  bool createUndoItemForSteelElementsChanges_(Native::ADocument* document, bool bCommitting,
+                                              Native::TransactionStatus status) override {
     return slot().call<bool>(&Base::CreateUndoItemForSteelElementsChanges, document, bCommitting, status);
   }
   void onUndo_(Native::ADocument* document, Native::GUIDvalue uid) override {
@@ -314,8 +365,10 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
   bool areChangesRegistered_(Native::ADocument* document) override {
     return slot().call<bool>(&Base::AreChangesRegistered, document);
   }
-  void getSubelementInfo_(Native::ADocument* document, Native::GUIDvalue uid, Native::ElementId* parendId, int* subelementKey) override {
-    slot().call(&Base::GetSubelementInfo, document, uid, toPublic("parendId_toPublic", *parendId), toPublic("subelementKey_toPublic", *subelementKey));
+  void getSubelementInfo_(Native::ADocument* document, Native::GUIDvalue uid, Native::ElementId* parendId,
+                          int* subelementKey) override {
+    slot().call(&Base::GetSubelementInfo, document, uid, toPublic("parendId_toPublic", *parendId),
+                toPublic("subelementKey_toPublic", *subelementKey));
   }
   void clearUndoItemInfo_(Native::ADocument* document, Native::GUIDvalue uid) override {
     slot().call(&Base::ClearUndoItemInfo, document, uid);
@@ -323,22 +376,31 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
   void requestSteelModelUpdateOnUpgrader_(Native::ADocument* document, Native::GUIDvalue uidUpgrader) override {
     slot().call(&Base::RequestSteelModelUpdateOnUpgrader, document, uidUpgrader);
   }
-  bool createPreviewDetailedConnection_(Native::ADocument* document, Native::Pick* selection, Native::IdSet* tempElements) override {
-    return slot().call<bool>(&Base::CreatePreviewDetailedConnection, document, selection, toPublic("tempElements_toPublic", *tempElements));
+  bool createPreviewDetailedConnection_(Native::ADocument* document, Native::Pick* selection,
+                                        Native::IdSet* tempElements) override {
+    return slot().call<bool>(&Base::CreatePreviewDetailedConnection, document, selection,
+                             toPublic("tempElements_toPublic", *tempElements));
   }
   bool connectionOverrideParametersChanged_(Native::ADocument* document, Native::ElementId id) override {
     return slot().call<bool>(&Base::ConnectionOverrideParametersChanged, document, id);
   }
   int getDetailedParametersBuffer_(Native::ADocument* doc, Native::ElementId tempConnectionId, void** params) override {
-    return slot().call<int>(&Base::GetDetailedParametersBuffer, doc, tempConnectionId, toPublic("params_toPublic", *params));
+    return slot().call<int>(&Base::GetDetailedParametersBuffer, doc, tempConnectionId,
+                            toPublic("params_toPublic", *params));
   }
-  bool getTaskData_(Native::ADocument* document, const Native::GUIDvalue& taskId, void** responseData, int* nResponseDataSize) override {
-    return slot().call<bool>(&Base::GetTaskData, document, taskId, toPublic("responseData_toPublic", *responseData), toPublic("nResponseDataSize_toPublic", *nResponseDataSize));
+  bool getTaskData_(Native::ADocument* document, const Native::GUIDvalue& taskId, void** responseData,
+                    int* nResponseDataSize) override {
+    return slot().call<bool>(&Base::GetTaskData, document, taskId, toPublic("responseData_toPublic", *responseData),
+                             toPublic("nResponseDataSize_toPublic", *nResponseDataSize));
   }
-  void executeTask_(Native::ADocument* document, const Native::GUIDvalue& taskId, void* taskData, int taskDataSize, void** responseData, int* nResponseDataSize) override {
-    slot().call(&Base::ExecuteTask, document, taskId, taskData, taskDataSize, toPublic("responseData_toPublic", *responseData), toPublic("nResponseDataSize_toPublic", *nResponseDataSize));
+  void executeTask_(Native::ADocument* document, const Native::GUIDvalue& taskId, void* taskData, int taskDataSize,
+                    void** responseData, int* nResponseDataSize) override {
+    slot().call(&Base::ExecuteTask, document, taskId, taskData, taskDataSize,
+                toPublic("responseData_toPublic", *responseData),
+                toPublic("nResponseDataSize_toPublic", *nResponseDataSize));
   }
-  void taskExecuted_(Native::ADocument* document, const Native::GUIDvalue& taskId, int taskDataSize, void* taskData, Native::IdSet graphicsCalculatedFor, const Native::HistoryDataList& geomData) override {
+  void taskExecuted_(Native::ADocument* document, const Native::GUIDvalue& taskId, int taskDataSize, void* taskData,
+                     Native::IdSet graphicsCalculatedFor, const Native::HistoryDataList& geomData) override {
     slot().call(&Base::TaskExecuted, document, taskId, taskDataSize, taskData, graphicsCalculatedFor, geomData);
   }
   bool isElementCalculating_(Native::ADocument* document, Native::ElementId elemId) override {
@@ -353,13 +415,16 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
   bool taskExists_(Native::ADocument* document, const Native::GUIDvalue& taskId) override {
     return slot().call<bool>(&Base::TaskExists, document, taskId);
   }
-  bool modifyExternalObject_(Native::ADocument* doc, Native::GUIDvalue extId, const Native::PickList& parents, Native::GeomObjectType::Enum type, Native::Arr<Native::CurveLoop*>& crvLoop, const Native::XYZ& normal) override {
+  bool modifyExternalObject_(Native::ADocument* doc, Native::GUIDvalue extId, const Native::PickList& parents,
+                             Native::GeomObjectType::Enum type, Native::Arr<Native::CurveLoop*>& crvLoop,
+                             const Native::XYZ& normal) override {
     return slot().call<bool>(&Base::ModifyExternalObject, doc, extId, parents, type, crvLoop, normal);
   }
   bool addConnectionIdRequiringRefresh_(Native::ADocument* doc, Native::ElementId connId) override {
     return slot().call<bool>(&Base::AddConnectionIdRequiringRefresh, doc, connId);
   }
-  void excludeFromConnectionAndCreateTessaryElements_(Native::ADocument* doc, Native::ElementId connId, const Native::PickList& removedComponents) override {
+  void excludeFromConnectionAndCreateTessaryElements_(Native::ADocument* doc, Native::ElementId connId,
+                                                      const Native::PickList& removedComponents) override {
     slot().call(&Base::ExcludeFromConnectionAndCreateTessaryElements, doc, connId, removedComponents);
   }
   void materialWasRemoved_(Native::ADocument* doc, Native::ElementId materialId) override {

@@ -15,8 +15,7 @@ Ref<System::IList<String>> ISteelModelLibraryNativeWrapper::GetKeys(SteelElement
                           required("arr", arr));
 }
 Ref<System::IList<int32_t>> ISteelModelLibraryNativeWrapper::GetIntKeys(SteelElementParamTypeProxy paramType,
-                                                                        Ref<DocumentProxy> doc,
-                                                                        Ref<KeyGuidList> arr) {
+                                                                        Ref<DocumentProxy> doc, Ref<KeyGuidList> arr) {
   return shell(this).call(&Library::getIntKeys, optional("paramType", paramType), required("doc", doc),
                           required("arr", arr));
 }

@@ -41,7 +41,9 @@ void SteelModelInfoProxy::ResetLocalIncrementalChanges() { shell(this).call(&Inf
 void SteelModelInfoProxy::ResetExtModelIncrementalChanges() {
   shell(this).call(&Info::resetExtModelIncrementalChanges);
 }
-bool SteelModelInfoProxy::PromoteLocalChangesToCentral() { return shell(this).call(&Info::promoteLocalChangesToCentral); }
+bool SteelModelInfoProxy::PromoteLocalChangesToCentral() {
+  return shell(this).call(&Info::promoteLocalChangesToCentral);
+}
 int32_t SteelModelInfoProxy::GetExtModelLocalChangesIncrementSize() {
   return shell(this).call(&Info::getExtModelLocalChangesIncrementSize);
 }

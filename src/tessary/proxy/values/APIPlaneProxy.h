@@ -18,7 +18,8 @@ class PlaneProxy : public WeakOrOwnedProxy<PlaneProxy, Native::Plane> {
   Ref<XYZProxy> get_Normal();
 };
 
-struct APIPlaneProxyTypeConverter : ObjectConverter<PlaneProxy, Native::Plane, CopyThroughCreator, ValueReference, OwnerThroughCreator> {};
+struct APIPlaneProxyTypeConverter
+    : ObjectConverter<PlaneProxy, Native::Plane, CopyThroughCreator, ValueReference, OwnerThroughCreator> {};
 TESSARY_CONVERTER(Plane, APIPlaneProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

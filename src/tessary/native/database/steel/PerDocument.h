@@ -46,4 +46,3 @@ class PerDocument {
 };
 
 }  // namespace Norvale::Tessary::Native
-

@@ -301,8 +301,8 @@ class ISteelModelCallback : public ReferenceableClass, public InterfaceBase {
   bool getTaskData(ADocument* document, const GUIDvalue& taskId, void** responseData, int* nResponseDataSize) {
     return getTaskData_(document, taskId, responseData, nResponseDataSize);
   }
-  void executeTask(ADocument* document, const GUIDvalue& taskId, void* taskData, int taskDataSize,
-                   void** responseData, int* nResponseDataSize) {
+  void executeTask(ADocument* document, const GUIDvalue& taskId, void* taskData, int taskDataSize, void** responseData,
+                   int* nResponseDataSize) {
     executeTask_(document, taskId, taskData, taskDataSize, responseData, nResponseDataSize);
   }
   void taskExecuted(ADocument* document, const GUIDvalue& taskId, int taskDataSize, void* taskData,
@@ -360,11 +360,10 @@ class ISteelModelCallback : public ReferenceableClass, public InterfaceBase {
   virtual void updateExternalModel_(ADocument* doc) = 0;
   virtual bool saveModelData_(ADocument* doc) = 0;
   virtual void getBeamModifiersGeometry_(ADocument* doc, ElementId id, PlaneList* planes) = 0;
-  virtual bool createExternalElement_(ADocument* doc, ElementId id, GeomObjectType::Enum type,
-                                      const PickList& parents, const XYZ& pickPoint, int* subelementId) = 0;
-  virtual bool createExternalElement_(ADocument* doc, ElementId id, GeomObjectType::Enum type,
-                                      Arr<CurveLoop*>& crvLoop, const PickList& parents, const XYZ& normal,
-                                      int* subelementId) = 0;
+  virtual bool createExternalElement_(ADocument* doc, ElementId id, GeomObjectType::Enum type, const PickList& parents,
+                                      const XYZ& pickPoint, int* subelementId) = 0;
+  virtual bool createExternalElement_(ADocument* doc, ElementId id, GeomObjectType::Enum type, Arr<CurveLoop*>& crvLoop,
+                                      const PickList& parents, const XYZ& normal, int* subelementId) = 0;
   virtual bool createExternalElement_(ADocument* doc, ElementId id, GeomObjectType::Enum type, Arr<XYZ> inputPoints,
                                       Arr<GUIDvalue> inputPointsUids) = 0;
   virtual bool createUserConnectionTemplate_(ADocument* ADoc, ElementId connectionId, const PickList& drivenMembers,

@@ -13,8 +13,9 @@ namespace Norvale::Tessary::Native {
 
 namespace {
 
+// The document owns its information; this only finds it, and reads null once the document has destroyed it.
 struct InfoHolder {
-  std::unique_ptr<SteelModelInfo> info;
+  std::unique_ptr<ProxyLink> link;
 };
 PerDocument<InfoHolder>& infos() {
   static PerDocument<InfoHolder> table;
@@ -45,15 +46,17 @@ bool copyOut(const std::vector<std::byte>& bytes, void* data, int size) noexcept
 SteelModelInfo* SteelModelInfo::instance(ADocument* doc) {
   requireDocument(doc);
   InfoHolder* holder = infos().find(doc);
-  return holder ? holder->info.get() : nullptr;
+  return holder && holder->link ? static_cast<SteelModelInfo*>(holder->link->ptr()) : nullptr;
 }
 SteelModelInfo* SteelModelInfo::create(ADocument* doc) {
-  requireDocument(doc);
+  if (SteelModelInfo* existing = instance(doc)) return existing;
+  auto info = std::make_unique<SteelModelInfo>(doc);
+  SteelModelInfo* made = info.get();
   InfoHolder& holder = infos().getOrCreate(doc);
-  if (!holder.info) holder.info = std::make_unique<SteelModelInfo>(doc);
-  return holder.info.get();
+  holder.link = std::make_unique<ProxyLink>(made);
+  doc->addCompanion(std::move(info));
+  return made;
 }
-bool SteelModelInfo::destroy(ADocument* doc) { return infos().erase(doc); }
 
 const SteelModelInfo::Flavoured* SteelModelInfo::flavoured(SteelModelFlavour::Enum flavour) const noexcept {
   switch (flavour) {

@@ -7,8 +7,8 @@
 //
 // Blocks are opaque: copied in and out whole. A block operation given a negative size, a null block, a block
 // too small for what it should receive, or an unknown flavour, position or id writes nothing and changes
-// nothing: readers return false (or -1 for a size), writers raise ArgumentException. The info dies with its
-// document. Everything runs on the model's thread.
+// nothing: readers return false (or -1 for a size), writers raise ArgumentException. The document owns its
+// info and destroys it with itself. Everything runs on the model's thread.
 #pragma once
 
 #include <cstddef>
@@ -51,9 +51,8 @@ class SteelModelInfo : public AObject, public ReferenceableClass {
  public:
   // The document's info, or null.
   static SteelModelInfo* instance(ADocument* doc);
-  // Made on first request; a null document raises ArgumentException.
+  // Made on first request, owned by the document; a null document raises ArgumentException.
   static SteelModelInfo* create(ADocument* doc);
-  static bool destroy(ADocument* doc);
 
   explicit SteelModelInfo(ADocument* doc) : document_(doc) {}
   SteelModelInfo(const SteelModelInfo&) = delete;

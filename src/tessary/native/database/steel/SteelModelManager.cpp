@@ -42,13 +42,16 @@ void SteelModelManager::requestGraphicalUpdateForSteelElements(ADocument* doc, c
   for (ElementId id : idsToUpdate) s.awaitingGraphics.insert(id);
   for (ElementId id : tessaryLinkIds2Update) s.linksAwaitingGraphics.insert(id);
 }
-IdSet SteelModelManager::getElementsAwaitingGraphics(ADocument* doc) { return std::as_const(state(doc).awaitingGraphics); }
-IdSet SteelModelManager::getLinksAwaitingGraphics(ADocument* doc) { return std::as_const(state(doc).linksAwaitingGraphics); }
+IdSet SteelModelManager::getElementsAwaitingGraphics(ADocument* doc) {
+  return std::as_const(state(doc).awaitingGraphics);
+}
+IdSet SteelModelManager::getLinksAwaitingGraphics(ADocument* doc) {
+  return std::as_const(state(doc).linksAwaitingGraphics);
+}
 
 void SteelModelManager::clearSubElementsCacheForExternalEntities(ADocument* doc, const Arr<GUIDvalue>& idsExtEnts) {
   auto& owners = state(doc).subelementOwners;
-  for (const GUIDvalue& uid : idsExtEnts)
-    std::erase_if(owners, [&](const auto& entry) { return entry.first == uid; });
+  for (const GUIDvalue& uid : idsExtEnts) std::erase_if(owners, [&](const auto& entry) { return entry.first == uid; });
 }
 void SteelModelManager::rebuildSteelSubelementsGraphicsCache(ADocument* doc, const IdToGuidMap& updateSet) {
   auto& owners = state(doc).subelementOwners;
@@ -97,8 +100,7 @@ void SteelModelManager::connectionUpdateRequested(ADocument* doc, AString strUid
 std::vector<SteelModelManager::DelayedTaskReport> SteelModelManager::getDelayedTaskReports(ADocument* doc) {
   return state(doc).delayedReports;
 }
-std::vector<SteelModelManager::ConnectionUpdateRequest> SteelModelManager::getConnectionUpdateRequests(
-    ADocument* doc) {
+std::vector<SteelModelManager::ConnectionUpdateRequest> SteelModelManager::getConnectionUpdateRequests(ADocument* doc) {
   return state(doc).connectionRequests;
 }
 
