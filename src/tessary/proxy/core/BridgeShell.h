@@ -158,7 +158,9 @@ class BridgeSlot {
     } else {
       R native{};
       InternalAPITypeConverter::ManagedToNative(managed, native, &ret);
-      if constexpr (std::is_pointer_v<R>) bridge_->keepUntilSlotReturnsAgain(slot_, managed);
+      // A callback's new bridge holds its object itself, and the caller that owns the bridge decides when it goes.
+      if constexpr (std::is_pointer_v<R> && !IsCallbackInterface<std::remove_cv_t<std::remove_pointer_t<R>>>::value)
+        bridge_->keepUntilSlotReturnsAgain(slot_, managed);
       return native;
     }
   }

@@ -140,6 +140,37 @@ struct Slot<const V&> {
     return *temp;
   }
 };
+// So does one passed by value (the operation gets a copy of it) or by non-const reference.
+template <class V>
+requires StoredByCopy<V>
+struct Slot<V> {
+  using Temp = const V*;
+  static V pass(Temp& temp) {
+    if (!temp) throwNullStoredCopy(nullptr);
+    return *temp;
+  }
+};
+template <class V>
+requires StoredByCopy<V>
+struct Slot<V&> {
+  using Temp = const V*;
+  static V& pass(Temp& temp) {
+    if (!temp) throwNullStoredCopy(nullptr);
+    return const_cast<V&>(*temp);
+  }
+};
+// A managed list for an optional native array: a null list passes a null pointer, any other list a pointer to
+// a temporary array of what it holds.
+template <class E>
+struct OptionalArr {
+  Native::Arr<E> arr;
+  bool given = false;
+};
+template <class E>
+struct Slot<Native::Arr<E>*> {
+  using Temp = OptionalArr<E>;
+  static Native::Arr<E>* pass(Temp& temp) { return temp.given ? &temp.arr : nullptr; }
+};
 // A managed list of proxies is lent as an array of owned objects that nobody deletes.
 template <class T>
 struct Slot<const Native::OwnerArr<T>&> {
@@ -172,20 +203,27 @@ requires IsCallbackInterface<std::remove_const_t<I>>::value struct Slot<I*> {
   static I* pass(Temp& temp) { return temp.get(); }
 };
 
-template <class P>
-using TempOf = typename Slot<P>::Temp;
-
-template <class Tuple>
-struct TempsOf;
-template <class... P>
-struct TempsOf<std::tuple<P...>> {
-  using type = std::tuple<TempOf<P>...>;
-};
-
 template <class A>
 struct IsOut : std::false_type {};
 template <class V>
 struct IsOut<OutArg<V>> : std::true_type {};
+
+// The slot of one argument: by the native parameter, except that an out-argument for a pointer parameter is
+// a temporary the shell owns, whose address the operation writes through.
+template <class P, class A>
+struct ArgSlot : Slot<P> {};
+template <class T, class V>
+requires(!IsCallbackInterface<std::remove_const_t<T>>::value) struct ArgSlot<T*, OutArg<V>> {
+  using Temp = T;
+  static T* pass(Temp& temp) { return &temp; }
+};
+
+template <class Params, class Args>
+struct TempsOf;
+template <class... P, class... A>
+struct TempsOf<std::tuple<P...>, std::tuple<A...>> {
+  using type = std::tuple<typename ArgSlot<P, A>::Temp...>;
+};
 
 inline FunctionId argumentId(const FunctionId& member, int line) noexcept {
   return {member.file, line, member.scope, member.member};
@@ -201,6 +239,12 @@ void convertIn(BridgeForOneCall<I>& temp, const InArg<V>& arg, const FunctionId&
   const ManagedProxyToNativeParameter descriptor(argumentId(member, arg.line), arg.name, arg.option);
   InternalAPITypeConverter::ManagedToNative(arg.value, temp.pointer(), &descriptor);
   if (arg.handedOver) temp.handOver();
+}
+template <class E, class V>
+void convertIn(OptionalArr<E>& temp, const InArg<V>& arg, const FunctionId& member) {
+  const ManagedProxyToNativeParameter descriptor(argumentId(member, arg.line), arg.name, arg.option);
+  InternalAPITypeConverter::ManagedToNative(arg.value, temp.arr, &descriptor);
+  temp.given = arg.value != nullptr;
 }
 template <class Temp, class V>
 void convertIn(Temp&, const OutArg<V>&, const FunctionId&) {}
@@ -281,13 +325,17 @@ auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetRecei
   using Params = typename Sig::Params;
   static_assert(std::tuple_size_v<Params> == sizeof...(A), "one argument for each native parameter");
   return guarded(id, [&]() {
-    typename TempsOf<Params>::type temps{};
+    using Args = std::tuple<std::remove_cvref_t<A>...>;
+    typename TempsOf<Params, Args>::type temps{};
     auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
       (convertIn(std::get<I>(temps), args, id), ...);  // left to right, before the receiver
       if constexpr (Sig::member)
-        return std::invoke(op, getReceiver(), Slot<std::tuple_element_t<I, Params>>::pass(std::get<I>(temps))...);
+        return std::invoke(
+            op, getReceiver(),
+            ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
       else
-        return std::invoke(op, Slot<std::tuple_element_t<I, Params>>::pass(std::get<I>(temps))...);
+        return std::invoke(
+            op, ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
     };
     auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) { (convertOut(std::get<I>(temps), args), ...); };
     using Indices = std::index_sequence_for<A...>;

@@ -1,5 +1,6 @@
 // PlaneProxy: a plane that native code lends as a pointer to const or a reference. The proxy owns a copy
-// (copyPlane) made through the creator registry, so later changes to the lent plane don't show in it.
+// (copyPlane) made through the creator registry, so later changes to the lent plane don't show in it. A plane
+// handed over in an Owner becomes the proxy's own.
 #pragma once
 
 #include "tessary/native/geometry/Plane.h"
@@ -17,7 +18,8 @@ class PlaneProxy : public WeakOrOwnedProxy<PlaneProxy, Native::Plane> {
   Ref<XYZProxy> get_Normal();
 };
 
-struct APIPlaneProxyTypeConverter : ObjectConverter<PlaneProxy, Native::Plane, CopyThroughCreator, ValueReference> {};
+struct APIPlaneProxyTypeConverter
+    : ObjectConverter<PlaneProxy, Native::Plane, CopyThroughCreator, ValueReference, OwnerThroughCreator> {};
 TESSARY_CONVERTER(Plane, APIPlaneProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

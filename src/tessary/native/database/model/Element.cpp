@@ -22,6 +22,7 @@ ADocument::ADocument(AString title, TessaryApplication* application)
     : documentId_(nextDocumentId()), application_(application), title_(std::move(title)) {}
 
 ADocument::~ADocument() {
+  companions_.clear();
   observers_.releaseAll();
   for (Frame& frame : frames_) frame.scope->detach();
   frames_.clear();

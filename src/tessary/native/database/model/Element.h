@@ -107,6 +107,10 @@ class ADocument : public AObject, public ReferenceableClass {
     insertAdded(std::move(element));
     return raw;
   }
+  // Keeps an object that belongs to the document, such as another subsystem's per-document information, and
+  // destroys it with the document, before the elements.
+  void addCompanion(std::unique_ptr<AObject> companion) { companions_.push_back(std::move(companion)); }
+
   Element* getElement(ElementId id) const noexcept;
   // Deletes the element; false (and no change) if the document has none with this id.
   bool deleteElement(ElementId id);
@@ -154,6 +158,8 @@ class ADocument : public AObject, public ReferenceableClass {
   struct NetChanges {
     crs_impl::Set<ElementId> added, modified, deleted;
   };
+
+  std::vector<std::unique_ptr<AObject>> companions_;
 
   void requireOpenTransaction() const;
   void insertAdded(std::unique_ptr<Element> element);

@@ -53,6 +53,16 @@ using NewCollection =
     std::conditional_t<std::is_base_of_v<System::ISet<X>, C> && !std::is_base_of_v<System::IList<X>, C>,
                        System::HashSet<X>, System::List<X>>;
 
+// The copy that a proxy of a value keeps, or an array of owned objects receives. Planes name their copy
+// copyPlane; every other value, copy.
+template <class N>
+N* copyOf(const N& object) {
+  if constexpr (requires { object.copyPlane(); })
+    return object.copyPlane();
+  else
+    return object.copy();
+}
+
 // Value classes that proxies hold reach arrays and maps as copies of the proxy's own object.
 template <class E>
 concept StoredByCopy = std::is_same_v<ProxyTypeTag<E>, _api_proxytype_tag_refclass> && !std::is_pointer_v<E>;
@@ -146,6 +156,21 @@ class InternalAPITypeConverter {
       T* object = nullptr;
       ManagedToNative(item, object, descriptor);
       arr.acquireOneRef(key, object);
+    });
+  }
+  // A managed list appended to an array of owned objects: each gets a copy of its proxy's object.
+  template <class C, class T>
+  static void ManagedToNative(const System::Ref<C>& list, Native::OwnerArr<T>& arr, const Descriptor* descriptor,
+                              _api_proxytype_tag_ownerarr) {
+    if (applyNullRule(list == nullptr, descriptor, containerConverterId(kListToArrLine)) != NullOutcome::Convert)
+      return;
+    arr.reserve(arr.size() + list->get_Count(), 2);
+    list->ForEach([&](const detail::CollectionElement<C>& item) {
+      const T* object = nullptr;
+      ManagedToNative(item, object, descriptor);
+      if (!object) throwNullStoredCopy(descriptor);
+      Native::Owner<T> copy(detail::copyOf(*object));
+      arr.appendOne(copy, 2);
     });
   }
   template <class C, class K, class Compare>

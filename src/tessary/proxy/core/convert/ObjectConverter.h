@@ -35,15 +35,6 @@ System::Ref<P> adoptFrom(Native::Owner<N>& owner, Make make) {
   return proxyAs<P>(std::move(made));
 }
 
-// The copy that a proxy of a value keeps. Planes name their copy copyPlane; every other value, copy.
-template <class N>
-N* copyOf(const N& object) {
-  if constexpr (requires { object.copyPlane(); })
-    return object.copyPlane();
-  else
-    return object.copy();
-}
-
 template <class N>
 Creator creatorOf(const N* object) {
   return InternalAPIObjectRuntimeMap::getAPIObjectCreator(object);

@@ -1,0 +1,217 @@
+#include "tessary/native/database/steel/SteelModelManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "tessary/native/fundil/Exceptions.h"
+
+namespace Norvale::Tessary::Native {
+
+namespace {
+SteelModelManager* s_instance = nullptr;
+
+template <class Range, class Key>
+auto findKey(Range& range, const Key& key) {
+  return std::find_if(range.begin(), range.end(), [&](const auto& entry) { return entry.first == key; });
+}
+}  // namespace
+
+SteelModelManager::SteelModelManager(SteelModelSettings settings) : settings_(settings) {
+  if (s_instance) throw InvalidOperationException(here(), "A steel model manager exists already.");
+  s_instance = this;
+}
+
+SteelModelManager::~SteelModelManager() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+SteelModelManager* SteelModelManager::getInstance() noexcept { return s_instance; }
+
+void SteelModelManager::registerExtModelCallback(Owner<ISteelModelCallback>& callback) { callback_ = callback; }
+void SteelModelManager::registerExtModelLibrary(Owner<ISteelModelLibrary>& library) { library_ = library; }
+
+SteelModelManager::DocumentState& SteelModelManager::state(ADocument* doc) {
+  if (!doc) throw ArgumentException(here(), "The document is null.");
+  return documents_.getOrCreate(doc);
+}
+
+void SteelModelManager::requestGraphicalUpdateForSteelElements(ADocument* doc, const IdSet& idsToUpdate,
+                                                               const IdSet& tessaryLinkIds2Update) {
+  DocumentState& s = state(doc);
+  for (ElementId id : idsToUpdate) s.awaitingGraphics.insert(id);
+  for (ElementId id : tessaryLinkIds2Update) s.linksAwaitingGraphics.insert(id);
+}
+IdSet SteelModelManager::getElementsAwaitingGraphics(ADocument* doc) {
+  return std::as_const(state(doc).awaitingGraphics);
+}
+IdSet SteelModelManager::getLinksAwaitingGraphics(ADocument* doc) {
+  return std::as_const(state(doc).linksAwaitingGraphics);
+}
+
+void SteelModelManager::clearSubElementsCacheForExternalEntities(ADocument* doc, const Arr<GUIDvalue>& idsExtEnts) {
+  auto& owners = state(doc).subelementOwners;
+  for (const GUIDvalue& uid : idsExtEnts) std::erase_if(owners, [&](const auto& entry) { return entry.first == uid; });
+}
+void SteelModelManager::rebuildSteelSubelementsGraphicsCache(ADocument* doc, const IdToGuidMap& updateSet) {
+  auto& owners = state(doc).subelementOwners;
+  for (const auto& [id, uid] : updateSet) {
+    auto found = findKey(owners, uid);
+    if (found != owners.end())
+      found->second = id;
+    else
+      owners.emplace_back(uid, id);
+  }
+}
+ElementId SteelModelManager::getCachedSubelementOwner(ADocument* doc, const GUIDvalue& uid) {
+  auto& owners = state(doc).subelementOwners;
+  auto found = findKey(owners, uid);
+  return found != owners.end() ? found->second : ElementId::invalid();
+}
+void SteelModelManager::requestCacheTransform(ADocument* doc, const GUIDvalue& uid, const Trf& trf) {
+  auto& transforms = state(doc).cacheTransforms;
+  auto found = findKey(transforms, uid);
+  if (found != transforms.end())
+    found->second = trf;
+  else
+    transforms.emplace_back(uid, trf);
+}
+const Trf* SteelModelManager::getCacheTransform(ADocument* doc, const GUIDvalue& uid) {
+  auto& transforms = state(doc).cacheTransforms;
+  auto found = findKey(transforms, uid);
+  return found != transforms.end() ? &found->second : nullptr;
+}
+
+SteelElementTempGeometryContainer* SteelModelManager::getSteelElementTempGeometryContainer(ADocument* doc) {
+  return state(doc).container.get();
+}
+SteelElementTempGeometryContainer& SteelModelManager::createSteelElementTempGeometryContainer(ADocument* doc) {
+  DocumentState& s = state(doc);
+  if (!s.container) s.container.acquire(new SteelElementTempGeometryContainer);
+  return *s.container;
+}
+
+void SteelModelManager::delayedTaskExecuted(ADocument* doc, int objs, AString strMoreInfo) {
+  state(doc).delayedReports.push_back({objs, std::move(strMoreInfo)});
+}
+void SteelModelManager::connectionUpdateRequested(ADocument* doc, AString strUid, AString strUpdateInfo) {
+  state(doc).connectionRequests.push_back({std::move(strUid), std::move(strUpdateInfo)});
+}
+std::vector<SteelModelManager::DelayedTaskReport> SteelModelManager::getDelayedTaskReports(ADocument* doc) {
+  return state(doc).delayedReports;
+}
+std::vector<SteelModelManager::ConnectionUpdateRequest> SteelModelManager::getConnectionUpdateRequests(ADocument* doc) {
+  return state(doc).connectionRequests;
+}
+
+void SteelModelManager::createSteelElementsUndoItem(ADocument* doc, GUIDvalue uid) {
+  DocumentState& s = state(doc);
+  s.undo.push_back(uid);
+  s.redo.clear();
+}
+void SteelModelManager::clearRedoStack(ADocument* doc) { state(doc).redo.clear(); }
+void SteelModelManager::clearUndoStack(ADocument* doc) { state(doc).undo.clear(); }
+bool SteelModelManager::undo(ADocument* doc) {
+  DocumentState& s = state(doc);
+  if (s.undo.empty()) return false;
+  GUIDvalue uid = s.undo.back();
+  if (callback_) callback_->onUndo(doc, uid);  // a failing engine leaves the item where it was
+  s.undo.pop_back();
+  s.redo.push_back(uid);
+  return true;
+}
+bool SteelModelManager::redo(ADocument* doc) {
+  DocumentState& s = state(doc);
+  if (s.redo.empty()) return false;
+  GUIDvalue uid = s.redo.back();
+  if (callback_) callback_->onRedo(doc, uid);
+  s.redo.pop_back();
+  s.undo.push_back(uid);
+  return true;
+}
+std::vector<GUIDvalue> SteelModelManager::getUndoStack(ADocument* doc) { return state(doc).undo; }
+std::vector<GUIDvalue> SteelModelManager::getRedoStack(ADocument* doc) { return state(doc).redo; }
+
+Err SteelModelManager::startSteelGeometryGenerationHistory() {
+  if (recording_) return kErrHistoryRecording;
+  recording_ = true;
+  historyObjects_.clear();
+  return kErrNone;
+}
+Err SteelModelManager::endSteelGeometryGenerationHistory() {
+  if (!recording_) return kErrHistoryNotRecording;
+  recording_ = false;
+  return kErrNone;
+}
+void SteelModelManager::setHistory(const void* history, int historyBufferSize) {
+  if (historyBufferSize < 0 || (!history && historyBufferSize > 0))
+    throw ArgumentException(here(), "The history block is null or its size is negative.");
+  const auto* first = static_cast<const std::byte*>(history);
+  history_.assign(first, first + historyBufferSize);
+}
+int SteelModelManager::getHistory(void* history, int historyBufferSize) const {
+  if (!history || historyBufferSize < getHistoryBufferSize()) return -1;
+  if (!history_.empty()) std::memcpy(history, history_.data(), history_.size());
+  return getHistoryBufferSize();
+}
+void SteelModelManager::referenceAndAddGeometryObjectToHistory(GNode& geometryObject, const Arr<int>& extraKeys) {
+  if (!recording_) throw InvalidOperationException(here(), "No geometry generation history is being recorded.");
+  auto entry = std::make_unique<HistoryEntry>(geometryObject);
+  entry->keys.assign(extraKeys.begin(), extraKeys.end());
+  historyObjects_.push_back(std::move(entry));
+}
+std::vector<const GNode*> SteelModelManager::getHistoryObjects() const {
+  std::vector<const GNode*> objects;
+  for (const auto& entry : historyObjects_) objects.push_back(static_cast<const GNode*>(entry->link.ptr()));
+  return objects;
+}
+std::vector<int> SteelModelManager::getHistoryKeys(std::size_t index) const {
+  return index < historyObjects_.size() ? historyObjects_[index]->keys : std::vector<int>{};
+}
+
+std::vector<SteelModelManager::Task>::iterator SteelModelManager::findTask(DocumentState& s, const GUIDvalue& id) {
+  auto found = std::find_if(s.tasks.begin(), s.tasks.end(), [&](const Task& task) { return task.id == id; });
+  if (found == s.tasks.end()) throw ArgumentException(here(), "There is no such steel task in the document.");
+  return found;
+}
+
+void SteelModelManager::enqueueTask(ADocument* doc, const GUIDvalue& extUid, AString taskDescription,
+                                    AString taskAdditionalInfo) {
+  state(doc).tasks.push_back({extUid, std::move(taskDescription), std::move(taskAdditionalInfo)});
+}
+
+void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
+  DocumentState& s = state(doc);
+  auto task = findTask(s, extUid);
+  if (!callback_) throw InvalidOperationException(here(), "No steel engine is registered.");
+  // The task's data is its additional information, as the engine queued it.
+  AString data = task->additionalInfo;
+  void* response = nullptr;
+  int responseSize = 0;
+  callback_->executeTask(doc, extUid, const_cast<wchar_t*>(data.c_str()),
+                         static_cast<int>(data.size() * sizeof(wchar_t)), &response, &responseSize);
+  static const HistoryDataList noHistory;
+  try {
+    callback_->taskExecuted(doc, extUid, responseSize, response, std::as_const(s.awaitingGraphics),
+                            s.container ? s.container->getGeometryHistoryData() : noHistory);
+  } catch (...) {
+    if (response) callback_->freeBuffer(response);  // the answer goes back to the engine either way
+    throw;
+  }
+  if (response) callback_->freeBuffer(response);
+  s.awaitingGraphics = IdSet();
+  s.tasks.erase(findTask(s, extUid));
+}
+
+void SteelModelManager::cancelTask(ADocument* doc, const GUIDvalue& extUid) {
+  DocumentState& s = state(doc);
+  s.tasks.erase(findTask(s, extUid));
+}
+bool SteelModelManager::isAnySteelTaskSecondaryData(ADocument* doc) { return !state(doc).tasks.empty(); }
+std::vector<GUIDvalue> SteelModelManager::getQueuedTasks(ADocument* doc) {
+  std::vector<GUIDvalue> ids;
+  for (const Task& task : state(doc).tasks) ids.push_back(task.id);
+  return ids;
+}
+
+}  // namespace Norvale::Tessary::Native
