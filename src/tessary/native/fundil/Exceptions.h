@@ -48,7 +48,7 @@ TESSARY_NATIVE_EXCEPTION(ModificationOutsideTransactionException, InvalidOperati
 TESSARY_NATIVE_EXCEPTION(ForbiddenForDynamicUpdateException, InvalidOperationException)
 // Raised towards native callers when an add-in's callback failed, or its object is gone.
 TESSARY_NATIVE_EXCEPTION(ExternalApplicationException, ApplicationException)
-TESSARY_NATIVE_EXCEPTION(InvalidExternalObjectException, ApplicationException)
+TESSARY_NATIVE_EXCEPTION(InvalidExternalObjectException, InvalidOperationException)
 
 #undef TESSARY_NATIVE_EXCEPTION
 
