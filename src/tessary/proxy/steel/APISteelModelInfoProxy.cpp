@@ -8,7 +8,6 @@ namespace Norvale::Tessary::Proxy {
 
 TESSARY_REGISTER_PROXY(SteelModelInfoProxy, SteelModelInfo)
 TESSARY_REGISTER_PROXY(SteelModelSaveBackupProxy, SteelModelSaveBackup)
-TESSARY_REGISTER_PROXY(FailureMessageProxy, FailureMessage)
 
 using Info = Native::SteelModelInfo;
 using Flavour = Native::SteelModelFlavour::Enum;

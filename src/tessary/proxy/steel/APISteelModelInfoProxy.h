@@ -10,6 +10,8 @@
 // once it is gone.
 #pragma once
 
+#include "tessary/proxy/model/TransactionFamily.h"
+
 #include <cstdint>
 
 #include "tessary/native/database/steel/SteelModelInfo.h"
@@ -70,15 +72,6 @@ class SteelModelSaveBackupProxy : public WeakOrOwnedProxy<SteelModelSaveBackupPr
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
 };
 
-// The failure message that a warning carries. The failures framework owns the full proxy; the steel warnings
-// need only its native object.
-class FailureMessageProxy : public WeakOrOwnedProxy<FailureMessageProxy, Native::FailureMessage> {
-  TESSARY_PROXY_CLASS("DB", FailureMessageProxy, FailureMessage)
-
- public:
-  using WeakOrOwnedProxy::WeakOrOwnedProxy;
-};
-
 class AsyncWarningsProxy : public WeakOrOwnedProxy<AsyncWarningsProxy, Native::AsyncWarnings> {
   TESSARY_PROXY_CLASS("DB::Steel", AsyncWarningsProxy, AsyncWarnings)
 
@@ -102,9 +95,7 @@ class StructuralConnectionBaseUtilProxy final {
 struct APISteelModelInfoProxyTypeConverter : ObjectConverter<SteelModelInfoProxy, Native::SteelModelInfo, Registry> {};
 struct APISteelModelSaveBackupProxyTypeConverter
     : ObjectConverter<SteelModelSaveBackupProxy, Native::SteelModelSaveBackup, Registry> {};
-struct APIFailureMessageProxyTypeConverter : ObjectConverter<FailureMessageProxy, Native::FailureMessage, Registry> {};
 TESSARY_CONVERTER(SteelModelInfo, APISteelModelInfoProxyTypeConverter)
 TESSARY_CONVERTER(SteelModelSaveBackup, APISteelModelSaveBackupProxyTypeConverter)
-TESSARY_CONVERTER(FailureMessage, APIFailureMessageProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

@@ -3,6 +3,8 @@
 // Each adds nothing to its base but its runtime class (NativeFamily.h).
 #pragma once
 
+#include "tessary/native/database/model/FailureMessage.h"
+
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
 #include "tessary/native/fundil/NativeFamily.h"
@@ -24,7 +26,6 @@ TESSARY_NATIVE_ROOT(FailureDefinition)
 TESSARY_NATIVE_ROOT(FailureDefinitionRegistry)
 TESSARY_NATIVE_CLONEABLE(FailureHandlingOptions)
 TESSARY_NATIVE_COPYABLE(FailureMessageAccessor)
-TESSARY_NATIVE_ROOT(FailureMessage)
 TESSARY_NATIVE_ROOT(FailureResolution)
 TESSARY_NATIVE_SUBCLASS(DeleteElements, FailureResolution)
 TESSARY_NATIVE_ROOT(FailuresAccessor)

@@ -11,6 +11,8 @@
 // info and destroys it with itself. Everything runs on the model's thread.
 #pragma once
 
+#include "tessary/native/database/model/FailureMessage.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -119,16 +121,6 @@ class SteelModelInfo : public AObject, public ReferenceableClass {
 
 // A failure that the engine reports about an element. The failures framework owns the full class; the steel
 // warnings need only its text.
-class FailureMessage : public AObject, public ReferenceableClass {
-  TESSARY_NATIVE_CLASS(FailureMessage, AObject)
-
- public:
-  explicit FailureMessage(AString description) : description_(std::move(description)) {}
-  const AString& getDescriptionText() const noexcept { return description_; }
-
- private:
-  AString description_;
-};
 
 // Warnings the engine computed in the background, posted onto steel elements of a document.
 class AsyncWarnings : public AObject, public ReferenceableClass {
