@@ -172,6 +172,13 @@ requires IsCallbackInterface<std::remove_const_t<I>>::value struct Slot<I*> {
   static I* pass(Temp& temp) { return temp.get(); }
 };
 
+// A native string that the operation fills through a pointer: the temporary is a fresh empty string.
+template <>
+struct Slot<Native::AString*> {
+  using Temp = Native::AString;
+  static Native::AString* pass(Temp& temp) { return &temp; }
+};
+
 template <class P>
 using TempOf = typename Slot<P>::Temp;
 
@@ -303,6 +310,14 @@ auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetRecei
 }
 
 [[noreturn]] void throwNullReceiver(const FunctionId& member, const char* declaringClass);
+// The class a null receiver is reported under: its own, unless it names another (nullReceiverName).
+template <class T>
+constexpr const char* receiverClassName() noexcept {
+  if constexpr (requires { T::nullReceiverName; })
+    return T::nullReceiverName;
+  else
+    return T::classInfo.name;
+}
 [[noreturn]] void throwReceiverOfAnotherClass();
 
 }  // namespace detail
@@ -316,7 +331,7 @@ class MemberShell {
 
   template <class Op, class... A>
   auto call(Op op, A&&... args) const {
-    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, T::classInfo.name);
+    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, detail::receiverClassName<T>());
     return detail::run(
         id_, keepAlive(), op, [this] { return receiver<Op>(); }, std::forward<A>(args)...);
   }
@@ -325,7 +340,7 @@ class MemberShell {
   // otherwise a new proxy of what it returns.
   template <class Op, class... A>
   System::Ref<T> fluent(Op op, A&&... args) const {
-    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, T::classInfo.name);
+    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, detail::receiverClassName<T>());
     const void* own = nullptr;
     auto recordReceiver = [&] {
       auto* object = receiver<Op>();
