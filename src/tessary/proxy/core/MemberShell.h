@@ -140,6 +140,25 @@ struct Slot<const V&> {
     return *temp;
   }
 };
+// One the operation may change arrives as the proxy's own object too, and one taken by value as a copy of it.
+template <class V>
+requires StoredByCopy<V>
+struct Slot<V&> {
+  using Temp = V*;
+  static V& pass(Temp& temp) {
+    if (!temp) throwNullStoredCopy(nullptr);
+    return *temp;
+  }
+};
+template <class V>
+requires StoredByCopy<V>
+struct Slot<V> {
+  using Temp = const V*;
+  static V pass(Temp& temp) {
+    if (!temp) throwNullStoredCopy(nullptr);
+    return *temp;
+  }
+};
 // A managed list of proxies is lent as an array of owned objects that nobody deletes.
 template <class T>
 struct Slot<const Native::OwnerArr<T>&> {
