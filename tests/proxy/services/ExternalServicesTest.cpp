@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/dbg.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/core/convert/ValueConverters.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+#include "tessary/proxy/services/Services.h"
+
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+using System::gcnew;
+using System::Guid;
+using System::Ref;
+using System::String;
+
+namespace {
+
+// Every test registers services of its own: the registry lives as long as the process.
+Guid freshGuid() {
+  static uint8_t next = 0;
+  return Guid(0x5E7A11CE, 0, 0, 0, 0, 0, 0, 0, 0, 0, ++next);
+}
+N::GUIDvalue native(const Guid& guid) {
+  N::GUIDvalue value;
+  P::APIGUIDvalueProxyTypeConverter::ManagedToNative(guid, value, nullptr);
+  return value;
+}
+Ref<P::GuidList> guids(std::initializer_list<Guid> items) {
+  auto list = gcnew<System::List<Guid>>();
+  for (const Guid& g : items) list->Add(g);
+  return list;
+}
+std::vector<Guid> items(const Ref<P::GuidList>& list) {
+  std::vector<Guid> out;
+  list->ForEach([&](const Guid& g) { out.push_back(g); });
+  return out;
+}
+
+// The five members every add-in server has, over any server interface.
+template <class Base>
+class ServerOf : public Base {
+ public:
+  ServerOf(Ref<P::ExternalServiceIdProxy> service, bool* gone = nullptr) : service(service), gone(gone) {}
+  ~ServerOf() override {
+    if (gone) *gone = true;
+  }
+  Guid GetServerId() override { return id; }
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override { return service; }
+  String GetName() override { return name; }
+  String GetVendorId() override { return "ACME"; }
+  String GetDescription() override { return nullptr; }
+
+  Guid id = freshGuid();
+  Ref<P::ExternalServiceIdProxy> service;
+  String name = "server";
+  bool* gone;
+};
+using Server = ServerOf<P::IExternalServerBase>;
+
+class Data : public P::IExternalDataBase {
+ public:
+  explicit Data(bool* gone = nullptr) : gone(gone) {}
+  ~Data() override {
+    if (gone) *gone = true;
+  }
+  bool* gone;
+};
+
+// An add-in service whose answers a test sets; it remembers what it was given.
+template <class Base>
+class ServiceOf : public Base {
+ public:
+  explicit ServiceOf(bool* gone = nullptr) : gone(gone) {}
+  ~ServiceOf() override {
+    if (gone) *gone = true;
+  }
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override { return id; }
+  String GetName() override { return "Thermometer"; }
+  String GetVendorId() override { return "ACME"; }
+  String GetDescription() override { return nullptr; }
+  bool IsValidServer(Ref<P::IExternalServerBase> server) override { return server->GetName() != "refused"; }
+  bool Execute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase> data) override {
+    ran.push_back(server);
+    lastData = data;
+    return onExecute ? onExecute(server) : true;
+  }
+  P::DisparityResponseProxy OnServersDisparity(Ref<P::DocumentProxy>, Ref<P::GuidList> old) override {
+    disparities.push_back(items(old));
+    return P::DisparityResponseProxy::ApplyDefaults;
+  }
+  void OnServersChanged(Ref<P::DocumentProxy>, P::ServerChangeCauseProxy cause, Ref<P::GuidList> old) override {
+    causes.push_back(cause);
+    changes.push_back(items(old));
+    old->Clear();  // the add-in's own copy
+  }
+
+  Ref<P::ExternalServiceIdProxy> id = gcnew<P::ExternalServiceIdProxy>(freshGuid());
+  std::function<bool(const Ref<P::IExternalServerBase>&)> onExecute;
+  std::vector<Ref<P::IExternalServerBase>> ran;
+  Ref<P::IExternalDataBase> lastData;
+  std::vector<std::vector<Guid>> disparities, changes;
+  std::vector<P::ServerChangeCauseProxy> causes;
+  bool* gone;
+};
+using SingleService = ServiceOf<P::ISingleServerServiceBase>;
+
+class MultiService : public ServiceOf<P::IMultiServerServiceBase> {
+ public:
+  bool CanExecute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase>) override {
+    return server->GetName() != "unable";
+  }
+};
+
+class Services : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    N::JournalData::clearComments();
+    document = app.createDocument(N::AString(L"Tower"));
+    P::InternalAPITypeConverter::NativeToManaged(document, documentProxy);
+  }
+  template <class S>
+  Ref<S> registered(Ref<P::ExternalServiceProxy>& proxy, Guid& key) {
+    auto service = gcnew<S>();
+    if constexpr (std::is_same_v<S, MultiService>)
+      key = P::ExternalServiceRegistryProxy::RegisterService(service, nullptr,
+                                                             P::ExecutionPolicyProxy::AllApplicableServers);
+    else
+      key = P::ExternalServiceRegistryProxy::RegisterService(service, nullptr);
+    proxy = P::ExternalServiceRegistryProxy::GetService(service->id);
+    return service;
+  }
+  template <class S = Server>
+  Ref<S> added(const Ref<P::ExternalServiceProxy>& service, const char* name = "server") {
+    auto server = gcnew<S>(service->get_ServiceId());
+    server->name = name;
+    service->AddServer(server);
+    return server;
+  }
+
+  N::TessaryApplication app{{.hospiceSlots = 16}};
+  N::ADocument* document = nullptr;
+  N::IncrementAPICallDepth insideTheAPI;
+  Ref<P::DocumentProxy> documentProxy;
+};
+
+template <class E, class F>
+std::string messageOf(F&& call) {
+  try {
+    call();
+  } catch (const E& e) {
+    if constexpr (std::is_base_of_v<std::exception, E> && !std::is_base_of_v<System::Exception, E>)
+      return e.what();
+    else
+      return e.get_Message().toUtf8();
+  }
+  return "no exception";
+}
+
+}  // namespace
+
+TEST_F(Services, AServiceRunKeepsTheIdentityOfItsServersAndDataAndLeavesNoBridge) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto service = registered<SingleService>(proxy, key);
+  auto single = System::dynamic_ref_cast<P::SingleServerServiceProxy>(proxy);
+  ASSERT_TRUE(single) << "a single-server service comes back as its own proxy class";
+  auto server = added(proxy);
+  EXPECT_EQ(proxy->GetServer(server->id).get(), static_cast<P::IExternalServerBase*>(server.get()));
+  EXPECT_EQ(proxy->get_NumberOfServers(), 1);
+
+  single->SetActiveServer(server->id);
+  bool dataGone = false;
+  Ref<P::IExternalDataBase> data = gcnew<Data>(&dataGone);
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, data),
+            P::ExternalServiceResultProxy::Succeeded);
+  ASSERT_EQ(service->ran.size(), 1u);
+  EXPECT_EQ(service->ran[0].get(), static_cast<P::IExternalServerBase*>(server.get()));
+  EXPECT_EQ(service->lastData.get(), data.get());
+  service->lastData = nullptr;
+  data = nullptr;
+  EXPECT_TRUE(dataGone) << "the data bridge went with the call";
+
+  service->onExecute = [](const auto&) { return false; };
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, server->id, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Failed);
+  EXPECT_EQ(messageOf<P::ArgumentExceptionProxy>(
+                [&] { P::ExternalServiceRegistryProxy::ExecuteService(Guid(), gcnew<Data>()); })
+                .rfind("The execution key 00000000-0000-0000-0000-000000000000 is not known", 0),
+            0u);
+
+  proxy->Dispose();
+  EXPECT_TRUE(P::ExternalServiceRegistryProxy::GetService(service->id)) << "disposing a proxy keeps the service";
+  EXPECT_FALSE(P::ExternalServiceRegistryProxy::GetService(gcnew<P::ExternalServiceIdProxy>(freshGuid())));
+}
+
+TEST_F(Services, RefusedRegistrationsAndRemovedServersLeaveNoStrongHandle) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto first = registered<SingleService>(proxy, key);
+  struct Case {
+    const char* what;
+    const char* message;
+    std::function<void(bool&)> attempt;
+  } cases[] = {
+      {"a second service with the same id", "A service with id",
+       [&](bool& gone) {
+         auto twin = gcnew<SingleService>(&gone);
+         twin->id = first->id;
+         P::ExternalServiceRegistryProxy::RegisterService(twin, nullptr);
+       }},
+      {"a server of another service", "The server",
+       [&](bool& gone) { proxy->AddServer(gcnew<Server>(gcnew<P::ExternalServiceIdProxy>(freshGuid()), &gone)); }},
+      {"a server the service refuses", "The service refuses",
+       [&](bool& gone) {
+         auto refused = gcnew<Server>(proxy->get_ServiceId(), &gone);
+         refused->name = "refused";
+         proxy->AddServer(refused);
+       }},
+      {"a server id added twice", "A server with id",
+       [&](bool& gone) {
+         auto server = added(proxy);
+         auto twin = gcnew<Server>(proxy->get_ServiceId(), &gone);
+         twin->id = server->id;
+         proxy->AddServer(twin);
+       }},
+  };
+  for (const Case& c : cases) {
+    bool gone = false;
+    std::string message;
+    try {
+      c.attempt(gone);
+    } catch (const P::ApplicationExceptionProxy& e) {
+      message = e.get_Message().toUtf8();
+    }
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+    EXPECT_TRUE(gone) << c.what;
+  }
+  EXPECT_EQ(proxy->get_NumberOfServers(), 1) << "refusals change nothing";
+
+  bool gone = false;
+  auto server = gcnew<Server>(proxy->get_ServiceId(), &gone);
+  Guid id = server->id;
+  proxy->AddServer(server);
+  server = nullptr;
+  EXPECT_FALSE(gone) << "the service holds it";
+  proxy->RemoveServer(id);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(proxy->IsRegisteredServerId(id));
+}
+
+std::string nullName(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const P::ArgumentNullExceptionProxy& e) {
+    return e.get_ParamName().toUtf8();
+  }
+  return "no exception";
+}
+
+TEST_F(Services, NullsAreRefusedByNameBeforeNativeCodeIsReached) {
+  Ref<P::ExternalServiceProxy> single, multi;
+  Guid key, multiKey;
+  registered<SingleService>(single, key);
+  registered<MultiService>(multi, multiKey);
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+  } cases[] = {
+      {"service", [] { P::ExternalServiceRegistryProxy::RegisterService(Ref<P::ISingleServerServiceBase>(), nullptr); }},
+      {"server", [&] { single->AddServer(nullptr); }},
+      {"data", [&] { P::ExternalServiceRegistryProxy::ExecuteService(key, Ref<P::IExternalDataBase>()); }},
+      {"document",
+       [&] { P::ExternalServiceRegistryProxy::ExecuteService(key, Ref<P::DocumentProxy>(), gcnew<Data>()); }},
+      {"serviceId", [] { P::ExternalServiceRegistryProxy::GetService(nullptr); }},
+      {"document", [&] { System::dynamic_ref_cast<P::SingleServerServiceProxy>(single)->SetActiveServer(Guid(), nullptr); }},
+      {"serverIds", [&] { System::dynamic_ref_cast<P::MultiServerServiceProxy>(multi)->SetActiveServers(nullptr); }},
+      {"ExternalService", [] { Ref<P::ExternalServiceProxy>()->get_Name(); }},
+      {"IExternalService", [] { Ref<P::GenericRepoHelperServiceProxy>()->GetName(); }},
+      {"ExternalServiceOptions", [] { Ref<P::ExternalServiceOptionsProxy>()->get_IsPublic(); }},
+      {"IExternalServerNativeWrapper", [] { Ref<P::IExternalServerNativeWrapper>()->GetName(); }},
+      {"MoveConstraintSettings", [] { Ref<P::MoveConstraintSettingsProxy>()->SetLineDir(nullptr, {}); }},
+      {"targetElement", [] { P::GeometryAugmentationRegistryProxy::ValidateElement(nullptr); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(nullName(c.call), c.name);
+  EXPECT_EQ(single->get_NumberOfServers(), 0);
+}
