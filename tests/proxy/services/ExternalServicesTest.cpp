@@ -291,3 +291,111 @@ TEST_F(Services, NullsAreRefusedByNameBeforeNativeCodeIsReached) {
   for (const Case& c : cases) EXPECT_EQ(nullName(c.call), c.name);
   EXPECT_EQ(single->get_NumberOfServers(), 0);
 }
+
+TEST_F(Services, AMultiServerServiceRunsTheActiveServersThatCanAndTellsTheServiceOfChanges) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto service = registered<MultiService>(proxy, key);
+  auto multi = System::dynamic_ref_cast<P::MultiServerServiceProxy>(proxy);
+  ASSERT_TRUE(multi);
+  EXPECT_EQ(multi->get_ExecutionPolicy(), P::ExecutionPolicyProxy::AllApplicableServers);
+  auto a = added(proxy, "a");
+  auto unable = added(proxy, "unable");
+  auto b = added(proxy, "b");
+  EXPECT_EQ(items(multi->GetActiveServerIds()), (std::vector<Guid>{a->id, unable->id, b->id})) << "all by default";
+
+  EXPECT_TRUE(multi->SetServerState(a->id, nullptr, false));
+  EXPECT_FALSE(multi->SetServerState(a->id, nullptr, false)) << "already inactive";
+  EXPECT_EQ(service->changes.back(), (std::vector<Guid>{a->id, unable->id, b->id}));
+  EXPECT_EQ(service->causes.back(), P::ServerChangeCauseProxy::UserChange);
+  EXPECT_EQ(items(multi->GetActiveServerIds()), (std::vector<Guid>{unable->id, b->id}))
+      << "what the add-in did to its list stayed with it";
+
+  multi->SetActiveServers(guids({b->id, a->id}), documentProxy);
+  EXPECT_EQ(items(multi->GetActiveServerIds(documentProxy)), (std::vector<Guid>{b->id, a->id}));
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Succeeded);
+  ASSERT_EQ(service->ran.size(), 2u);
+  EXPECT_EQ(service->ran[0]->GetName(), "b");
+  EXPECT_EQ(service->ran[1]->GetName(), "a");
+
+  service->ran.clear();
+  service->onExecute = [](const auto& server) { return server->GetName() != "a"; };
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Failed)
+      << "all applicable servers ran and one failed";
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, unable->id, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Unhandled);
+
+  // The document's choice names a server that is gone: the service is asked, and its defaults apply.
+  proxy->RemoveServer(a->id);
+  service->ran.clear();
+  P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, gcnew<Data>());
+  EXPECT_EQ(service->disparities.back(), (std::vector<Guid>{b->id, a->id}));
+  EXPECT_EQ(items(multi->GetActiveServerIds(documentProxy)), (std::vector<Guid>{unable->id, b->id}));
+  EXPECT_EQ(service->causes.back(), P::ServerChangeCauseProxy::ImposedChange);
+}
+
+namespace {
+// A server that removes itself from its service while the service runs it.
+class Quitter : public Server {
+ public:
+  using Server::Server;
+  Ref<P::ExternalServiceProxy> service;
+};
+}  // namespace
+
+TEST_F(Services, AServerThatRemovesItselfDuringItsRunIsFreedAfterIt) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto service = registered<SingleService>(proxy, key);
+  bool gone = false;
+  auto quitter = gcnew<Quitter>(proxy->get_ServiceId(), &gone);
+  Guid id = quitter->id;
+  proxy->AddServer(quitter);
+  service->onExecute = [&](const Ref<P::IExternalServerBase>& server) {
+    proxy->RemoveServer(id);
+    return server->GetName() == "server";  // its bridge still answers
+  };
+  quitter = nullptr;
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, id, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Succeeded);
+  service->ran.clear();
+  EXPECT_TRUE(gone) << "freed once the run was over";
+  EXPECT_FALSE(proxy->IsRegisteredServerId(id));
+}
+
+TEST_F(Services, OptionsAreCopiesWithNativeDefaultsAndIdsCompareByGuid) {
+  auto options = gcnew<P::ExternalServiceOptionsProxy>();
+  EXPECT_FALSE(options->get_IsPublic());
+  EXPECT_TRUE(options->get_IsRecordable());
+  EXPECT_TRUE(options->get_SupportActivation());
+  options->set_IsPublic(true);
+  options->set_IsRecordable(false);
+  auto service = gcnew<SingleService>();
+  Guid key = P::ExternalServiceRegistryProxy::RegisterService(service, Guid(), options);
+  auto proxy = P::ExternalServiceRegistryProxy::GetService(service->id);
+  EXPECT_FALSE(proxy->get_IsSerializable());
+  EXPECT_NE(proxy->GetPublicAccessKey(), Guid()) << "a public service has a public key";
+  EXPECT_NE(proxy->GetPublicAccessKey(), key);
+
+  auto copy = proxy->GetOptions();
+  copy->set_IsRecordable(true);
+  copy->Dispose();
+  EXPECT_FALSE(proxy->GetOptions()->get_IsRecordable());
+  EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { copy->get_IsPublic(); }),
+            "Cannot access disposed object of type ExternalServiceOptions.");
+
+  Guid g = freshGuid();
+  struct {
+    Ref<P::ExternalServiceIdProxy> a, b;
+    bool equal;
+  } cases[] = {{nullptr, nullptr, true},
+               {nullptr, gcnew<P::ExternalServiceIdProxy>(g), false},
+               {gcnew<P::ExternalServiceIdProxy>(g), gcnew<P::ExternalServiceIdProxy>(g), true},
+               {gcnew<P::ExternalServiceIdProxy>(g), gcnew<P::ExternalServiceIdProxy>(freshGuid()), false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a == c.b, c.equal);
+    EXPECT_EQ(c.a != c.b, !c.equal);
+  }
+}

@@ -143,18 +143,22 @@ const std::vector<GUIDvalue>* ExternalService::storedChoice(const ADocument* doc
 
 void ExternalService::changeChoice(const ADocument* document, std::vector<GUIDvalue> servers,
                                    ServerChangeCause::Enum cause) {
-  const std::vector<GUIDvalue>* before = storedChoice(document);
-  Arr<GUIDvalue> old = toArr(before ? *before : std::vector<GUIDvalue>{});
+  Arr<GUIDvalue> old = toArr(effectiveChoice(document));
   choices_[documentKey(document)] = std::move(servers);
   service_->onServersChanged(const_cast<ADocument*>(document), cause, old);
 }
 
 void ExternalService::dropChoice(const ADocument* document, ServerChangeCause::Enum cause) {
-  const std::vector<GUIDvalue>* before = storedChoice(document);
-  if (!before) return;
-  Arr<GUIDvalue> old = toArr(*before);
+  if (!storedChoice(document)) return;
+  Arr<GUIDvalue> old = toArr(effectiveChoice(document));
   choices_.erase(documentKey(document));
   service_->onServersChanged(const_cast<ADocument*>(document), cause, old);
+}
+
+std::vector<GUIDvalue> ExternalService::effectiveChoice(const ADocument* document) const {
+  if (const std::vector<GUIDvalue>* own = document ? storedChoice(document) : nullptr) return *own;
+  if (const std::vector<GUIDvalue>* application = storedChoice(nullptr)) return *application;
+  return defaultChoice();
 }
 
 std::vector<GUIDvalue> ExternalService::documentChoice(ADocument* document) {

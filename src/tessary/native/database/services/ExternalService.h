@@ -191,7 +191,9 @@ class ExternalService : public AObject, public ReferenceableClass {
   void requireActivation() const;
   // The application's choice (document null) or the document's; null when none was made.
   const std::vector<GUIDvalue>* storedChoice(const ADocument* document) const;
-  // Replaces a choice and tells the service what it was before.
+  // What a document (null: the application) runs with: its own choice, else the application's, else the default.
+  std::vector<GUIDvalue> effectiveChoice(const ADocument* document) const;
+  // Replaces a choice and tells the service which servers were active before.
   void changeChoice(const ADocument* document, std::vector<GUIDvalue> servers, ServerChangeCause::Enum cause);
   void dropChoice(const ADocument* document, ServerChangeCause::Enum cause);
   // The document's choice, after asking the service about ids that are no longer added.
