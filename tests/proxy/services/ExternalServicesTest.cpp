@@ -45,7 +45,7 @@ std::vector<Guid> items(const Ref<P::GuidList>& list) {
 
 // The five members every add-in server has, over any server interface.
 template <class Base>
-class ServerOf : public Base {
+class ServerOf : public virtual Base {
  public:
   ServerOf(Ref<P::ExternalServiceIdProxy> service, bool* gone = nullptr) : service(service), gone(gone) {}
   ~ServerOf() override {
@@ -398,4 +398,293 @@ TEST_F(Services, OptionsAreCopiesWithNativeDefaultsAndIdsCompareByGuid) {
     EXPECT_EQ(c.a == c.b, c.equal);
     EXPECT_EQ(c.a != c.b, !c.equal);
   }
+}
+
+// --- Server bridges ----------------------------------------------------------------------------------------
+
+namespace {
+
+class Drawer : public ServerOf<P::IZorazaZudurov3UServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  bool CanExecute(Ref<P::ViewProxy> view) override { return view && view->get_IsValidObject(); }
+  String GetApplicationId() override { return nullptr; }
+  String GetSourceId() override { return "source"; }
+  bool UsesHandles() override { return false; }
+  Ref<P::OutlineProxy> GetBoundingBox(Ref<P::ViewProxy>) override { return box; }
+  bool UseInTransparentPass(Ref<P::ViewProxy>) override { return true; }
+  void RenderScene(Ref<P::ViewProxy> view, P::DisplayStyleProxy style) override {
+    rendered = view;
+    this->style = style;
+  }
+  Ref<P::OutlineProxy> box;
+  Ref<P::ViewProxy> rendered;
+  P::DisplayStyleProxy style{};
+};
+
+// Implements the handle interface and, besides, the server base once more on its own line.
+class HandleDrawer : public Drawer, public virtual P::IZorazaZudurov3UHandleServerBase, public virtual P::IExternalServerBase {
+ public:
+  using Drawer::Drawer;
+  Ref<P::ElementIdProxy> GetHandleId() override { return handle; }
+  bool Match(Ref<P::ElementIdProxy> handleId, Ref<P::ElementIdProxy> instanceId) override {
+    return handleId->get_Value() == 1 && instanceId->get_Value() == 2;
+  }
+  Ref<P::ElementIdProxy> handle;
+};
+
+std::string nativeFailure(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const N::ExternalApplicationException& e) {
+    return e.getMessage();
+  }
+  return "no exception";
+}
+
+}  // namespace
+
+TEST_F(Services, AddedServersGetTheBridgeOfTheirMostDerivedInterface) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto plain = added<Drawer>(proxy);
+  auto handle = added<HandleDrawer>(proxy);
+  N::ExternalService* service = proxy->getNativeObjectAsExternalService();
+  auto* plainBridge = dynamic_cast<N::IZorazaZudurov3UServer*>(service->getServer(native(plain->id)));
+  ASSERT_TRUE(plainBridge);
+  EXPECT_FALSE(dynamic_cast<N::IZorazaZudurov3UHandleServer*>(plainBridge));
+  auto* handleBridge = dynamic_cast<N::IZorazaZudurov3UHandleServer*>(service->getServer(native(handle->id)));
+  ASSERT_TRUE(handleBridge) << "native code can call the handle server's own slots";
+
+  EXPECT_EQ(handleBridge->getDescription().toUtf8(), "") << "null strings reach native code empty";
+  EXPECT_EQ(handleBridge->getApplicationId().toUtf8(), "");
+  EXPECT_EQ(handleBridge->getSourceId().toUtf8(), "source");
+  handle->service = nullptr;
+  EXPECT_EQ(handleBridge->getServiceId(), N::ExternalServiceId()) << "a null id is the default id";
+  EXPECT_EQ(handleBridge->getHandleId(), N::ElementId());
+  handle->handle = gcnew<P::ElementIdProxy>(5);
+  EXPECT_EQ(handleBridge->getHandleId(), N::ElementId(5));
+  EXPECT_TRUE(handleBridge->match(N::ElementId(1), N::ElementId(2)));
+  EXPECT_FALSE(handleBridge->match(N::ElementId(2), N::ElementId(1))) << "handle id first";
+
+  N::Transaction transaction(document, N::AString(L"Add a view"));
+  transaction.start();
+  auto* view = document->newElement<N::DBView>(N::AString(L"Plan"));
+  transaction.commit();
+  EXPECT_TRUE(plainBridge->canExecute(view));
+  plainBridge->renderScene(view, N::DisplayStyle::Realistic);
+  EXPECT_EQ(plain->style, P::DisplayStyleProxy::Realistic);
+  EXPECT_EQ(plain->rendered->getNativeObjectAsDBView(), view) << "the view arrives as its own proxy class";
+
+  N::JournalData::clearComments();
+  EXPECT_EQ(nativeFailure([&] { plainBridge->getBoundingBox(view); }), "An exception was thrown in the managed object.");
+  EXPECT_TRUE(N::JournalData::comments().empty());
+  plain->box = gcnew<P::OutlineProxy>(new N::Outline({0, 0, 0}, {1, 1, 1}));
+  N::Outline box = plainBridge->getBoundingBox(view);
+  plain->box->getNativeObjectAsOutline()->setMaximumPoint({9, 9, 9});
+  EXPECT_EQ(box.getMaximumPoint(), (N::XYZ{1, 1, 1})) << "native code got its own copy";
+}
+
+namespace {
+class Augmenter : public ServerOf<P::IGeometryAugmentationServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  Ref<P::ExternallyTaggedNonBRepsProxy> AugmentGeometry(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy> viewId,
+                                                        Ref<P::ElementIdProxy> target) override {
+    order = {viewId->get_Value(), target->get_Value()};
+    return nullptr;
+  }
+  Ref<P::ListOf<P::ElementIdProxy>> GetExtraAppearanceDependencies(Ref<P::DocumentProxy>,
+                                                                   Ref<P::ElementIdProxy>) override {
+    return dependencies;
+  }
+  Ref<P::ListOf<P::KelmTypeIdProxy>> GetExtraSpecTypeDependencies(Ref<P::DocumentProxy>,
+                                                                  Ref<P::ElementIdProxy>) override {
+    return nullptr;
+  }
+  bool ValidateElement(Ref<P::DocumentProxy> document, Ref<P::ElementIdProxy>) override { return document != nullptr; }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetAllUsableReferences(Ref<P::DocumentProxy>,
+                                                                    Ref<P::ElementIdProxy>) override {
+    auto list = gcnew<System::List<Ref<P::ExternalGeometryIdProxy>>>();
+    list->Add(gcnew<P::ExternalGeometryIdProxy>(new N::ExternalGeometryId(N::AString(L"bolt"))));
+    return list;
+  }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetMovableReferences(Ref<P::DocumentProxy>,
+                                                                  Ref<P::ElementIdProxy>) override {
+    return nullptr;
+  }
+  Ref<P::TransformProxy> GetCoordinateSystem(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override {
+    return system;
+  }
+  void GetMoveConstraints(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, Ref<P::ElementIdProxy>,
+                          Ref<P::ExternalGeometryIdProxy> geometryId,
+                          Ref<P::MoveConstraintSettingsProxy> settings) override {
+    keptId = geometryId;
+    keptSettings = settings;
+    settings->SetLineDir(gcnew<P::XYZProxy>(0, 0, 1), P::LineConstraintOptionsProxy::ShiftUnConstrains);
+  }
+  std::vector<int64_t> order;
+  Ref<P::ListOf<P::ElementIdProxy>> dependencies;
+  Ref<P::TransformProxy> system;
+  Ref<P::ExternalGeometryIdProxy> keptId;
+  Ref<P::MoveConstraintSettingsProxy> keptSettings;
+};
+}  // namespace
+
+TEST_F(Services, AnAugmentationServerAnswersNativeCodeAndTheRegistryKeepsItsBindings) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto augmenter = added<Augmenter>(proxy);
+  auto* bridge = dynamic_cast<N::IGeometryAugmentationServer*>(
+      proxy->getNativeObjectAsExternalService()->getServer(native(augmenter->id)));
+  ASSERT_TRUE(bridge);
+
+  EXPECT_EQ(nativeFailure([&] { bridge->augmentGeometry(document, N::ElementId(3), N::ElementId(4)); }),
+            "An exception was thrown in the managed object.");
+  EXPECT_EQ(augmenter->order, (std::vector<int64_t>{3, 4})) << "view id before target id";
+  EXPECT_EQ(nativeFailure([&] { bridge->getCoordinateSystem(document, N::ElementId(4)); }),
+            "An exception was thrown in the managed object.");
+  EXPECT_EQ(bridge->getExtraAppearanceDependencies(document, N::ElementId(4)).size(), 0) << "null gives empty";
+  EXPECT_EQ(bridge->getExtraSpecTypeDependencies(document, N::ElementId(4)).size(), 0);
+  auto ids = gcnew<System::List<Ref<P::ElementIdProxy>>>();
+  for (int64_t v : {7, 5, 6}) ids->Add(gcnew<P::ElementIdProxy>(v));
+  augmenter->dependencies = ids;
+  N::Arr<N::ElementId> dependencies = bridge->getExtraAppearanceDependencies(document, N::ElementId(4));
+  ASSERT_EQ(dependencies.size(), 3);
+  EXPECT_EQ(dependencies[0], N::ElementId(7));
+  EXPECT_EQ(dependencies[2], N::ElementId(6));
+
+  {
+    N::MoveConstraintSettings settings;
+    bridge->getMoveConstraints(document, N::ElementId(3), N::ElementId(4), N::ExternalGeometryId(N::AString(L"bolt")),
+                               &settings);
+    EXPECT_EQ(settings.getLineConstraintOption(), N::LineConstraintOptions::ShiftUnConstrains);
+    EXPECT_EQ(settings.getLineDir(), (N::XYZ{0, 0, 1}));
+  }
+  EXPECT_FALSE(augmenter->keptSettings->get_IsValidObject()) << "the settings were lent for the call";
+  EXPECT_EQ(augmenter->keptId->getNativeObjectAsExternalGeometryId()->getId().toUtf8(), "bolt");
+
+  // The registry binds elements to the server and keeps transforms per piece.
+  N::Transaction transaction(document, N::AString(L"Add a beam"));
+  transaction.start();
+  N::Element* beam = document->newElement(N::AString(L"Beam"));
+  transaction.commit();
+  Ref<P::ElementProxy> element;
+  P::InternalAPITypeConverter::NativeToManaged(beam, element);
+  using Registry = P::GeometryAugmentationRegistryProxy;
+  EXPECT_FALSE(Registry::ValidateElement(element));
+  EXPECT_TRUE(Registry::ValidateServer(element, augmenter->id));
+  Registry::RegisterToServer(element, augmenter->id);
+  EXPECT_TRUE(Registry::ValidateElement(element));
+  EXPECT_THROW(Registry::RegisterToServer(element, augmenter->id), P::InvalidOperationExceptionProxy);
+  EXPECT_THROW(Registry::RegisterToServer(element, freshGuid()), P::ArgumentExceptionProxy);
+
+  auto bolt = gcnew<P::ExternalGeometryIdProxy>(new N::ExternalGeometryId(N::AString(L"bolt")));
+  EXPECT_TRUE(Registry::ValidateExternalGeometryIdExistance(element, augmenter->id, bolt));
+  EXPECT_FALSE(Registry::ValidateExternalGeometryIdMovable(element, augmenter->id, bolt));
+  auto moved = Registry::GetAugmentedGeometryTransform(element, augmenter->id, bolt);
+  EXPECT_TRUE(moved->get_IsIdentity());
+  moved->set_Origin(gcnew<P::XYZProxy>(1, 0, 0));
+  EXPECT_FALSE(Registry::HasMovedGeometry(element, augmenter->id)) << "the proxy owns a copy";
+  Registry::SetAugmentedGeometryTransform(element, augmenter->id, bolt, moved);
+  EXPECT_TRUE(Registry::HasMovedGeometry(element, augmenter->id));
+  EXPECT_FALSE(Registry::ValidateServerCanBeDetached(element, augmenter->id));
+  Registry::ResetAllAugmentedGeometryTransforms(element, augmenter->id);
+  EXPECT_TRUE(Registry::ValidateServerCanBeDetached(element, augmenter->id));
+
+  augmenter->system = gcnew<P::TransformProxy>(new N::Trf(N::Trf::translation({0, 2, 0})));
+  EXPECT_EQ(Registry::GetAugmentedGeometryCoordinateSystem(element, augmenter->id)->get_Origin()->get_Y(), 2)
+      << "the server's own until one is set";
+  Registry::SetAugmentedGeometryCoordinateSystem(element, augmenter->id, moved);
+  EXPECT_EQ(Registry::GetAugmentedGeometryCoordinateSystem(element, augmenter->id)->get_Origin()->get_X(), 1);
+  Registry::UnregisterFromServer(element, augmenter->id);
+  EXPECT_THROW(Registry::HasMovedGeometry(element, augmenter->id), P::ArgumentExceptionProxy);
+}
+
+namespace {
+class Exporter : public ServerOf<P::IVistamodExporterBase> {
+ public:
+  using ServerOf::ServerOf;
+  void Export(Ref<P::DocumentProxy>, String folder, String name, Ref<P::VistamodExportOptionsProxy> options) override {
+    exported = folder.toUtf8() + "/" + name.toUtf8();
+    options->getNativeObjectAsVistamodExportOptions()->setIncludeLinks(true);
+  }
+  bool ValidateExportOptions(Ref<P::DocumentProxy>, String, String, Ref<P::VistamodExportOptionsProxy>,
+                             String& exceptionMessage) override {
+    if (fail) throw System::InvalidOperationException("no");
+    exceptionMessage = message;
+    return message.IsNull();
+  }
+  std::string exported;
+  String message;
+  bool fail = false;
+};
+
+class Importer : public ServerOf<P::IKVXImporterServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  bool ImportKVX(Ref<P::KVXImporterServiceDataProxy> data) override {
+    kept = data;
+    if (data) data->SetOutputPath(data->get_FilePath() + String(".out"));
+    return data != nullptr;
+  }
+  Ref<P::KVXImporterServiceDataProxy> kept;
+};
+}  // namespace
+
+TEST_F(Services, ExportersSeeClonedOptionsAndFillTheMessageOnlyWhenTheyGiveOne) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto exporter = added<Exporter>(proxy);
+  auto* bridge = dynamic_cast<N::IVistamodExporter*>(
+      proxy->getNativeObjectAsExternalService()->getServer(native(exporter->id)));
+  ASSERT_TRUE(bridge);
+  N::VistamodExportOptions options;
+  bridge->Export(document, N::AString(L"C:/out"), N::AString(L"tower"), options);
+  EXPECT_EQ(exporter->exported, "C:/out/tower");
+  EXPECT_FALSE(options.getIncludeLinks()) << "the exporter changed its clone";
+
+  struct Case {
+    const char* what;
+    String message;
+    bool fail;
+    std::string expected;
+  } cases[] = {{"a message", "bad folder", false, "bad folder"},
+               {"no message", nullptr, false, "as passed"},
+               {"a failure", "ignored", true, "as passed"}};
+  for (const Case& c : cases) {
+    exporter->message = c.message;
+    exporter->fail = c.fail;
+    N::AString message(L"as passed");
+    if (c.fail)
+      EXPECT_EQ(nativeFailure([&] { bridge->validateExportOptions(document, {}, {}, options, &message); }), "no");
+    else
+      EXPECT_EQ(bridge->validateExportOptions(document, {}, {}, options, &message), c.message.IsNull()) << c.what;
+    EXPECT_EQ(message.toUtf8(), c.expected) << c.what;
+  }
+  exporter->message = "nowhere to put it";
+  exporter->fail = false;
+  EXPECT_FALSE(bridge->validateExportOptions(document, {}, {}, options, nullptr)) << "a null message is not written";
+}
+
+TEST_F(Services, ImportersWriteIntoTheRecordTheyAreLent) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto importer = added<Importer>(proxy);
+  auto* bridge = dynamic_cast<N::IKVXImporterServer*>(
+      proxy->getNativeObjectAsExternalService()->getServer(native(importer->id)));
+  ASSERT_TRUE(bridge);
+  EXPECT_FALSE(bridge->importKVX(nullptr));
+  EXPECT_FALSE(importer->kept);
+  {
+    N::KVXImporterServiceData data(document, N::AString(L"site.kvx"), true, false, true);
+    EXPECT_TRUE(bridge->importKVX(&data));
+    EXPECT_EQ(data.getOutputPath().toUtf8(), "site.kvx.out");
+    EXPECT_EQ(importer->kept->get_Document()->getNativeObjectAsADocument(), document);
+  }
+  EXPECT_FALSE(importer->kept->get_IsValidObject());
 }
