@@ -190,9 +190,9 @@ TEST_F(Services, AServiceRunKeepsTheIdentityOfItsServersAndDataAndLeavesNoBridge
   service->onExecute = [](const auto&) { return false; };
   EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, server->id, gcnew<Data>()),
             P::ExternalServiceResultProxy::Failed);
-  EXPECT_EQ(messageOf<P::ArgumentExceptionProxy>(
-                [&] { P::ExternalServiceRegistryProxy::ExecuteService(Guid(), gcnew<Data>()); })
-                .rfind("The execution key 00000000-0000-0000-0000-000000000000 is not known", 0),
+  EXPECT_EQ(messageOf<P::ArgumentExceptionProxy>([&] {
+              P::ExternalServiceRegistryProxy::ExecuteService(Guid(), gcnew<Data>());
+            }).rfind("The execution key 00000000-0000-0000-0000-000000000000 is not known", 0),
             0u);
 
   proxy->Dispose();
@@ -273,13 +273,15 @@ TEST_F(Services, NullsAreRefusedByNameBeforeNativeCodeIsReached) {
     const char* name;
     std::function<void()> call;
   } cases[] = {
-      {"service", [] { P::ExternalServiceRegistryProxy::RegisterService(Ref<P::ISingleServerServiceBase>(), nullptr); }},
+      {"service",
+       [] { P::ExternalServiceRegistryProxy::RegisterService(Ref<P::ISingleServerServiceBase>(), nullptr); }},
       {"server", [&] { single->AddServer(nullptr); }},
       {"data", [&] { P::ExternalServiceRegistryProxy::ExecuteService(key, Ref<P::IExternalDataBase>()); }},
       {"document",
        [&] { P::ExternalServiceRegistryProxy::ExecuteService(key, Ref<P::DocumentProxy>(), gcnew<Data>()); }},
       {"serviceId", [] { P::ExternalServiceRegistryProxy::GetService(nullptr); }},
-      {"document", [&] { System::dynamic_ref_cast<P::SingleServerServiceProxy>(single)->SetActiveServer(Guid(), nullptr); }},
+      {"document",
+       [&] { System::dynamic_ref_cast<P::SingleServerServiceProxy>(single)->SetActiveServer(Guid(), nullptr); }},
       {"serverIds", [&] { System::dynamic_ref_cast<P::MultiServerServiceProxy>(multi)->SetActiveServers(nullptr); }},
       {"ExternalService", [] { Ref<P::ExternalServiceProxy>()->get_Name(); }},
       {"IExternalService", [] { Ref<P::GenericRepoHelperServiceProxy>()->GetName(); }},
@@ -423,7 +425,9 @@ class Drawer : public ServerOf<P::IZorazaZudurov3UServerBase> {
 };
 
 // Implements the handle interface and, besides, the server base once more on its own line.
-class HandleDrawer : public Drawer, public virtual P::IZorazaZudurov3UHandleServerBase, public virtual P::IExternalServerBase {
+class HandleDrawer : public Drawer,
+                     public virtual P::IZorazaZudurov3UHandleServerBase,
+                     public virtual P::IExternalServerBase {
  public:
   using Drawer::Drawer;
   Ref<P::ElementIdProxy> GetHandleId() override { return handle; }
@@ -478,7 +482,8 @@ TEST_F(Services, AddedServersGetTheBridgeOfTheirMostDerivedInterface) {
   EXPECT_EQ(plain->rendered->getNativeObjectAsDBView(), view) << "the view arrives as its own proxy class";
 
   N::JournalData::clearComments();
-  EXPECT_EQ(nativeFailure([&] { plainBridge->getBoundingBox(view); }), "An exception was thrown in the managed object.");
+  EXPECT_EQ(nativeFailure([&] { plainBridge->getBoundingBox(view); }),
+            "An exception was thrown in the managed object.");
   EXPECT_TRUE(N::JournalData::comments().empty());
   plain->box = gcnew<P::OutlineProxy>(new N::Outline({0, 0, 0}, {1, 1, 1}));
   N::Outline box = plainBridge->getBoundingBox(view);
@@ -514,9 +519,7 @@ class Augmenter : public ServerOf<P::IGeometryAugmentationServerBase> {
                                                                   Ref<P::ElementIdProxy>) override {
     return nullptr;
   }
-  Ref<P::TransformProxy> GetCoordinateSystem(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override {
-    return system;
-  }
+  Ref<P::TransformProxy> GetCoordinateSystem(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override { return system; }
   void GetMoveConstraints(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, Ref<P::ElementIdProxy>,
                           Ref<P::ExternalGeometryIdProxy> geometryId,
                           Ref<P::MoveConstraintSettingsProxy> settings) override {
@@ -639,8 +642,8 @@ TEST_F(Services, ExportersSeeClonedOptionsAndFillTheMessageOnlyWhenTheyGiveOne) 
   Guid key;
   registered<SingleService>(proxy, key);
   auto exporter = added<Exporter>(proxy);
-  auto* bridge = dynamic_cast<N::IVistamodExporter*>(
-      proxy->getNativeObjectAsExternalService()->getServer(native(exporter->id)));
+  auto* bridge =
+      dynamic_cast<N::IVistamodExporter*>(proxy->getNativeObjectAsExternalService()->getServer(native(exporter->id)));
   ASSERT_TRUE(bridge);
   N::VistamodExportOptions options;
   bridge->Export(document, N::AString(L"C:/out"), N::AString(L"tower"), options);
@@ -675,8 +678,8 @@ TEST_F(Services, ImportersWriteIntoTheRecordTheyAreLent) {
   Guid key;
   registered<SingleService>(proxy, key);
   auto importer = added<Importer>(proxy);
-  auto* bridge = dynamic_cast<N::IKVXImporterServer*>(
-      proxy->getNativeObjectAsExternalService()->getServer(native(importer->id)));
+  auto* bridge =
+      dynamic_cast<N::IKVXImporterServer*>(proxy->getNativeObjectAsExternalService()->getServer(native(importer->id)));
   ASSERT_TRUE(bridge);
   EXPECT_FALSE(bridge->importKVX(nullptr));
   EXPECT_FALSE(importer->kept);

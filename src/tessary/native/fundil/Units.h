@@ -10,9 +10,9 @@
 #include <map>
 
 #include "tessary/native/fundil/AString.h"
-#include "tessary/native/fundil/containers/Relocatable.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
+#include "tessary/native/fundil/containers/Relocatable.h"
 
 namespace Norvale::Tessary::Native {
 

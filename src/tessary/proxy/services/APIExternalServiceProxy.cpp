@@ -123,8 +123,8 @@ System::Guid ExternalServiceRegistryProxy::RegisterService(Ref<ISingleServerServ
                                                            System::Guid defaultServerId,
                                                            Ref<ExternalServiceOptionsProxy> options) {
   return shell<ServiceRegistryProxy>().call(select<SingleOwner, GuidRef, const N*>(&NativeRegistry::registerService),
-                                            required("service", service),
-                                            optional("defaultServerId", defaultServerId), optional("options", options));
+                                            required("service", service), optional("defaultServerId", defaultServerId),
+                                            optional("options", options));
 }
 System::Guid ExternalServiceRegistryProxy::RegisterService(Ref<ISingleServerServiceBase> service,
                                                            Ref<ExternalServiceOptionsProxy> options) {

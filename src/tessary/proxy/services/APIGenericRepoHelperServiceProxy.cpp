@@ -6,9 +6,7 @@ TESSARY_REGISTER_BRIDGE(IGenericRepoHelperServer)
 
 using I = Native::IExternalService;
 
-Ref<ExternalServiceIdProxy> GenericRepoHelperServiceProxy::GetServiceId() {
-  return shell(this).call(&I::getServiceId);
-}
+Ref<ExternalServiceIdProxy> GenericRepoHelperServiceProxy::GetServiceId() { return shell(this).call(&I::getServiceId); }
 String GenericRepoHelperServiceProxy::GetName() { return shell(this).call(&I::getName); }
 String GenericRepoHelperServiceProxy::GetVendorId() { return shell(this).call(&I::getVendorId); }
 String GenericRepoHelperServiceProxy::GetDescription() { return shell(this).call(&I::getDescription); }

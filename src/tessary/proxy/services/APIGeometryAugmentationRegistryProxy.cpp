@@ -27,8 +27,7 @@ void Self::UnregisterFromServer(Ref<ElementProxy> targetElement, System::Guid dr
   shell<Self>().call(&R::unregisterFromServer, required("targetElement", targetElement),
                      optional("drawingServerGUID", drawingServerGUID));
 }
-Ref<TransformProxy> Self::GetAugmentedGeometryTransform(Ref<ElementProxy> targetElement,
-                                                        System::Guid drawingServerGUID,
+Ref<TransformProxy> Self::GetAugmentedGeometryTransform(Ref<ElementProxy> targetElement, System::Guid drawingServerGUID,
                                                         Ref<ExternalGeometryIdProxy> externalGeometryId) {
   return shell<Self>().call(&R::getAugmentedGeometryTransform, required("targetElement", targetElement),
                             optional("drawingServerGUID", drawingServerGUID),

@@ -27,7 +27,8 @@ enum class PlaneConstraintOptionsProxy : int32_t {
   UseNormOrViewPlane = 4,
 };
 
-class MoveConstraintSettingsProxy : public WeakOrOwnedProxy<MoveConstraintSettingsProxy, Native::MoveConstraintSettings> {
+class MoveConstraintSettingsProxy
+    : public WeakOrOwnedProxy<MoveConstraintSettingsProxy, Native::MoveConstraintSettings> {
   TESSARY_PROXY_CLASS("DB", MoveConstraintSettingsProxy, MoveConstraintSettings)
 
  public:

@@ -78,8 +78,8 @@ class ServerBridgeOf : public BridgeOf<Self, NativeI, ManagedI, Wrapper> {
   }
 };
 
-class IExternalServerBridge : public ServerBridgeOf<IExternalServerBridge, Native::IExternalServer,
-                                                    IExternalServerBase, IExternalServerNativeWrapper> {
+class IExternalServerBridge : public ServerBridgeOf<IExternalServerBridge, Native::IExternalServer, IExternalServerBase,
+                                                    IExternalServerNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB::ExternalService", IExternalServer)
 };
 

@@ -125,15 +125,13 @@ class IExternalServiceBridge : public ServiceBridgeOf<IExternalServiceBridge, Na
   TESSARY_BRIDGE_CLASS("DB::ExternalService", IExternalService)
 };
 
-class ISingleServerServiceBridge
-    : public ServiceBridgeOf<ISingleServerServiceBridge, Native::ISingleServerService, ISingleServerServiceBase,
-                             ISingleServerServiceNativeWrapper> {
+class ISingleServerServiceBridge : public ServiceBridgeOf<ISingleServerServiceBridge, Native::ISingleServerService,
+                                                          ISingleServerServiceBase, ISingleServerServiceNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB::ExternalService", ISingleServerService)
 };
 
-class IMultiServerServiceBridge
-    : public ServiceBridgeOf<IMultiServerServiceBridge, Native::IMultiServerService, IMultiServerServiceBase,
-                             IMultiServerServiceNativeWrapper> {
+class IMultiServerServiceBridge : public ServiceBridgeOf<IMultiServerServiceBridge, Native::IMultiServerService,
+                                                         IMultiServerServiceBase, IMultiServerServiceNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB::ExternalService", IMultiServerService)
 
   bool canExecute_(Native::IExternalServer* server, Native::ADocument* document, Native::IExternalData* data) override {

@@ -12,14 +12,12 @@ Ref<ExternallyTaggedNonBRepsProxy> W::AugmentGeometry(Ref<DocumentProxy> documen
   return shell(this).call(&G::augmentGeometry, required("document", document), required("viewId", viewId),
                           required("target", target));
 }
-Ref<ListOf<ElementIdProxy>> W::GetExtraAppearanceDependencies(Ref<DocumentProxy> document,
-                                                              Ref<ElementIdProxy> target) {
+Ref<ListOf<ElementIdProxy>> W::GetExtraAppearanceDependencies(Ref<DocumentProxy> document, Ref<ElementIdProxy> target) {
   return shell(this).call(&G::getExtraAppearanceDependencies, required("document", document),
                           required("target", target));
 }
 Ref<ListOf<KelmTypeIdProxy>> W::GetExtraSpecTypeDependencies(Ref<DocumentProxy> document, Ref<ElementIdProxy> target) {
-  return shell(this).call(&G::getExtraSpecTypeDependencies, required("document", document),
-                          required("target", target));
+  return shell(this).call(&G::getExtraSpecTypeDependencies, required("document", document), required("target", target));
 }
 bool W::ValidateElement(Ref<DocumentProxy> document, Ref<ElementIdProxy> target) {
   return shell(this).call(&G::validateElement, required("document", document), required("target", target));
@@ -28,8 +26,7 @@ Ref<ListOf<ExternalGeometryIdProxy>> W::GetAllUsableReferences(Ref<DocumentProxy
                                                                Ref<ElementIdProxy> target) {
   return shell(this).call(&G::getAllUsableReferences, required("document", document), required("target", target));
 }
-Ref<ListOf<ExternalGeometryIdProxy>> W::GetMovableReferences(Ref<DocumentProxy> document,
-                                                             Ref<ElementIdProxy> target) {
+Ref<ListOf<ExternalGeometryIdProxy>> W::GetMovableReferences(Ref<DocumentProxy> document, Ref<ElementIdProxy> target) {
   return shell(this).call(&G::getMovableReferences, required("document", document), required("target", target));
 }
 Ref<TransformProxy> W::GetCoordinateSystem(Ref<DocumentProxy> document, Ref<ElementIdProxy> target) {

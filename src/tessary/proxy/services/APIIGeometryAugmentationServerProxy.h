@@ -30,8 +30,8 @@ class IGeometryAugmentationServerBase : public virtual IExternalServerBase {
   virtual Ref<ListOf<ExternalGeometryIdProxy>> GetMovableReferences(Ref<DocumentProxy> document,
                                                                     Ref<ElementIdProxy> target) = 0;
   virtual Ref<TransformProxy> GetCoordinateSystem(Ref<DocumentProxy> document, Ref<ElementIdProxy> target) = 0;
-  virtual void GetMoveConstraints(Ref<DocumentProxy> document, Ref<ElementIdProxy> viewId,
-                                  Ref<ElementIdProxy> targetId, Ref<ExternalGeometryIdProxy> geometryId,
+  virtual void GetMoveConstraints(Ref<DocumentProxy> document, Ref<ElementIdProxy> viewId, Ref<ElementIdProxy> targetId,
+                                  Ref<ExternalGeometryIdProxy> geometryId,
                                   Ref<MoveConstraintSettingsProxy> moveConstraintSettings) = 0;
 };
 

@@ -30,7 +30,8 @@ enum class DisplayStyleProxy : int32_t {
 };
 
 // Lent to an importer for one import: it reads as invalid once native code destroys the record.
-class KVXImporterServiceDataProxy : public WeakOrOwnedProxy<KVXImporterServiceDataProxy, Native::KVXImporterServiceData> {
+class KVXImporterServiceDataProxy
+    : public WeakOrOwnedProxy<KVXImporterServiceDataProxy, Native::KVXImporterServiceData> {
   // Outside the DB namespace, so its names are written out.
  public:
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::KVXImporterServiceDataProxy", "KVXImporterServiceData",

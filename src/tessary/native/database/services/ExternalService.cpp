@@ -103,7 +103,8 @@ void ExternalService::addServer(Owner<IExternalServer>& server) {
 
 void ExternalService::removeServer(const GUIDvalue& serverId) {
   requireServer(serverId);
-  auto found = std::find_if(servers_.begin(), servers_.end(), [&](const auto& s) { return s->getServerId() == serverId; });
+  auto found =
+      std::find_if(servers_.begin(), servers_.end(), [&](const auto& s) { return s->getServerId() == serverId; });
   std::unique_ptr<IExternalServer> taken = std::move(*found);
   servers_.erase(found);
   // Only the application's choice is cleaned here; a document's choice hears of it when the document runs.
@@ -345,7 +346,8 @@ Arr<ExternalService*> ExternalServiceRegistry::getServices() {
 
 ExternalService& ExternalServiceRegistry::byKey(const GUIDvalue& executionKey) {
   for (const auto& service : registry().services)
-    if (service->executionKey_ == executionKey || (service->options_.getIsPublic() && service->publicKey_ == executionKey))
+    if (service->executionKey_ == executionKey ||
+        (service->options_.getIsPublic() && service->publicKey_ == executionKey))
       return *service;
   throw ArgumentException(here(), "The execution key " + text(executionKey) + " is not known to the registry.");
 }
@@ -358,8 +360,8 @@ ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDva
   return service.runOn(service.getServer(serverId), nullptr, data);
 }
 
-ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDvalue& executionKey,
-                                                                    ADocument* document, IExternalData* data) {
+ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDvalue& executionKey, ADocument* document,
+                                                                    IExternalData* data) {
   ExternalService& service = byKey(executionKey);
   ExternalService::Run run(service);
   return service.run(document, data);

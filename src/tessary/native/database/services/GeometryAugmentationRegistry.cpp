@@ -96,7 +96,8 @@ void GeometryAugmentationRegistry::resetAllAugmentedGeometryTransforms(Element* 
 
 bool GeometryAugmentationRegistry::hasMovedGeometry(const Element* element, const GUIDvalue& serverId) {
   const auto& transforms = require(element, serverId).transforms;
-  return std::any_of(transforms.begin(), transforms.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
+  return std::any_of(transforms.begin(), transforms.end(),
+                     [](const auto& entry) { return !entry.second.isIdentity(); });
 }
 
 void GeometryAugmentationRegistry::setAugmentedGeometryCoordinateSystem(Element* element, const GUIDvalue& serverId,

@@ -108,8 +108,7 @@ class IGeometryAugmentationServer : public IExternalServer {
 
  protected:
   IGeometryAugmentationServer() = default;
-  virtual ExternallyTaggedGeometryObjects augmentGeometry_(ADocument* document, ElementId viewId,
-                                                           ElementId target) = 0;
+  virtual ExternallyTaggedGeometryObjects augmentGeometry_(ADocument* document, ElementId viewId, ElementId target) = 0;
   virtual Arr<ElementId> getExtraAppearanceDependencies_(ADocument* document, ElementId target) = 0;
   virtual Arr<KelmTypeId> getExtraSpecTypeDependencies_(ADocument* document, ElementId target) = 0;
   virtual bool validateElement_(ADocument* document, ElementId target) = 0;
