@@ -12,6 +12,7 @@
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
+#include "tessary/native/fundil/containers/Relocatable.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -29,6 +30,9 @@ class KelmTypeId {
  private:
   AString typeId_;
 };
+// Only an AString, which may be moved bitwise, so arrays may hold ids by value.
+template <>
+struct is_relocatable<KelmTypeId> : std::true_type {};
 
 // How one kind of quantity is shown: to what accuracy, or as the document's default.
 class FormatOptions {

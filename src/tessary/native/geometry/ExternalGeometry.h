@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tessary/native/fundil/AString.h"
+#include "tessary/native/fundil/containers/Relocatable.h"
 #include "tessary/native/geometry/GeometryObjects.h"
 
 namespace Norvale::Tessary::Native {
@@ -24,6 +25,9 @@ class ExternalGeometryId {
  private:
   AString id_;
 };
+// Only an AString, which may be moved bitwise, so arrays may hold ids by value.
+template <>
+struct is_relocatable<ExternalGeometryId> : std::true_type {};
 
 // What every kind of tagged geometry has: its tag.
 class ExternallyTaggedGeometryBase : public AObject, public ReferenceableClass {

@@ -77,14 +77,19 @@ void appendInterfaceChain(Chain& chain) {
 
 // A native out-parameter that the add-in fills: its managed value goes back under a descriptor named
 // "<parameter>_toPublic" that allows null, so that a null leaves the native target as it was.
+// A native caller may also pass no target at all, by a null pointer (toPublicIfGiven): then nothing is written.
 template <class V>
 struct ToPublic {
-  V& native;
+  V* native;
   const char* name;  // "exceptionMessage_toPublic"
   int line;
 };
 template <class V>
 ToPublic<V> toPublic(const char* name, V& native, int line = __builtin_LINE()) {
+  return {&native, name, line};
+}
+template <class V>
+ToPublic<V> toPublicIfGiven(const char* name, V* native, int line = __builtin_LINE()) {
   return {native, name, line};
 }
 
@@ -143,8 +148,9 @@ class BridgeSlot {
   void toPublicBack(M&, const A&) const {}
   template <class M, class V>
   void toPublicBack(M& managed, const ToPublic<V>& out) const {
+    if (!out.native) return;
     const ManagedProxyToNativeParameter toPublicDescriptor = descriptor(out.name, out.line);
-    InternalAPITypeConverter::ManagedToNative(managed, out.native, &toPublicDescriptor);
+    InternalAPITypeConverter::ManagedToNative(managed, *out.native, &toPublicDescriptor);
   }
 
   template <class R, class M>
@@ -177,6 +183,8 @@ class BridgeOf : public NativeI, public InterfaceBridge {
   using NativeInterface = NativeI;
   using ManagedInterface = ManagedI;
   using NativeWrapper = Wrapper;
+  // The direct base whose constructor a bridge inherits; a class template of shared slots redefines it.
+  using BridgeBase = BridgeOf;
 
   explicit BridgeOf(const Ref<ManagedI>& managed)
       : InterfaceBridge(Ref<System::Object>(managed)), typed_(managed.get()) {}
@@ -295,7 +303,7 @@ class NativeWrapperOf : public WeakOrOwnedProxy<Self, NativeI>, public virtual M
   static constexpr ::Norvale::Tessary::Proxy::BridgeInfo info{                                                         \
       "Norvale::Tessary::Proxy::" ns "::" #Interface "Bridge", #Interface, __FILE__,                                   \
       "API" #Interface "ProxyTypeConverter::ManagedToNative", "TessaryDBAPI/inc/API" #Interface "ProxyTypeConverter"}; \
-  using BridgeOf::BridgeOf;                                                                                            \
+  using BridgeBase::BridgeBase;                                                                                        \
   ::System::Ref<ManagedInterface> getManaged##Interface() const { return getManagedObject(); }                         \
                                                                                                                        \
  protected:

@@ -171,6 +171,12 @@ struct Slot<Native::Arr<E>*> {
   using Temp = OptionalArr<E>;
   static Native::Arr<E>* pass(Temp& temp) { return temp.given ? &temp.arr : nullptr; }
 };
+// A native string that the operation fills through a pointer: the temporary is a fresh empty string.
+template <>
+struct Slot<Native::AString*> {
+  using Temp = Native::AString;
+  static Native::AString* pass(Temp& temp) { return &temp; }
+};
 // A managed list of proxies is lent as an array of owned objects that nobody deletes.
 template <class T>
 struct Slot<const Native::OwnerArr<T>&> {
@@ -351,6 +357,16 @@ auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetRecei
 }
 
 [[noreturn]] void throwNullReceiver(const FunctionId& member, const char* declaringClass);
+
+// The class a null receiver is reported under: its own, unless it names another (nullReceiverName), as a
+// proxy that implements a public interface does.
+template <class T>
+constexpr const char* receiverClassName() noexcept {
+  if constexpr (requires { T::nullReceiverName; })
+    return T::nullReceiverName;
+  else
+    return T::classInfo.name;
+}
 [[noreturn]] void throwReceiverOfAnotherClass();
 
 }  // namespace detail
@@ -364,7 +380,7 @@ class MemberShell {
 
   template <class Op, class... A>
   auto call(Op op, A&&... args) const {
-    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, T::classInfo.name);
+    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, detail::receiverClassName<T>());
     return detail::run(
         id_, keepAlive(), op, [this] { return receiver<Op>(); }, std::forward<A>(args)...);
   }
@@ -373,7 +389,7 @@ class MemberShell {
   // otherwise a new proxy of what it returns.
   template <class Op, class... A>
   System::Ref<T> fluent(Op op, A&&... args) const {
-    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, T::classInfo.name);
+    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, detail::receiverClassName<T>());
     const void* own = nullptr;
     auto recordReceiver = [&] {
       auto* object = receiver<Op>();

@@ -2,6 +2,8 @@
 // each (ProxyFamily.h). Their registrations stand in ModelFamily.cpp.
 #pragma once
 
+#include "tessary/proxy/model/APIImportExportRecordProxies.h"
+
 #include "tessary/native/database/model/ModelFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
 
@@ -41,7 +43,6 @@ TESSARY_OWNED_ONLY_PROXY(HomeCameraProxy, HomeCamera, "DB", OwnerNewProxy)
 TESSARY_OWNED_ONLY_PROXY(IFCBuiltInCategoryKeyProxy, IFCBuiltInCategoryKey, "DB")
 TESSARY_OWNED_ONLY_PROXY(IFCPropertyMappingInfoProxy, IFCPropertyMappingInfo, "DB", OwnerNewProxy)
 TESSARY_OWNED_ONLY_PROXY(IFCPropertySetMappingInfoProxy, IFCPropertySetMappingInfo, "DB")
-TESSARY_WEAK_OR_OWNED_PROXY(KVXImporterServiceDataProxy, KVXImporterServiceData, "DB", NewProxy)
 TESSARY_OWNED_ONLY_PROXY(KeyBasedTreeEntriesIteratorProxy, KeyBasedTreeEntriesIterator, "DB", Copy)
 TESSARY_WEAK_OR_OWNED_PROXY(KeyBasedTreeEntriesProxy, KeyBasedTreeEntries, "DB", OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(ClassificationEntriesProxy, ClassificationEntries, KeyBasedTreeEntriesProxy, "DB", Registry)

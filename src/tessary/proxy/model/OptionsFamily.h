@@ -2,6 +2,8 @@
 // members, one line each (ProxyFamily.h). Their registrations stand in OptionsFamily.cpp.
 #pragma once
 
+#include "tessary/proxy/model/APIImportExportRecordProxies.h"
+
 #include "tessary/native/database/model/OptionsFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
 
@@ -54,7 +56,6 @@ TESSARY_OWNED_ONLY_PROXY(SaveAsOptionsProxy, SaveAsOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(SaveOptionsProxy, SaveOptions, "DB")
 TESSARY_WEAK_OR_OWNED_PROXY(TableCellStyleOverrideOptionsProxy, TableCellStyleHelper, "DB", OwnerNewProxy)
 TESSARY_OWNED_ONLY_PROXY(ValueParsingOptionsProxy, ValueParsingOptions, "DB")
-TESSARY_OWNED_ONLY_PROXY(VistamodExportOptionsProxy, VistamodExportOptions, "DB", Clone)
 // clang-format on
 
 }  // namespace Norvale::Tessary::Proxy

@@ -36,7 +36,8 @@ class BoundingBoxUVProxy : public WeakOrOwnedProxy<BoundingBoxUVProxy, Native::E
   double get_Height();
 };
 
-struct APIOutlineProxyTypeConverter : ObjectConverter<OutlineProxy, Native::Outline, Copy, OwnerNewProxy> {};
+struct APIOutlineProxyTypeConverter
+    : ObjectConverter<OutlineProxy, Native::Outline, Copy, OwnerNewProxy, ValueReference> {};
 struct APIBoundedSpaceProxyTypeConverter : ObjectConverter<BoundingBoxXYZProxy, Native::BoundedSpace, OwnerNewProxy> {};
 struct APIEnvelopeProxyTypeConverter : ObjectConverter<BoundingBoxUVProxy, Native::Envelope, NewProxy> {};
 TESSARY_CONVERTER(Outline, APIOutlineProxyTypeConverter)

@@ -39,7 +39,7 @@ struct APIExternalGeometryIdProxyTypeConverter
 struct APIExternallyTaggedGeometryBaseProxyTypeConverter
     : ObjectConverter<ExternallyTaggedGeometryObjectProxy, Native::ExternallyTaggedGeometryBase, Registry> {};
 struct APIExternallyTaggedGeometryObjectsProxyTypeConverter
-    : ObjectConverter<ExternallyTaggedNonBRepsProxy, Native::ExternallyTaggedGeometryObjects, Clone> {};
+    : ObjectConverter<ExternallyTaggedNonBRepsProxy, Native::ExternallyTaggedGeometryObjects, Clone, ValueReference> {};
 TESSARY_CONVERTER(ExternalGeometryId, APIExternalGeometryIdProxyTypeConverter)
 TESSARY_CONVERTER(ExternallyTaggedGeometryBase, APIExternallyTaggedGeometryBaseProxyTypeConverter)
 TESSARY_CONVERTER(ExternallyTaggedGeometryObjects, APIExternallyTaggedGeometryObjectsProxyTypeConverter)

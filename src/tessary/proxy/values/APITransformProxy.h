@@ -19,7 +19,7 @@ class TransformProxy : public OwnedOnlyProxy<TransformProxy, Native::Trf> {
   Ref<XYZProxy> OfPoint(Ref<XYZProxy> point);
 };
 
-struct APITrfProxyTypeConverter : ObjectConverter<TransformProxy, Native::Trf, Copy, OwnerNewProxy> {};
+struct APITrfProxyTypeConverter : ObjectConverter<TransformProxy, Native::Trf, Copy, OwnerNewProxy, ValueReference> {};
 TESSARY_CONVERTER(Trf, APITrfProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

@@ -110,6 +110,15 @@ TESSARY_GUID_ID_PROXY(ExternalServiceIdProxy)
 TESSARY_GUID_ID_PROXY(PerformanceAdviserRuleIdProxy)
 #undef TESSARY_GUID_ID_PROXY
 
+// Service ids compare by their GUIDs; two null ids are equal, a null and a non-null one are not.
+inline bool operator==(const Ref<ExternalServiceIdProxy>& a, const Ref<ExternalServiceIdProxy>& b) noexcept {
+  if (a == nullptr || b == nullptr) return a == nullptr && b == nullptr;
+  return a->get_Guid() == b->get_Guid();
+}
+inline bool operator!=(const Ref<ExternalServiceIdProxy>& a, const Ref<ExternalServiceIdProxy>& b) noexcept {
+  return !(a == b);
+}
+
 // --- Converters ---------------------------------------------------------------------------------------------
 
 struct APIElementIdProxyTypeConverter {

@@ -3,6 +3,8 @@
 // Each adds nothing to its base but its runtime class (NativeFamily.h).
 #pragma once
 
+#include "tessary/native/database/model/ImportExportRecords.h"
+
 #include "tessary/native/fundil/NativeFamily.h"
 
 namespace Norvale::Tessary::Native {
@@ -41,7 +43,6 @@ TESSARY_NATIVE_VALUE(HomeCamera)
 TESSARY_NATIVE_VALUE(IFCBuiltInCategoryKey)
 TESSARY_NATIVE_VALUE(IFCPropertyMappingInfo)
 TESSARY_NATIVE_VALUE(IFCPropertySetMappingInfo)
-TESSARY_NATIVE_ROOT(KVXImporterServiceData)
 TESSARY_NATIVE_COPYABLE(KeyBasedTreeEntriesIterator)
 TESSARY_NATIVE_ROOT(KeyBasedTreeEntries)
 TESSARY_NATIVE_SUBCLASS(ClassificationEntries, KeyBasedTreeEntries)

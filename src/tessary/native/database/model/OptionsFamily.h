@@ -2,6 +2,8 @@
 // Each adds nothing to its base but its runtime class (NativeFamily.h).
 #pragma once
 
+#include "tessary/native/database/model/ImportExportRecords.h"
+
 #include "tessary/native/fundil/NativeFamily.h"
 
 namespace Norvale::Tessary::Native {
@@ -53,7 +55,6 @@ TESSARY_NATIVE_VALUE(SaveAsOptions)
 TESSARY_NATIVE_VALUE(SaveOptions)
 TESSARY_NATIVE_ROOT(TableCellStyleHelper)
 TESSARY_NATIVE_VALUE(ValueParsingOptions)
-TESSARY_NATIVE_CLONEABLE(VistamodExportOptions)
 // clang-format on
 
 }  // namespace Norvale::Tessary::Native

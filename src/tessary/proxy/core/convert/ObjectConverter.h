@@ -64,12 +64,12 @@ struct NewProxy {
   };
 };
 
-// A plain pointer to a clone class: the proxy owns the object's __cloneForAPIOnly copy.
+// A pointer to a clone class: the proxy owns the object's __cloneForAPIOnly copy.
 struct Clone {
   template <class Self, class Proxy, class N>
   struct Side {
     template <class P>
-    static void NativeToManaged(N* object, System::Ref<P>& managed) {
+    static void NativeToManaged(const N* object, System::Ref<P>& managed) {
       if (!object) return void(managed = nullptr);
       Native::Owner<N> copy(object->__cloneForAPIOnly());
       managed = detail::adoptFrom<P>(copy, [](N* c) { return detail::newOwningProxy<Proxy>(c); });

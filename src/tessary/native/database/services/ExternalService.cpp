@@ -1,0 +1,408 @@
+#include "tessary/native/database/services/ExternalService.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "tessary/native/database/model/Element.h"
+#include "tessary/native/fundil/Exceptions.h"
+
+namespace Norvale::Tessary::Native {
+namespace {
+
+struct Registry {
+  std::vector<std::unique_ptr<ExternalService>> services;  // in registration order
+  std::uint32_t issued = 0;
+};
+// Never destroyed: statics may hold services' proxies at exit.
+Registry& registry() {
+  static auto* const instance = new Registry;
+  return *instance;
+}
+
+// Keys are unique in the process and never the null GUID.
+GUIDvalue newKey(std::uint16_t kind) {
+  std::uint32_t n = ++registry().issued;
+  return GUIDvalue{0x4b455900u + n, kind, 0x5e7f, {0x8a, 0x11, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(n)}};
+}
+
+std::string text(const GUIDvalue& guid) {
+  static const char* const digits = "0123456789abcdef";
+  std::string out;
+  auto put = [&](std::uint64_t value, int nibbles) {
+    for (int i = nibbles - 1; i >= 0; --i) out += digits[(value >> (4 * i)) & 0xF];
+  };
+  put(guid.data1, 8);
+  out += '-';
+  put(guid.data2, 4);
+  out += '-';
+  put(guid.data3, 4);
+  out += '-';
+  for (int i = 0; i < 8; ++i) {
+    if (i == 2) out += '-';
+    put(guid.data4[static_cast<std::size_t>(i)], 2);
+  }
+  return out;
+}
+
+std::int32_t documentKey(const ADocument* document) noexcept { return document ? document->getDocumentId() : 0; }
+
+Arr<GUIDvalue> toArr(const std::vector<GUIDvalue>& ids) {
+  Arr<GUIDvalue> arr;
+  arr.reserve(static_cast<std::int32_t>(ids.size()));
+  for (const GUIDvalue& id : ids) arr.appendOne(id);
+  return arr;
+}
+
+bool contains(const std::vector<GUIDvalue>& ids, const GUIDvalue& id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+// Counts a run, and deletes the servers removed during it once the outermost run is over.
+class ExternalService::Run {
+ public:
+  explicit Run(ExternalService& service) noexcept : service_(service) { ++service_.running_; }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run() {
+    if (--service_.running_ == 0) service_.removed_.clear();
+  }
+
+ private:
+  ExternalService& service_;
+};
+
+ExternalService::ExternalService(IExternalService* service, ExternalServiceId serviceId,
+                                 const ExternalServiceOptions* options, const GUIDvalue& defaultServerId)
+    : service_(service),
+      serviceId_(serviceId),
+      options_(options ? *options : ExternalServiceOptions()),
+      defaultServerId_(defaultServerId) {}
+
+ExternalService::~ExternalService() = default;
+
+AString ExternalService::getName() const { return service_->getName(); }
+AString ExternalService::getDescription() const { return service_->getDescription(); }
+AString ExternalService::getVendorId() const { return service_->getVendorId(); }
+
+void ExternalService::addServer(Owner<IExternalServer>& server) {
+  if (!server || !server->isInterfaceValid()) throw ArgumentException(here(), "The server is null or not valid.");
+  GUIDvalue serverId = server->getServerId();
+  if (server->getServiceId() != serviceId_)
+    throw ArgumentException(here(), "The server " + text(serverId) + " belongs to another service than " +
+                                        text(serviceId_.getGUID()) + ".");
+  if (getServer(serverId))
+    throw InvalidOperationException(here(), "A server with id " + text(serverId) + " is already added to the service.");
+  if (!service_->isValidServer(server.get()))
+    throw ArgumentException(here(), "The service refuses the server " + text(serverId) + ".");
+  servers_.reserve(servers_.size() + 1);  // nothing may fail once the holder has let go
+  servers_.emplace_back(server.relinquish());
+}
+
+void ExternalService::removeServer(const GUIDvalue& serverId) {
+  requireServer(serverId);
+  auto found =
+      std::find_if(servers_.begin(), servers_.end(), [&](const auto& s) { return s->getServerId() == serverId; });
+  std::unique_ptr<IExternalServer> taken = std::move(*found);
+  servers_.erase(found);
+  // Only the application's choice is cleaned here; a document's choice hears of it when the document runs.
+  if (auto* chosen = storedChoice(nullptr); chosen && contains(*chosen, serverId)) {
+    std::vector<GUIDvalue> rest = *chosen;
+    rest.erase(std::remove(rest.begin(), rest.end(), serverId), rest.end());
+    changeChoice(nullptr, std::move(rest), ServerChangeCause::ImposedChange);
+  }
+  if (running_ > 0) removed_.push_back(std::move(taken));  // the run may be inside its call
+}
+
+IExternalServer* ExternalService::getServer(const GUIDvalue& serverId) const {
+  for (const auto& server : servers_)
+    if (server->getServerId() == serverId) return server.get();
+  return nullptr;
+}
+
+Arr<GUIDvalue> ExternalService::getRegisteredServerIds() const {
+  std::vector<GUIDvalue> ids;
+  for (const auto& server : servers_) ids.push_back(server->getServerId());
+  return toArr(ids);
+}
+
+void ExternalService::requireServer(const GUIDvalue& serverId) const {
+  if (!getServer(serverId))
+    throw ArgumentException(here(), "The server " + text(serverId) + " is not added to the service.");
+}
+
+void ExternalService::requireActivation() const {
+  if (!supportActivation()) throw InvalidOperationException(here(), "The service does not support activation.");
+}
+
+const std::vector<GUIDvalue>* ExternalService::storedChoice(const ADocument* document) const {
+  auto found = choices_.find(documentKey(document));
+  return found == choices_.end() ? nullptr : &found->second;
+}
+
+void ExternalService::changeChoice(const ADocument* document, std::vector<GUIDvalue> servers,
+                                   ServerChangeCause::Enum cause) {
+  Arr<GUIDvalue> old = toArr(effectiveChoice(document));
+  choices_[documentKey(document)] = std::move(servers);
+  service_->onServersChanged(const_cast<ADocument*>(document), cause, old);
+}
+
+void ExternalService::dropChoice(const ADocument* document, ServerChangeCause::Enum cause) {
+  if (!storedChoice(document)) return;
+  Arr<GUIDvalue> old = toArr(effectiveChoice(document));
+  choices_.erase(documentKey(document));
+  service_->onServersChanged(const_cast<ADocument*>(document), cause, old);
+}
+
+std::vector<GUIDvalue> ExternalService::effectiveChoice(const ADocument* document) const {
+  if (const std::vector<GUIDvalue>* own = document ? storedChoice(document) : nullptr) return *own;
+  if (const std::vector<GUIDvalue>* application = storedChoice(nullptr)) return *application;
+  return defaultChoice();
+}
+
+std::vector<GUIDvalue> ExternalService::documentChoice(ADocument* document) {
+  if (document) {
+    if (const std::vector<GUIDvalue>* own = storedChoice(document)) {
+      std::vector<GUIDvalue> live;
+      for (const GUIDvalue& id : *own)
+        if (getServer(id)) live.push_back(id);
+      if (live.size() == own->size()) return live;
+      Arr<GUIDvalue> old = toArr(*own);
+      if (service_->onServersDisparity(document, old) == DisparityResponse::ApplyDefaults)
+        dropChoice(document, ServerChangeCause::ImposedChange);
+      else
+        return live;  // this run skips the servers that are gone; the document keeps its choice
+    }
+  }
+  if (const std::vector<GUIDvalue>* application = storedChoice(nullptr)) return *application;
+  return defaultChoice();
+}
+
+// --- SingleServerService -----------------------------------------------------------------------------------
+
+GUIDvalue SingleServerService::getActiveServerId(const ADocument* document) const {
+  if (supportActivation()) {
+    if (document)
+      if (const std::vector<GUIDvalue>* own = storedChoice(document); own && !own->empty()) return own->front();
+    if (const std::vector<GUIDvalue>* application = storedChoice(nullptr); application && !application->empty())
+      return application->front();
+  }
+  return getDefaultServerId();
+}
+
+void SingleServerService::setActiveServer(GUIDvalue serverId, const ADocument* document) {
+  requireActivation();
+  requireServer(serverId);
+  changeChoice(document, {serverId}, ServerChangeCause::UserChange);
+}
+
+void SingleServerService::unsetActiveServer(const ADocument* document) {
+  requireActivation();
+  dropChoice(document, ServerChangeCause::UserChange);
+}
+
+ExternalServiceResult::Enum SingleServerService::run(ADocument* document, IExternalData* data) {
+  std::vector<GUIDvalue> chosen = supportActivation() ? documentChoice(document) : defaultChoice();
+  IExternalServer* server = chosen.empty() ? nullptr : getServer(chosen.front());
+  if (!server) return ExternalServiceResult::Unhandled;
+  return runOn(server, document, data);
+}
+
+ExternalServiceResult::Enum SingleServerService::runOn(IExternalServer* server, ADocument* document,
+                                                       IExternalData* data) {
+  return implementation().execute(server, document, data) ? ExternalServiceResult::Succeeded
+                                                          : ExternalServiceResult::Failed;
+}
+
+// --- MultiServerService ------------------------------------------------------------------------------------
+
+MultiServerService::MultiServerService(IExternalService* service, ExternalServiceId serviceId,
+                                       const ExternalServiceOptions* options, ExecutionPolicy::Enum policy)
+    : ExternalService(service, serviceId, options, GUIDvalue{}), policy_(policy) {}
+
+IMultiServerService& MultiServerService::multi() const noexcept {
+  return static_cast<IMultiServerService&>(implementation());
+}
+
+std::vector<GUIDvalue> MultiServerService::defaultChoice() const {
+  Arr<GUIDvalue> all = getRegisteredServerIds();
+  return std::vector<GUIDvalue>(all.begin(), all.end());
+}
+
+Arr<GUIDvalue> MultiServerService::getActiveServerIds(const ADocument* document) const {
+  if (supportActivation()) {
+    if (const std::vector<GUIDvalue>* own = document ? storedChoice(document) : nullptr) return toArr(*own);
+    if (const std::vector<GUIDvalue>* application = storedChoice(nullptr)) return toArr(*application);
+  }
+  return toArr(defaultChoice());
+}
+
+void MultiServerService::setActiveServers(const Arr<GUIDvalue>& serverIds, const ADocument* document) {
+  requireActivation();
+  std::vector<GUIDvalue> chosen;
+  for (const GUIDvalue& id : serverIds) {
+    requireServer(id);
+    if (!contains(chosen, id)) chosen.push_back(id);
+  }
+  changeChoice(document, std::move(chosen), ServerChangeCause::UserChange);
+}
+
+bool MultiServerService::setServerState(GUIDvalue serverId, const ADocument* document, bool bActive) {
+  requireActivation();
+  requireServer(serverId);
+  Arr<GUIDvalue> current = getActiveServerIds(document);
+  std::vector<GUIDvalue> chosen(current.begin(), current.end());
+  if (contains(chosen, serverId) == bActive) return false;
+  if (bActive)
+    chosen.push_back(serverId);
+  else
+    chosen.erase(std::remove(chosen.begin(), chosen.end(), serverId), chosen.end());
+  changeChoice(document, std::move(chosen), ServerChangeCause::UserChange);
+  return true;
+}
+
+ExternalServiceResult::Enum MultiServerService::run(ADocument* document, IExternalData* data) {
+  std::vector<GUIDvalue> chosen = supportActivation() ? documentChoice(document) : defaultChoice();
+  ExternalServiceResult::Enum result = ExternalServiceResult::Unhandled;
+  for (const GUIDvalue& id : chosen) {
+    IExternalServer* server = getServer(id);  // an earlier server may have removed this one
+    if (!server || !multi().canExecute(server, document, data)) continue;
+    bool succeeded = multi().execute(server, document, data);
+    if (policy_ == ExecutionPolicy::FirstApplicableServer)
+      return succeeded ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
+    if (!succeeded)
+      result = ExternalServiceResult::Failed;
+    else if (result == ExternalServiceResult::Unhandled)
+      result = ExternalServiceResult::Succeeded;
+  }
+  return result;
+}
+
+ExternalServiceResult::Enum MultiServerService::runOn(IExternalServer* server, ADocument* document,
+                                                      IExternalData* data) {
+  if (!multi().canExecute(server, document, data)) return ExternalServiceResult::Unhandled;
+  return multi().execute(server, document, data) ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
+}
+
+// --- ExternalServiceRegistry -------------------------------------------------------------------------------
+
+GUIDvalue ExternalServiceRegistry::add(std::unique_ptr<ExternalService> service) {
+  service->executionKey_ = newKey(1);
+  service->publicKey_ = service->options_.getIsPublic() ? newKey(2) : GUIDvalue{};
+  GUIDvalue key = service->executionKey_;
+  registry().services.push_back(std::move(service));
+  return key;
+}
+
+namespace {
+// The checks that every registration makes before anything changes.
+// Asks the service for its id first: the service object may fail, and nothing may own it yet.
+template <class I>
+ExternalServiceId checkRegistration(const Owner<I>& service) {
+  if (!service || !service->isInterfaceValid()) throw ArgumentException(here(), "The service is null or not valid.");
+  ExternalServiceId id = service->getServiceId();
+  if (ExternalServiceRegistry::getService(id))
+    throw InvalidOperationException(here(), "A service with id " + text(id.getGUID()) + " is already registered.");
+  return id;
+}
+}  // namespace
+
+GUIDvalue ExternalServiceRegistry::registerService(Owner<ISingleServerService>& service,
+                                                   const GUIDvalue& defaultServerId,
+                                                   const ExternalServiceOptions* options) {
+  ExternalServiceId id = checkRegistration(service);
+  std::unique_ptr<ExternalService> made(new SingleServerService(service.get(), id, options, defaultServerId));
+  (void)service.relinquish();  // made owns it now
+  return add(std::move(made));
+}
+
+GUIDvalue ExternalServiceRegistry::registerService(Owner<ISingleServerService>& service,
+                                                   const ExternalServiceOptions* options) {
+  return registerService(service, GUIDvalue{}, options);
+}
+
+GUIDvalue ExternalServiceRegistry::registerService(Owner<IMultiServerService>& service,
+                                                   const ExternalServiceOptions* options,
+                                                   ExecutionPolicy::Enum policy) {
+  ExternalServiceId id = checkRegistration(service);
+  std::unique_ptr<ExternalService> made(new MultiServerService(service.get(), id, options, policy));
+  (void)service.relinquish();
+  return add(std::move(made));
+}
+
+ExternalService* ExternalServiceRegistry::getService(const ExternalServiceId& serviceId) {
+  for (const auto& service : registry().services)
+    if (service->serviceId_ == serviceId) return service.get();
+  return nullptr;
+}
+
+Arr<ExternalService*> ExternalServiceRegistry::getServices() {
+  Arr<ExternalService*> all;
+  for (const auto& service : registry().services) all.appendOne(service.get());
+  return all;
+}
+
+ExternalService& ExternalServiceRegistry::byKey(const GUIDvalue& executionKey) {
+  for (const auto& service : registry().services)
+    if (service->executionKey_ == executionKey ||
+        (service->options_.getIsPublic() && service->publicKey_ == executionKey))
+      return *service;
+  throw ArgumentException(here(), "The execution key " + text(executionKey) + " is not known to the registry.");
+}
+
+ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDvalue& executionKey,
+                                                                    const GUIDvalue& serverId, IExternalData* data) {
+  ExternalService& service = byKey(executionKey);
+  service.requireServer(serverId);
+  ExternalService::Run run(service);
+  return service.runOn(service.getServer(serverId), nullptr, data);
+}
+
+ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDvalue& executionKey, ADocument* document,
+                                                                    IExternalData* data) {
+  ExternalService& service = byKey(executionKey);
+  ExternalService::Run run(service);
+  return service.run(document, data);
+}
+
+ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDvalue& executionKey,
+                                                                    IExternalData* data) {
+  return executeService(executionKey, static_cast<ADocument*>(nullptr), data);
+}
+
+// --- GenericRepoHelperService ------------------------------------------------------------------------------
+
+AString GenericRepoHelperService::getName_() const { return AString(L"Generic repository helper"); }
+AString GenericRepoHelperService::getVendorId_() const { return AString(L"Tessary"); }
+AString GenericRepoHelperService::getDescription_() const {
+  return AString(L"Undoes and redoes entries of the generic repository.");
+}
+
+bool GenericRepoHelperService::isValidServer_(IExternalServer* server) {
+  return dynamic_cast<IGenericRepoHelperServer*>(server) != nullptr;
+}
+
+bool GenericRepoHelperService::execute_(IExternalServer* server, ADocument* document, IExternalData* data) {
+  auto* helper = dynamic_cast<IGenericRepoHelperServer*>(server);
+  auto* request = dynamic_cast<GenericRepoHelperRequest*>(data);
+  if (!helper || !request) return false;
+  if (request->getKind() == GenericRepoHelperRequest::Undo)
+    helper->undo(document, request->getEntryId());
+  else
+    helper->redo(document, request->getEntryId());
+  return true;
+}
+
+DisparityResponse::Enum GenericRepoHelperService::onServersDisparity_(ADocument*, Arr<GUIDvalue>& oldServers) {
+  return oldServers.empty() ? DisparityResponse::DoNothing : DisparityResponse::ApplyDefaults;
+}
+
+void GenericRepoHelperService::onServersChanged_(ADocument*, ServerChangeCause::Enum cause,
+                                                 Arr<GUIDvalue>& oldServers) {
+  lastCause_ = cause;
+  lastOldServers_ = std::as_const(oldServers);
+}
+
+}  // namespace Norvale::Tessary::Native

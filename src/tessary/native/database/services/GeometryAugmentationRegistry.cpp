@@ -1,0 +1,153 @@
+#include "tessary/native/database/services/GeometryAugmentationRegistry.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "tessary/native/database/services/ServerInterfaces.h"
+#include "tessary/native/fundil/Exceptions.h"
+
+namespace Norvale::Tessary::Native {
+namespace {
+
+// Documents number themselves uniquely for the whole process, so a binding never outlives its meaning.
+using Key = std::tuple<std::int32_t, std::int64_t, GUIDvalue>;
+
+struct Binding {
+  std::vector<std::pair<ExternalGeometryId, Trf>> transforms;
+  std::optional<Trf> coordinateSystem;
+};
+
+std::map<Key, Binding>& bindings() {
+  static auto* const instance = new std::map<Key, Binding>;
+  return *instance;
+}
+
+Key keyOf(const Element* element, const GUIDvalue& serverId) {
+  if (!element) throw ArgumentException(here(), "The element is null.");
+  return {element->getDocument() ? element->getDocument()->getDocumentId() : 0, element->getId().value(), serverId};
+}
+
+Binding* find(const Element* element, const GUIDvalue& serverId) {
+  auto found = bindings().find(keyOf(element, serverId));
+  return found == bindings().end() ? nullptr : &found->second;
+}
+
+Binding& require(const Element* element, const GUIDvalue& serverId) {
+  if (Binding* binding = find(element, serverId)) return *binding;
+  throw ArgumentException(here(), "The element is not registered to the geometry augmentation server.");
+}
+
+IGeometryAugmentationServer& requireServer(const GUIDvalue& serverId) {
+  if (auto* server = GeometryAugmentationRegistry::findServer(serverId)) return *server;
+  throw ArgumentException(here(), "No geometry augmentation server has this id.");
+}
+
+bool accepts(IGeometryAugmentationServer& server, const Element* element) {
+  return element->getDocument() && server.validateElement(element->getDocument(), element->getId());
+}
+
+bool offered(const Arr<ExternalGeometryId>& ids, const ExternalGeometryId& id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+IGeometryAugmentationServer* GeometryAugmentationRegistry::findServer(const GUIDvalue& serverId) {
+  for (ExternalService* service : ExternalServiceRegistry::getServices())
+    if (auto* server = dynamic_cast<IGeometryAugmentationServer*>(service->getServer(serverId))) return server;
+  return nullptr;
+}
+
+void GeometryAugmentationRegistry::registerToServer(Element* element, const GUIDvalue& serverId) {
+  Key key = keyOf(element, serverId);
+  if (!accepts(requireServer(serverId), element))
+    throw ArgumentException(here(), "The geometry augmentation server does not accept the element.");
+  if (!bindings().emplace(key, Binding{}).second)
+    throw InvalidOperationException(here(), "The element is already registered to the geometry augmentation server.");
+}
+
+void GeometryAugmentationRegistry::unregisterFromServer(Element* element, const GUIDvalue& serverId) {
+  require(element, serverId);
+  bindings().erase(keyOf(element, serverId));
+}
+
+Trf GeometryAugmentationRegistry::getAugmentedGeometryTransform(Element* element, const GUIDvalue& serverId,
+                                                                const ExternalGeometryId& geometryId) {
+  for (const auto& [id, transform] : require(element, serverId).transforms)
+    if (id == geometryId) return transform;
+  return Trf();
+}
+
+void GeometryAugmentationRegistry::setAugmentedGeometryTransform(Element* element, const GUIDvalue& serverId,
+                                                                 const ExternalGeometryId& geometryId,
+                                                                 const Trf& transform) {
+  Binding& binding = require(element, serverId);
+  for (auto& [id, kept] : binding.transforms)
+    if (id == geometryId) return void(kept = transform);
+  binding.transforms.emplace_back(geometryId, transform);
+}
+
+void GeometryAugmentationRegistry::resetAllAugmentedGeometryTransforms(Element* element, const GUIDvalue& serverId) {
+  require(element, serverId).transforms.clear();
+}
+
+bool GeometryAugmentationRegistry::hasMovedGeometry(const Element* element, const GUIDvalue& serverId) {
+  const auto& transforms = require(element, serverId).transforms;
+  return std::any_of(transforms.begin(), transforms.end(),
+                     [](const auto& entry) { return !entry.second.isIdentity(); });
+}
+
+void GeometryAugmentationRegistry::setAugmentedGeometryCoordinateSystem(Element* element, const GUIDvalue& serverId,
+                                                                        const Trf& system) {
+  require(element, serverId).coordinateSystem = system;
+}
+
+Trf GeometryAugmentationRegistry::getAugmentedGeometryCoordinateSystem(Element* element, const GUIDvalue& serverId) {
+  Binding& binding = require(element, serverId);
+  if (binding.coordinateSystem) return *binding.coordinateSystem;
+  return requireServer(serverId).getCoordinateSystem(element->getDocument(), element->getId());
+}
+
+void GeometryAugmentationRegistry::resetAugmentedGeometryCoordinateSystem(Element* element, const GUIDvalue& serverId) {
+  require(element, serverId).coordinateSystem.reset();
+}
+
+bool GeometryAugmentationRegistry::validateServer(Element* element, const GUIDvalue& serverId) {
+  IGeometryAugmentationServer* server = findServer(serverId);
+  return server && element && accepts(*server, element);
+}
+
+bool GeometryAugmentationRegistry::validateServerCanBeDetached(const Element* element, const GUIDvalue& serverId) {
+  return find(element, serverId) && !hasMovedGeometry(element, serverId);
+}
+
+bool GeometryAugmentationRegistry::validateElement(const Element* element) {
+  if (!element || !element->getDocument()) return false;
+  for (const auto& [key, binding] : bindings()) {
+    if (std::get<0>(key) != element->getDocument()->getDocumentId() || std::get<1>(key) != element->getId().value())
+      continue;
+    if (IGeometryAugmentationServer* server = findServer(std::get<2>(key)); server && accepts(*server, element))
+      return true;
+  }
+  return false;
+}
+
+bool GeometryAugmentationRegistry::validateExternalGeometryIdExistance(const Element* element,
+                                                                       const GUIDvalue& serverId,
+                                                                       const ExternalGeometryId& geometryId) {
+  IGeometryAugmentationServer* server = findServer(serverId);
+  return server && element && element->getDocument() &&
+         offered(server->getAllUsableReferences(element->getDocument(), element->getId()), geometryId);
+}
+
+bool GeometryAugmentationRegistry::validateExternalGeometryIdMovable(const Element* element, const GUIDvalue& serverId,
+                                                                     const ExternalGeometryId& geometryId) {
+  IGeometryAugmentationServer* server = findServer(serverId);
+  return server && element && element->getDocument() &&
+         offered(server->getMovableReferences(element->getDocument(), element->getId()), geometryId);
+}
+
+}  // namespace Norvale::Tessary::Native

@@ -1,0 +1,25 @@
+#include "tessary/proxy/services/APIImportExportServerProxies.h"
+
+namespace Norvale::Tessary::Proxy {
+
+TESSARY_REGISTER_BRIDGE(IKVXImporterServer)
+TESSARY_REGISTER_BRIDGE(IVistamodExporter)
+
+bool IKVXImporterServerNativeWrapper::ImportKVX(Ref<KVXImporterServiceDataProxy> data) {
+  return shell(this).call(&Native::IKVXImporterServer::importKVX, required("data", data));
+}
+
+void IVistamodExporterNativeWrapper::Export(Ref<DocumentProxy> document, String folder, String name,
+                                            Ref<VistamodExportOptionsProxy> options) {
+  shell(this).call(&Native::IVistamodExporter::Export, required("document", document), required("folder", folder),
+                   required("name", name), required("options", options));
+}
+bool IVistamodExporterNativeWrapper::ValidateExportOptions(Ref<DocumentProxy> document, String folder, String name,
+                                                           Ref<VistamodExportOptionsProxy> options,
+                                                           String& exceptionMessage) {
+  return shell(this).call(&Native::IVistamodExporter::validateExportOptions, required("document", document),
+                          required("folder", folder), required("name", name), required("options", options),
+                          out("exceptionMessage", exceptionMessage));
+}
+
+}  // namespace Norvale::Tessary::Proxy

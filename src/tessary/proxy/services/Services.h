@@ -1,0 +1,12 @@
+// External services, their servers and geometry augmentation.
+#pragma once
+
+#include "tessary/proxy/services/APIExternalServiceProxy.h"
+#include "tessary/proxy/services/APIGenericRepoHelperServiceProxy.h"
+#include "tessary/proxy/services/APIGeometryAugmentationRegistryProxy.h"
+#include "tessary/proxy/services/APIIExternalServerProxy.h"
+#include "tessary/proxy/services/APIIExternalServiceProxy.h"
+#include "tessary/proxy/services/APIIGeometryAugmentationServerProxy.h"
+#include "tessary/proxy/services/APIIZorazaZudurov3UServerProxy.h"
+#include "tessary/proxy/services/APIImportExportServerProxies.h"
+#include "tessary/proxy/services/APIServiceNeighbourProxies.h"

@@ -1,0 +1,693 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/dbg.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/core/convert/ValueConverters.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
+#include "tessary/proxy/services/Services.h"
+
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+using System::gcnew;
+using System::Guid;
+using System::Ref;
+using System::String;
+
+namespace {
+
+// Every test registers services of its own: the registry lives as long as the process.
+Guid freshGuid() {
+  static uint8_t next = 0;
+  return Guid(0x5E7A11CE, 0, 0, 0, 0, 0, 0, 0, 0, 0, ++next);
+}
+N::GUIDvalue native(const Guid& guid) {
+  N::GUIDvalue value;
+  P::APIGUIDvalueProxyTypeConverter::ManagedToNative(guid, value, nullptr);
+  return value;
+}
+Ref<P::GuidList> guids(std::initializer_list<Guid> items) {
+  auto list = gcnew<System::List<Guid>>();
+  for (const Guid& g : items) list->Add(g);
+  return list;
+}
+std::vector<Guid> items(const Ref<P::GuidList>& list) {
+  std::vector<Guid> out;
+  list->ForEach([&](const Guid& g) { out.push_back(g); });
+  return out;
+}
+
+// The five members every add-in server has, over any server interface.
+template <class Base>
+class ServerOf : public virtual Base {
+ public:
+  ServerOf(Ref<P::ExternalServiceIdProxy> service, bool* gone = nullptr) : service(service), gone(gone) {}
+  ~ServerOf() override {
+    if (gone) *gone = true;
+  }
+  Guid GetServerId() override { return id; }
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override { return service; }
+  String GetName() override { return name; }
+  String GetVendorId() override { return "ACME"; }
+  String GetDescription() override { return nullptr; }
+
+  Guid id = freshGuid();
+  Ref<P::ExternalServiceIdProxy> service;
+  String name = "server";
+  bool* gone;
+};
+using Server = ServerOf<P::IExternalServerBase>;
+
+class Data : public P::IExternalDataBase {
+ public:
+  explicit Data(bool* gone = nullptr) : gone(gone) {}
+  ~Data() override {
+    if (gone) *gone = true;
+  }
+  bool* gone;
+};
+
+// An add-in service whose answers a test sets; it remembers what it was given.
+template <class Base>
+class ServiceOf : public Base {
+ public:
+  explicit ServiceOf(bool* gone = nullptr) : gone(gone) {}
+  ~ServiceOf() override {
+    if (gone) *gone = true;
+  }
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override { return id; }
+  String GetName() override { return "Thermometer"; }
+  String GetVendorId() override { return "ACME"; }
+  String GetDescription() override { return nullptr; }
+  bool IsValidServer(Ref<P::IExternalServerBase> server) override { return server->GetName() != "refused"; }
+  bool Execute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase> data) override {
+    ran.push_back(server);
+    lastData = data;
+    return onExecute ? onExecute(server) : true;
+  }
+  P::DisparityResponseProxy OnServersDisparity(Ref<P::DocumentProxy>, Ref<P::GuidList> old) override {
+    disparities.push_back(items(old));
+    return P::DisparityResponseProxy::ApplyDefaults;
+  }
+  void OnServersChanged(Ref<P::DocumentProxy>, P::ServerChangeCauseProxy cause, Ref<P::GuidList> old) override {
+    causes.push_back(cause);
+    changes.push_back(items(old));
+    old->Clear();  // the add-in's own copy
+  }
+
+  Ref<P::ExternalServiceIdProxy> id = gcnew<P::ExternalServiceIdProxy>(freshGuid());
+  std::function<bool(const Ref<P::IExternalServerBase>&)> onExecute;
+  std::vector<Ref<P::IExternalServerBase>> ran;
+  Ref<P::IExternalDataBase> lastData;
+  std::vector<std::vector<Guid>> disparities, changes;
+  std::vector<P::ServerChangeCauseProxy> causes;
+  bool* gone;
+};
+using SingleService = ServiceOf<P::ISingleServerServiceBase>;
+
+class MultiService : public ServiceOf<P::IMultiServerServiceBase> {
+ public:
+  bool CanExecute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase>) override {
+    return server->GetName() != "unable";
+  }
+};
+
+class Services : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    N::JournalData::clearComments();
+    document = app.createDocument(N::AString(L"Tower"));
+    P::InternalAPITypeConverter::NativeToManaged(document, documentProxy);
+  }
+  template <class S>
+  Ref<S> registered(Ref<P::ExternalServiceProxy>& proxy, Guid& key) {
+    auto service = gcnew<S>();
+    if constexpr (std::is_same_v<S, MultiService>)
+      key = P::ExternalServiceRegistryProxy::RegisterService(service, nullptr,
+                                                             P::ExecutionPolicyProxy::AllApplicableServers);
+    else
+      key = P::ExternalServiceRegistryProxy::RegisterService(service, nullptr);
+    proxy = P::ExternalServiceRegistryProxy::GetService(service->id);
+    return service;
+  }
+  template <class S = Server>
+  Ref<S> added(const Ref<P::ExternalServiceProxy>& service, const char* name = "server") {
+    auto server = gcnew<S>(service->get_ServiceId());
+    server->name = name;
+    service->AddServer(server);
+    return server;
+  }
+
+  N::TessaryApplication app{{.hospiceSlots = 16}};
+  N::ADocument* document = nullptr;
+  N::IncrementAPICallDepth insideTheAPI;
+  Ref<P::DocumentProxy> documentProxy;
+};
+
+template <class E, class F>
+std::string messageOf(F&& call) {
+  try {
+    call();
+  } catch (const E& e) {
+    if constexpr (std::is_base_of_v<std::exception, E> && !std::is_base_of_v<System::Exception, E>)
+      return e.what();
+    else
+      return e.get_Message().toUtf8();
+  }
+  return "no exception";
+}
+
+}  // namespace
+
+TEST_F(Services, AServiceRunKeepsTheIdentityOfItsServersAndDataAndLeavesNoBridge) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto service = registered<SingleService>(proxy, key);
+  auto single = System::dynamic_ref_cast<P::SingleServerServiceProxy>(proxy);
+  ASSERT_TRUE(single) << "a single-server service comes back as its own proxy class";
+  auto server = added(proxy);
+  EXPECT_EQ(proxy->GetServer(server->id).get(), static_cast<P::IExternalServerBase*>(server.get()));
+  EXPECT_EQ(proxy->get_NumberOfServers(), 1);
+
+  single->SetActiveServer(server->id);
+  bool dataGone = false;
+  Ref<P::IExternalDataBase> data = gcnew<Data>(&dataGone);
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, data),
+            P::ExternalServiceResultProxy::Succeeded);
+  ASSERT_EQ(service->ran.size(), 1u);
+  EXPECT_EQ(service->ran[0].get(), static_cast<P::IExternalServerBase*>(server.get()));
+  EXPECT_EQ(service->lastData.get(), data.get());
+  service->lastData = nullptr;
+  data = nullptr;
+  EXPECT_TRUE(dataGone) << "the data bridge went with the call";
+
+  service->onExecute = [](const auto&) { return false; };
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, server->id, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Failed);
+  EXPECT_EQ(messageOf<P::ArgumentExceptionProxy>([&] {
+              P::ExternalServiceRegistryProxy::ExecuteService(Guid(), gcnew<Data>());
+            }).rfind("The execution key 00000000-0000-0000-0000-000000000000 is not known", 0),
+            0u);
+
+  proxy->Dispose();
+  EXPECT_TRUE(P::ExternalServiceRegistryProxy::GetService(service->id)) << "disposing a proxy keeps the service";
+  EXPECT_FALSE(P::ExternalServiceRegistryProxy::GetService(gcnew<P::ExternalServiceIdProxy>(freshGuid())));
+}
+
+TEST_F(Services, RefusedRegistrationsAndRemovedServersLeaveNoStrongHandle) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto first = registered<SingleService>(proxy, key);
+  struct Case {
+    const char* what;
+    const char* message;
+    std::function<void(bool&)> attempt;
+  } cases[] = {
+      {"a second service with the same id", "A service with id",
+       [&](bool& gone) {
+         auto twin = gcnew<SingleService>(&gone);
+         twin->id = first->id;
+         P::ExternalServiceRegistryProxy::RegisterService(twin, nullptr);
+       }},
+      {"a server of another service", "The server",
+       [&](bool& gone) { proxy->AddServer(gcnew<Server>(gcnew<P::ExternalServiceIdProxy>(freshGuid()), &gone)); }},
+      {"a server the service refuses", "The service refuses",
+       [&](bool& gone) {
+         auto refused = gcnew<Server>(proxy->get_ServiceId(), &gone);
+         refused->name = "refused";
+         proxy->AddServer(refused);
+       }},
+      {"a server id added twice", "A server with id",
+       [&](bool& gone) {
+         auto server = added(proxy);
+         auto twin = gcnew<Server>(proxy->get_ServiceId(), &gone);
+         twin->id = server->id;
+         proxy->AddServer(twin);
+       }},
+  };
+  for (const Case& c : cases) {
+    bool gone = false;
+    std::string message;
+    try {
+      c.attempt(gone);
+    } catch (const P::ApplicationExceptionProxy& e) {
+      message = e.get_Message().toUtf8();
+    }
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+    EXPECT_TRUE(gone) << c.what;
+  }
+  EXPECT_EQ(proxy->get_NumberOfServers(), 1) << "refusals change nothing";
+
+  bool gone = false;
+  auto server = gcnew<Server>(proxy->get_ServiceId(), &gone);
+  Guid id = server->id;
+  proxy->AddServer(server);
+  server = nullptr;
+  EXPECT_FALSE(gone) << "the service holds it";
+  proxy->RemoveServer(id);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(proxy->IsRegisteredServerId(id));
+}
+
+std::string nullName(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const P::ArgumentNullExceptionProxy& e) {
+    return e.get_ParamName().toUtf8();
+  }
+  return "no exception";
+}
+
+TEST_F(Services, NullsAreRefusedByNameBeforeNativeCodeIsReached) {
+  Ref<P::ExternalServiceProxy> single, multi;
+  Guid key, multiKey;
+  registered<SingleService>(single, key);
+  registered<MultiService>(multi, multiKey);
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+  } cases[] = {
+      {"service",
+       [] { P::ExternalServiceRegistryProxy::RegisterService(Ref<P::ISingleServerServiceBase>(), nullptr); }},
+      {"server", [&] { single->AddServer(nullptr); }},
+      {"data", [&] { P::ExternalServiceRegistryProxy::ExecuteService(key, Ref<P::IExternalDataBase>()); }},
+      {"document",
+       [&] { P::ExternalServiceRegistryProxy::ExecuteService(key, Ref<P::DocumentProxy>(), gcnew<Data>()); }},
+      {"serviceId", [] { P::ExternalServiceRegistryProxy::GetService(nullptr); }},
+      {"document",
+       [&] { System::dynamic_ref_cast<P::SingleServerServiceProxy>(single)->SetActiveServer(Guid(), nullptr); }},
+      {"serverIds", [&] { System::dynamic_ref_cast<P::MultiServerServiceProxy>(multi)->SetActiveServers(nullptr); }},
+      {"ExternalService", [] { Ref<P::ExternalServiceProxy>()->get_Name(); }},
+      {"IExternalService", [] { Ref<P::GenericRepoHelperServiceProxy>()->GetName(); }},
+      {"ExternalServiceOptions", [] { Ref<P::ExternalServiceOptionsProxy>()->get_IsPublic(); }},
+      {"IExternalServerNativeWrapper", [] { Ref<P::IExternalServerNativeWrapper>()->GetName(); }},
+      {"MoveConstraintSettings", [] { Ref<P::MoveConstraintSettingsProxy>()->SetLineDir(nullptr, {}); }},
+      {"targetElement", [] { P::GeometryAugmentationRegistryProxy::ValidateElement(nullptr); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(nullName(c.call), c.name);
+  EXPECT_EQ(single->get_NumberOfServers(), 0);
+}
+
+TEST_F(Services, AMultiServerServiceRunsTheActiveServersThatCanAndTellsTheServiceOfChanges) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto service = registered<MultiService>(proxy, key);
+  auto multi = System::dynamic_ref_cast<P::MultiServerServiceProxy>(proxy);
+  ASSERT_TRUE(multi);
+  EXPECT_EQ(multi->get_ExecutionPolicy(), P::ExecutionPolicyProxy::AllApplicableServers);
+  auto a = added(proxy, "a");
+  auto unable = added(proxy, "unable");
+  auto b = added(proxy, "b");
+  EXPECT_EQ(items(multi->GetActiveServerIds()), (std::vector<Guid>{a->id, unable->id, b->id})) << "all by default";
+
+  EXPECT_TRUE(multi->SetServerState(a->id, nullptr, false));
+  EXPECT_FALSE(multi->SetServerState(a->id, nullptr, false)) << "already inactive";
+  EXPECT_EQ(service->changes.back(), (std::vector<Guid>{a->id, unable->id, b->id}));
+  EXPECT_EQ(service->causes.back(), P::ServerChangeCauseProxy::UserChange);
+  EXPECT_EQ(items(multi->GetActiveServerIds()), (std::vector<Guid>{unable->id, b->id}))
+      << "what the add-in did to its list stayed with it";
+
+  multi->SetActiveServers(guids({b->id, a->id}), documentProxy);
+  EXPECT_EQ(items(multi->GetActiveServerIds(documentProxy)), (std::vector<Guid>{b->id, a->id}));
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Succeeded);
+  ASSERT_EQ(service->ran.size(), 2u);
+  EXPECT_EQ(service->ran[0]->GetName(), "b");
+  EXPECT_EQ(service->ran[1]->GetName(), "a");
+
+  service->ran.clear();
+  service->onExecute = [](const auto& server) { return server->GetName() != "a"; };
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Failed)
+      << "all applicable servers ran and one failed";
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, unable->id, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Unhandled);
+
+  // The document's choice names a server that is gone: the service is asked, and its defaults apply.
+  proxy->RemoveServer(a->id);
+  service->ran.clear();
+  P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, gcnew<Data>());
+  EXPECT_EQ(service->disparities.back(), (std::vector<Guid>{b->id, a->id}));
+  EXPECT_EQ(items(multi->GetActiveServerIds(documentProxy)), (std::vector<Guid>{unable->id, b->id}));
+  EXPECT_EQ(service->causes.back(), P::ServerChangeCauseProxy::ImposedChange);
+}
+
+namespace {
+// A server that removes itself from its service while the service runs it.
+class Quitter : public Server {
+ public:
+  using Server::Server;
+  Ref<P::ExternalServiceProxy> service;
+};
+}  // namespace
+
+TEST_F(Services, AServerThatRemovesItselfDuringItsRunIsFreedAfterIt) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto service = registered<SingleService>(proxy, key);
+  bool gone = false;
+  auto quitter = gcnew<Quitter>(proxy->get_ServiceId(), &gone);
+  Guid id = quitter->id;
+  proxy->AddServer(quitter);
+  service->onExecute = [&](const Ref<P::IExternalServerBase>& server) {
+    proxy->RemoveServer(id);
+    return server->GetName() == "server";  // its bridge still answers
+  };
+  quitter = nullptr;
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, id, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Succeeded);
+  service->ran.clear();
+  EXPECT_TRUE(gone) << "freed once the run was over";
+  EXPECT_FALSE(proxy->IsRegisteredServerId(id));
+}
+
+TEST_F(Services, OptionsAreCopiesWithNativeDefaultsAndIdsCompareByGuid) {
+  auto options = gcnew<P::ExternalServiceOptionsProxy>();
+  EXPECT_FALSE(options->get_IsPublic());
+  EXPECT_TRUE(options->get_IsRecordable());
+  EXPECT_TRUE(options->get_SupportActivation());
+  options->set_IsPublic(true);
+  options->set_IsRecordable(false);
+  auto service = gcnew<SingleService>();
+  Guid key = P::ExternalServiceRegistryProxy::RegisterService(service, Guid(), options);
+  auto proxy = P::ExternalServiceRegistryProxy::GetService(service->id);
+  EXPECT_FALSE(proxy->get_IsSerializable());
+  EXPECT_NE(proxy->GetPublicAccessKey(), Guid()) << "a public service has a public key";
+  EXPECT_NE(proxy->GetPublicAccessKey(), key);
+
+  auto copy = proxy->GetOptions();
+  copy->set_IsRecordable(true);
+  copy->Dispose();
+  EXPECT_FALSE(proxy->GetOptions()->get_IsRecordable());
+  EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { copy->get_IsPublic(); }),
+            "Cannot access disposed object of type ExternalServiceOptions.");
+
+  Guid g = freshGuid();
+  struct {
+    Ref<P::ExternalServiceIdProxy> a, b;
+    bool equal;
+  } cases[] = {{nullptr, nullptr, true},
+               {nullptr, gcnew<P::ExternalServiceIdProxy>(g), false},
+               {gcnew<P::ExternalServiceIdProxy>(g), gcnew<P::ExternalServiceIdProxy>(g), true},
+               {gcnew<P::ExternalServiceIdProxy>(g), gcnew<P::ExternalServiceIdProxy>(freshGuid()), false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a == c.b, c.equal);
+    EXPECT_EQ(c.a != c.b, !c.equal);
+  }
+}
+
+// --- Server bridges ----------------------------------------------------------------------------------------
+
+namespace {
+
+class Drawer : public ServerOf<P::IZorazaZudurov3UServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  bool CanExecute(Ref<P::ViewProxy> view) override { return view && view->get_IsValidObject(); }
+  String GetApplicationId() override { return nullptr; }
+  String GetSourceId() override { return "source"; }
+  bool UsesHandles() override { return false; }
+  Ref<P::OutlineProxy> GetBoundingBox(Ref<P::ViewProxy>) override { return box; }
+  bool UseInTransparentPass(Ref<P::ViewProxy>) override { return true; }
+  void RenderScene(Ref<P::ViewProxy> view, P::DisplayStyleProxy style) override {
+    rendered = view;
+    this->style = style;
+  }
+  Ref<P::OutlineProxy> box;
+  Ref<P::ViewProxy> rendered;
+  P::DisplayStyleProxy style{};
+};
+
+// Implements the handle interface and, besides, the server base once more on its own line.
+class HandleDrawer : public Drawer,
+                     public virtual P::IZorazaZudurov3UHandleServerBase,
+                     public virtual P::IExternalServerBase {
+ public:
+  using Drawer::Drawer;
+  Ref<P::ElementIdProxy> GetHandleId() override { return handle; }
+  bool Match(Ref<P::ElementIdProxy> handleId, Ref<P::ElementIdProxy> instanceId) override {
+    return handleId->get_Value() == 1 && instanceId->get_Value() == 2;
+  }
+  Ref<P::ElementIdProxy> handle;
+};
+
+std::string nativeFailure(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const N::ExternalApplicationException& e) {
+    return e.getMessage();
+  }
+  return "no exception";
+}
+
+}  // namespace
+
+TEST_F(Services, AddedServersGetTheBridgeOfTheirMostDerivedInterface) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto plain = added<Drawer>(proxy);
+  auto handle = added<HandleDrawer>(proxy);
+  N::ExternalService* service = proxy->getNativeObjectAsExternalService();
+  auto* plainBridge = dynamic_cast<N::IZorazaZudurov3UServer*>(service->getServer(native(plain->id)));
+  ASSERT_TRUE(plainBridge);
+  EXPECT_FALSE(dynamic_cast<N::IZorazaZudurov3UHandleServer*>(plainBridge));
+  auto* handleBridge = dynamic_cast<N::IZorazaZudurov3UHandleServer*>(service->getServer(native(handle->id)));
+  ASSERT_TRUE(handleBridge) << "native code can call the handle server's own slots";
+
+  EXPECT_EQ(handleBridge->getDescription().toUtf8(), "") << "null strings reach native code empty";
+  EXPECT_EQ(handleBridge->getApplicationId().toUtf8(), "");
+  EXPECT_EQ(handleBridge->getSourceId().toUtf8(), "source");
+  handle->service = nullptr;
+  EXPECT_EQ(handleBridge->getServiceId(), N::ExternalServiceId()) << "a null id is the default id";
+  EXPECT_EQ(handleBridge->getHandleId(), N::ElementId());
+  handle->handle = gcnew<P::ElementIdProxy>(5);
+  EXPECT_EQ(handleBridge->getHandleId(), N::ElementId(5));
+  EXPECT_TRUE(handleBridge->match(N::ElementId(1), N::ElementId(2)));
+  EXPECT_FALSE(handleBridge->match(N::ElementId(2), N::ElementId(1))) << "handle id first";
+
+  N::Transaction transaction(document, N::AString(L"Add a view"));
+  transaction.start();
+  auto* view = document->newElement<N::DBView>(N::AString(L"Plan"));
+  transaction.commit();
+  EXPECT_TRUE(plainBridge->canExecute(view));
+  plainBridge->renderScene(view, N::DisplayStyle::Realistic);
+  EXPECT_EQ(plain->style, P::DisplayStyleProxy::Realistic);
+  EXPECT_EQ(plain->rendered->getNativeObjectAsDBView(), view) << "the view arrives as its own proxy class";
+
+  N::JournalData::clearComments();
+  EXPECT_EQ(nativeFailure([&] { plainBridge->getBoundingBox(view); }),
+            "An exception was thrown in the managed object.");
+  EXPECT_TRUE(N::JournalData::comments().empty());
+  plain->box = gcnew<P::OutlineProxy>(new N::Outline({0, 0, 0}, {1, 1, 1}));
+  N::Outline box = plainBridge->getBoundingBox(view);
+  plain->box->getNativeObjectAsOutline()->setMaximumPoint({9, 9, 9});
+  EXPECT_EQ(box.getMaximumPoint(), (N::XYZ{1, 1, 1})) << "native code got its own copy";
+}
+
+namespace {
+class Augmenter : public ServerOf<P::IGeometryAugmentationServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  Ref<P::ExternallyTaggedNonBRepsProxy> AugmentGeometry(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy> viewId,
+                                                        Ref<P::ElementIdProxy> target) override {
+    order = {viewId->get_Value(), target->get_Value()};
+    return nullptr;
+  }
+  Ref<P::ListOf<P::ElementIdProxy>> GetExtraAppearanceDependencies(Ref<P::DocumentProxy>,
+                                                                   Ref<P::ElementIdProxy>) override {
+    return dependencies;
+  }
+  Ref<P::ListOf<P::KelmTypeIdProxy>> GetExtraSpecTypeDependencies(Ref<P::DocumentProxy>,
+                                                                  Ref<P::ElementIdProxy>) override {
+    return nullptr;
+  }
+  bool ValidateElement(Ref<P::DocumentProxy> document, Ref<P::ElementIdProxy>) override { return document != nullptr; }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetAllUsableReferences(Ref<P::DocumentProxy>,
+                                                                    Ref<P::ElementIdProxy>) override {
+    auto list = gcnew<System::List<Ref<P::ExternalGeometryIdProxy>>>();
+    list->Add(gcnew<P::ExternalGeometryIdProxy>(new N::ExternalGeometryId(N::AString(L"bolt"))));
+    return list;
+  }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetMovableReferences(Ref<P::DocumentProxy>,
+                                                                  Ref<P::ElementIdProxy>) override {
+    return nullptr;
+  }
+  Ref<P::TransformProxy> GetCoordinateSystem(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override { return system; }
+  void GetMoveConstraints(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, Ref<P::ElementIdProxy>,
+                          Ref<P::ExternalGeometryIdProxy> geometryId,
+                          Ref<P::MoveConstraintSettingsProxy> settings) override {
+    keptId = geometryId;
+    keptSettings = settings;
+    settings->SetLineDir(gcnew<P::XYZProxy>(0, 0, 1), P::LineConstraintOptionsProxy::ShiftUnConstrains);
+  }
+  std::vector<int64_t> order;
+  Ref<P::ListOf<P::ElementIdProxy>> dependencies;
+  Ref<P::TransformProxy> system;
+  Ref<P::ExternalGeometryIdProxy> keptId;
+  Ref<P::MoveConstraintSettingsProxy> keptSettings;
+};
+}  // namespace
+
+TEST_F(Services, AnAugmentationServerAnswersNativeCodeAndTheRegistryKeepsItsBindings) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto augmenter = added<Augmenter>(proxy);
+  auto* bridge = dynamic_cast<N::IGeometryAugmentationServer*>(
+      proxy->getNativeObjectAsExternalService()->getServer(native(augmenter->id)));
+  ASSERT_TRUE(bridge);
+
+  EXPECT_EQ(nativeFailure([&] { bridge->augmentGeometry(document, N::ElementId(3), N::ElementId(4)); }),
+            "An exception was thrown in the managed object.");
+  EXPECT_EQ(augmenter->order, (std::vector<int64_t>{3, 4})) << "view id before target id";
+  EXPECT_EQ(nativeFailure([&] { bridge->getCoordinateSystem(document, N::ElementId(4)); }),
+            "An exception was thrown in the managed object.");
+  EXPECT_EQ(bridge->getExtraAppearanceDependencies(document, N::ElementId(4)).size(), 0) << "null gives empty";
+  EXPECT_EQ(bridge->getExtraSpecTypeDependencies(document, N::ElementId(4)).size(), 0);
+  auto ids = gcnew<System::List<Ref<P::ElementIdProxy>>>();
+  for (int64_t v : {7, 5, 6}) ids->Add(gcnew<P::ElementIdProxy>(v));
+  augmenter->dependencies = ids;
+  N::Arr<N::ElementId> dependencies = bridge->getExtraAppearanceDependencies(document, N::ElementId(4));
+  ASSERT_EQ(dependencies.size(), 3);
+  EXPECT_EQ(dependencies[0], N::ElementId(7));
+  EXPECT_EQ(dependencies[2], N::ElementId(6));
+
+  {
+    N::MoveConstraintSettings settings;
+    bridge->getMoveConstraints(document, N::ElementId(3), N::ElementId(4), N::ExternalGeometryId(N::AString(L"bolt")),
+                               &settings);
+    EXPECT_EQ(settings.getLineConstraintOption(), N::LineConstraintOptions::ShiftUnConstrains);
+    EXPECT_EQ(settings.getLineDir(), (N::XYZ{0, 0, 1}));
+  }
+  EXPECT_FALSE(augmenter->keptSettings->get_IsValidObject()) << "the settings were lent for the call";
+  EXPECT_EQ(augmenter->keptId->getNativeObjectAsExternalGeometryId()->getId().toUtf8(), "bolt");
+
+  // The registry binds elements to the server and keeps transforms per piece.
+  N::Transaction transaction(document, N::AString(L"Add a beam"));
+  transaction.start();
+  N::Element* beam = document->newElement(N::AString(L"Beam"));
+  transaction.commit();
+  Ref<P::ElementProxy> element;
+  P::InternalAPITypeConverter::NativeToManaged(beam, element);
+  using Registry = P::GeometryAugmentationRegistryProxy;
+  EXPECT_FALSE(Registry::ValidateElement(element));
+  EXPECT_TRUE(Registry::ValidateServer(element, augmenter->id));
+  Registry::RegisterToServer(element, augmenter->id);
+  EXPECT_TRUE(Registry::ValidateElement(element));
+  EXPECT_THROW(Registry::RegisterToServer(element, augmenter->id), P::InvalidOperationExceptionProxy);
+  EXPECT_THROW(Registry::RegisterToServer(element, freshGuid()), P::ArgumentExceptionProxy);
+
+  auto bolt = gcnew<P::ExternalGeometryIdProxy>(new N::ExternalGeometryId(N::AString(L"bolt")));
+  EXPECT_TRUE(Registry::ValidateExternalGeometryIdExistance(element, augmenter->id, bolt));
+  EXPECT_FALSE(Registry::ValidateExternalGeometryIdMovable(element, augmenter->id, bolt));
+  auto moved = Registry::GetAugmentedGeometryTransform(element, augmenter->id, bolt);
+  EXPECT_TRUE(moved->get_IsIdentity());
+  moved->set_Origin(gcnew<P::XYZProxy>(1, 0, 0));
+  EXPECT_FALSE(Registry::HasMovedGeometry(element, augmenter->id)) << "the proxy owns a copy";
+  Registry::SetAugmentedGeometryTransform(element, augmenter->id, bolt, moved);
+  EXPECT_TRUE(Registry::HasMovedGeometry(element, augmenter->id));
+  EXPECT_FALSE(Registry::ValidateServerCanBeDetached(element, augmenter->id));
+  Registry::ResetAllAugmentedGeometryTransforms(element, augmenter->id);
+  EXPECT_TRUE(Registry::ValidateServerCanBeDetached(element, augmenter->id));
+
+  augmenter->system = gcnew<P::TransformProxy>(new N::Trf(N::Trf::translation({0, 2, 0})));
+  EXPECT_EQ(Registry::GetAugmentedGeometryCoordinateSystem(element, augmenter->id)->get_Origin()->get_Y(), 2)
+      << "the server's own until one is set";
+  Registry::SetAugmentedGeometryCoordinateSystem(element, augmenter->id, moved);
+  EXPECT_EQ(Registry::GetAugmentedGeometryCoordinateSystem(element, augmenter->id)->get_Origin()->get_X(), 1);
+  Registry::UnregisterFromServer(element, augmenter->id);
+  EXPECT_THROW(Registry::HasMovedGeometry(element, augmenter->id), P::ArgumentExceptionProxy);
+}
+
+namespace {
+class Exporter : public ServerOf<P::IVistamodExporterBase> {
+ public:
+  using ServerOf::ServerOf;
+  void Export(Ref<P::DocumentProxy>, String folder, String name, Ref<P::VistamodExportOptionsProxy> options) override {
+    exported = folder.toUtf8() + "/" + name.toUtf8();
+    options->getNativeObjectAsVistamodExportOptions()->setIncludeLinks(true);
+  }
+  bool ValidateExportOptions(Ref<P::DocumentProxy>, String, String, Ref<P::VistamodExportOptionsProxy>,
+                             String& exceptionMessage) override {
+    if (fail) throw System::InvalidOperationException("no");
+    exceptionMessage = message;
+    return message.IsNull();
+  }
+  std::string exported;
+  String message;
+  bool fail = false;
+};
+
+class Importer : public ServerOf<P::IKVXImporterServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  bool ImportKVX(Ref<P::KVXImporterServiceDataProxy> data) override {
+    kept = data;
+    if (data) data->SetOutputPath(data->get_FilePath() + String(".out"));
+    return data != nullptr;
+  }
+  Ref<P::KVXImporterServiceDataProxy> kept;
+};
+}  // namespace
+
+TEST_F(Services, ExportersSeeClonedOptionsAndFillTheMessageOnlyWhenTheyGiveOne) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto exporter = added<Exporter>(proxy);
+  auto* bridge =
+      dynamic_cast<N::IVistamodExporter*>(proxy->getNativeObjectAsExternalService()->getServer(native(exporter->id)));
+  ASSERT_TRUE(bridge);
+  N::VistamodExportOptions options;
+  bridge->Export(document, N::AString(L"C:/out"), N::AString(L"tower"), options);
+  EXPECT_EQ(exporter->exported, "C:/out/tower");
+  EXPECT_FALSE(options.getIncludeLinks()) << "the exporter changed its clone";
+
+  struct Case {
+    const char* what;
+    String message;
+    bool fail;
+    std::string expected;
+  } cases[] = {{"a message", "bad folder", false, "bad folder"},
+               {"no message", nullptr, false, "as passed"},
+               {"a failure", "ignored", true, "as passed"}};
+  for (const Case& c : cases) {
+    exporter->message = c.message;
+    exporter->fail = c.fail;
+    N::AString message(L"as passed");
+    if (c.fail)
+      EXPECT_EQ(nativeFailure([&] { bridge->validateExportOptions(document, {}, {}, options, &message); }), "no");
+    else
+      EXPECT_EQ(bridge->validateExportOptions(document, {}, {}, options, &message), c.message.IsNull()) << c.what;
+    EXPECT_EQ(message.toUtf8(), c.expected) << c.what;
+  }
+  exporter->message = "nowhere to put it";
+  exporter->fail = false;
+  EXPECT_FALSE(bridge->validateExportOptions(document, {}, {}, options, nullptr)) << "a null message is not written";
+}
+
+TEST_F(Services, ImportersWriteIntoTheRecordTheyAreLent) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto importer = added<Importer>(proxy);
+  auto* bridge =
+      dynamic_cast<N::IKVXImporterServer*>(proxy->getNativeObjectAsExternalService()->getServer(native(importer->id)));
+  ASSERT_TRUE(bridge);
+  EXPECT_FALSE(bridge->importKVX(nullptr));
+  EXPECT_FALSE(importer->kept);
+  {
+    N::KVXImporterServiceData data(document, N::AString(L"site.kvx"), true, false, true);
+    EXPECT_TRUE(bridge->importKVX(&data));
+    EXPECT_EQ(data.getOutputPath().toUtf8(), "site.kvx.out");
+    EXPECT_EQ(importer->kept->get_Document()->getNativeObjectAsADocument(), document);
+  }
+  EXPECT_FALSE(importer->kept->get_IsValidObject());
+}
