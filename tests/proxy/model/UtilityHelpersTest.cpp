@@ -1,10 +1,14 @@
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <typeinfo>
 
 #include "native/database/ModelTestSupport.h"
 #include "proxy/model/ModelFixture.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/model/APICategoryNameMapProxy.h"
 #include "tessary/proxy/model/APICurveArrayProxy.h"
 #include "tessary/proxy/model/APIElementSetProxy.h"
@@ -277,6 +281,48 @@ TEST(UtilityHelpers, CurveLoopsFromCurveArrays) {
     EXPECT_FALSE(U::getCurveLoopsByCurveArrArray(outer, loops));
     EXPECT_EQ(loops.size(), 2);  // left as it was
   }
+}
+
+// Lines and arcs are kinds of the one GCurve: their proxies are curve proxies whatever made them, and loops
+// hold any of them.
+TEST(UtilityHelpers, LinesArcsAndPlainCurvesShareOneHierarchy) {
+  auto point = [](double x, double y) { return gcnew<P::XYZProxy>(x, y, 0); };
+  auto line = P::CurveProxy::CreateLine(point(0, 0), point(3, 4));
+  EXPECT_DOUBLE_EQ(line->get_Length(), 5);
+  EXPECT_DOUBLE_EQ(line->GetEndPoint(1)->get_Y(), 4);
+  auto circle = P::CurveProxy::CreateCircle(point(1, 1), 2);
+  EXPECT_DOUBLE_EQ(circle->get_Length(), 4 * std::numbers::pi);
+  EXPECT_FALSE(circle->get_IsBound());
+  EXPECT_THROW(circle->GetEndPoint(0), P::InvalidOperationExceptionProxy);  // an unbound curve has no ends
+
+  // A native arc, met as a geometry node, comes back as a curve proxy that refers to it.
+  N::GArc arc(N::XYZ{0, 0, 0}, 1, 0, std::numbers::pi);
+  Ref<P::GeometryObjectProxy> node;
+  P::InternalAPITypeConverter::NativeToManaged(static_cast<N::GNode*>(&arc), node);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(typeid(*node), typeid(P::CurveProxy));
+  Ref<P::CurveProxy> curve;
+  P::InternalAPITypeConverter::NativeToManaged(static_cast<N::GCurve*>(&arc), curve);
+  ASSERT_NE(curve, nullptr);
+  EXPECT_DOUBLE_EQ(curve->GetEndPoint(1)->get_X(), -1);
+  EXPECT_EQ(curve->getNativeObjectAsGCurve(), &arc);
+
+  // A checked loop refuses a break in the chain; an unchecked one, as profiles are gathered, takes it.
+  N::CurveLoop checked;
+  N::XYZ far = arc.getEndPoint(1);
+  checked.append(arc);  // from (1, 0) round to (-1, 0)
+  checked.append(new N::GLine(far, N::XYZ{0, 0, 0}));
+  checked.append(N::GCurve(N::XYZ{0, 0, 0}, N::XYZ{1, 0, 0}));
+  EXPECT_FALSE(checked.isOpen());
+  EXPECT_EQ(checked.numberOfCurves(), 3);
+  EXPECT_NEAR(checked.length(), std::numbers::pi + 2, 1e-12);
+  EXPECT_TRUE(checked.isHorizontal());
+  EXPECT_THROW(checked.append(new N::GLine(N::XYZ{5, 5, 0}, N::XYZ{6, 5, 0})), N::ArgumentException);
+  EXPECT_EQ(checked.size(), 3u);
+  N::CurveLoop unchecked(false);
+  unchecked.append(new N::GLine(N::XYZ{5, 5, 0}, N::XYZ{6, 5, 0}));
+  unchecked.append(arc);
+  EXPECT_TRUE(unchecked.isOpen());
 }
 
 class DocumentHelpers : public ModelTest {};

@@ -4,19 +4,21 @@
 
 namespace Norvale::Tessary::Native {
 
-void GLine::boundCurve(double t0, double t1) {
-  if (!(t0 < t1)) throw ArgumentException(here(), "The parameter range is empty.");
-  XYZ start = evaluate(t0), end = evaluate(t1);
-  start_ = start;
-  end_ = end;
+XYZ GArc::getEndPoint(int index) const {
+  if (index != 0 && index != 1) throw ArgumentOutOfRangeException(here(), "A curve has end points 0 and 1.");
+  if (!bound_) throw InvalidOperationException(here(), "An unbound curve has no end points.");
+  return evaluate(index == 0 ? t0_ : t1_);
 }
 
-bool CurveLoop::isHorizontal() const noexcept {
-  if (curves_.empty()) return false;
-  double z = curves_.front()->evaluate(curves_.front()->startParameter()).z;
-  for (const auto& curve : curves_)
-    if (!curve->liesAtHeight(z)) return false;
-  return true;
+void GArc::setEndPoint(int, XYZ) {
+  throw InvalidOperationException(here(), "The end points of an arc follow from its center, radius and angles.");
+}
+
+void GArc::boundCurve(double t0, double t1) {
+  if (!(t0 < t1)) throw ArgumentException(here(), "The parameter range is empty.");
+  t0_ = t0;
+  t1_ = t1;
+  bound_ = true;
 }
 
 }  // namespace Norvale::Tessary::Native

@@ -26,4 +26,7 @@ class ConnectorProxy final : public DerivedProxy<ConnectorProxy, Native::Connect
   void requireAcceptable(BuiltInParameterProxy parameter, double value, const char* name, const FunctionId& member);
 };
 
+struct APIConnectorProxyTypeConverter : ObjectConverter<ConnectorProxy, Native::Connector, Registry> {};
+TESSARY_CONVERTER(Connector, APIConnectorProxyTypeConverter)
+
 }  // namespace Norvale::Tessary::Proxy

@@ -1,4 +1,4 @@
-// Curves for profiles: CurveProxy owns one native curve; CurveArrayProxy is an ordered list of curves and
+// Curves for profiles: CurveArrayProxy is an ordered list of curves (CurveProxy, APIGeometryProxies.h) and
 // CurveArrArrayProxy a list of such lists, as a profile of several loops is given.
 //
 //   auto loop = gcnew<CurveArrayProxy>();
@@ -9,23 +9,11 @@
 // The arrays hold their curves strongly; nothing here refers to a document. Any thread that owns them.
 #pragma once
 
-#include "tessary/native/geometry/Curves.h"
-#include "tessary/proxy/core/lifetime/ProxyObject.h"
+#include "tessary/proxy/values/APIGeometryProxies.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 #include "tessary/runtime/List.h"
 
 namespace Norvale::Tessary::Proxy {
-
-class CurveProxy final : public OwnedOnlyProxy<CurveProxy, Native::GCurve> {
-  TESSARY_PROXY_CLASS("DB", CurveProxy, GCurve)
-
- public:
-  using OwnedOnlyProxy::OwnedOnlyProxy;
-  static System::Ref<CurveProxy> CreateLine(const System::Ref<XYZProxy>& start, const System::Ref<XYZProxy>& end);
-  // A full circle in a horizontal plane: unbound, with period 2 pi.
-  static System::Ref<CurveProxy> CreateCircle(const System::Ref<XYZProxy>& center, double radius);
-  bool get_IsBound();
-};
 
 class CurveArrayProxy final : public virtual System::Object {
  public:

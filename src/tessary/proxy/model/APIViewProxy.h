@@ -1,13 +1,8 @@
 // ViewProxy: a view of the model. Only what the hand-written collections need of it is here.
 #pragma once
 
-#include "tessary/proxy/model/APIElementProxy.h"
-
-namespace Norvale::Tessary::Native {
-class DBView;
-}
-
 #include "tessary/native/database/model/FamilyItems.h"
+#include "tessary/proxy/model/APIElementProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 

@@ -117,8 +117,11 @@ struct SharedCoordinates {
   friend bool operator==(const SharedCoordinates&, const SharedCoordinates&) = default;
 };
 
-// What an image export writes and from which view.
-struct ImageExportOptions {
+// What an image export writes and from which view. A value that its proxy owns.
+struct ImageExportOptions : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(ImageExportOptions, AObject)
+
+ public:
   AString filePath;
   std::int32_t pixelSize = 512;
   ElementId viewId;  // invalid: the document's first view

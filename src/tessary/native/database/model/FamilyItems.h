@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/ElementFamily.h"
+#include "tessary/native/fundil/NativeFamily.h"
 #include "tessary/native/fundil/containers/OwnerArr.h"
 #include "tessary/native/geometry/Curves.h"
 
@@ -25,6 +27,7 @@ class DBView : public Element {
  public:
   using Element::Element;
 };
+TESSARY_NATIVE_SUBCLASS(TableView, DBView)
 
 // --- Divided surfaces --------------------------------------------------------------------------------------
 
@@ -149,7 +152,7 @@ class Connector : public Element {
   TESSARY_NATIVE_CLASS(Connector, Element)
 
  public:
-  Connector(ADocument* document, ElementId id, AString name, ConnectorShape shape)
+  Connector(ADocument* document, ElementId id, AString name, ConnectorShape shape = ConnectorShape::Round)
       : Element(document, id, std::move(name)), shape_(shape) {}
   ConnectorShape getShape() const noexcept { return shape_; }
   double getWidth() const;   // InvalidOperationException for a round connector
@@ -226,7 +229,7 @@ class LinkInstance : public Element {
   XYZ offset_;
 };
 
-// --- Classes known by their runtime class only --------------------------------------------------------------
+// --- Classes known by their runtime class only; the catalogue's proxies derive from them --------------------
 
 class GStyleElem : public Element {
   TESSARY_NATIVE_CLASS(GStyleElem, Element)
@@ -243,6 +246,7 @@ class ParamElemExternal : public ParamElem {
  public:
   using ParamElem::ParamElem;
 };
+TESSARY_NATIVE_SUBCLASS(ParamElemGlobal, ParamElem)
 class Family : public Element {
   TESSARY_NATIVE_CLASS(Family, Element)
  public:
@@ -253,10 +257,11 @@ class DBDrawing : public DBView {
  public:
   using DBView::DBView;
 };
-class PrimaryImportSymbol : public Element {
-  TESSARY_NATIVE_CLASS(PrimaryImportSymbol, Element)
+// A symbol of an imported drawing: an element type.
+class PrimaryImportSymbol : public ElementType {
+  TESSARY_NATIVE_CLASS(PrimaryImportSymbol, ElementType)
  public:
-  using Element::Element;
+  using ElementType::ElementType;
 };
 class MEPConnectorDataModifier : public Element {
   TESSARY_NATIVE_CLASS(MEPConnectorDataModifier, Element)

@@ -1,6 +1,6 @@
 #pragma once
-// Parameters: the definitions a document knows, the values elements carry, and the status codes that the
-// model database reports instead of throwing.
+// Parameters: the definitions a document knows and the holder that parsing fills. The values elements carry and
+// the status codes that the model database reports instead of throwing are in fundil/ParameterValue.h.
 //
 //   const ParamDef* width = document.getParamDef(ElementId(BuiltInParameter::ConnectorWidth));
 //   Owner<ParameterValue> value = element->getParameterValue(width->getId());
@@ -12,26 +12,15 @@
 
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
+#include "tessary/native/fundil/ParameterValue.h"
 #include "tessary/native/fundil/RuntimeClass.h"
+#include "tessary/native/fundil/Units.h"
 #include "tessary/native/fundil/Values.h"
 #include "tessary/native/fundil/WeakLink.h"
 
 namespace Norvale::Tessary::Native {
 
 class ControlledConstDocAccess;
-
-// A status: 0 for success, otherwise what went wrong.
-using Err = std::int32_t;
-namespace ErrCode {
-inline constexpr Err None = 0;
-inline constexpr Err BadInput = 5;
-inline constexpr Err NotPlanar = 7;
-inline constexpr Err ParameterNotFound = 11;  // the element holds no value of that parameter
-inline constexpr Err NotInThisFamily = 95;
-inline constexpr Err DeviceLost = 114;
-}  // namespace ErrCode
-
-enum class StorageType : std::int32_t { None = 0, Integer = 1, Double = 2, String = 3, ElementId = 4 };
 
 // Parameters that every document defines; their ids are negative, outside the range of element ids.
 enum class BuiltInParameter : std::int64_t {
@@ -42,35 +31,6 @@ enum class BuiltInParameter : std::int64_t {
   ConnectorHeight = -1140002,
   ConnectorRadius = -1140003,
 };
-
-// One value of one parameter, or the status that reading it gave.
-class ParameterValue {
- public:
-  static ParameterValue ofInteger(std::int64_t value);
-  static ParameterValue ofDouble(double value);
-  static ParameterValue ofString(const AString& value);
-  static ParameterValue ofElementId(ElementId value);
-  // No value, only a status (ParameterNotFound when the element has none).
-  static ParameterValue special(Err status);
-
-  StorageType getStorageType() const noexcept { return type_; }
-  Err getErr() const noexcept { return err_; }
-  std::int64_t asInteger() const noexcept { return integer_; }
-  double asDouble() const noexcept { return double_; }
-  const AString& asString() const noexcept { return string_; }
-  ElementId asElementId() const noexcept { return id_; }
-
- private:
-  StorageType type_ = StorageType::None;
-  Err err_ = ErrCode::None;
-  std::int64_t integer_ = 0;
-  double double_ = 0;
-  AString string_;
-  ElementId id_;
-};
-
-// The status a value carries; a missing value reads as ParameterNotFound.
-Err getErrFromParameterValue(const ParameterValue* value) noexcept;
 
 // The holder that parsing fills: a value of one storage type.
 class ParamStorage {
@@ -83,11 +43,6 @@ class ParamStorage {
  private:
   StorageType type_;
   ParameterValue value_;
-};
-
-// How numbers are read and written; the defaults are the document's units, which are plain numbers here.
-struct FormatOptions {
-  bool useDefault = true;
 };
 
 // The definition of a parameter in a document.
