@@ -525,11 +525,13 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 
 // What the lists hold, less what comes with later work: the 25 native wrappers of callback interfaces, event
 // arguments, steel, external services, resources and data, the hand-written proxies (definitions, print
-// settings, tile patterns) and the one class that derives from a geometry proxy.
+// settings, tile patterns) and the one class that derives from a geometry proxy. Two hand-written classes have
+// another shape than their list gives them: ConnectorProxy derives from ElementProxy (its connector is an
+// element), and ImageExportOptionsProxy owns its options.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1);  // 80 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9);                       // 67 roots
-  EXPECT_EQ(countShape(Shape::Derived), 146u);                // every derived class the lists name that is built here
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2);  // 78 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1);                       // 68 roots
+  EXPECT_EQ(countShape(Shape::Derived), 146u + 1);            // every derived class the lists name that is built here
   EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1);  // 191 creators
   EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4);                   // with CombinableElementProxy: 6 type-only entries
 
@@ -616,10 +618,11 @@ TEST(Catalogue, OwnedObjectsOfEachShapeAreDeletedExactlyOnce) {
         proxy->Dispose();
       },
       [] {  // weak-or-owned root, collected without Dispose while no application runs
+        bool before = N::DiscardedObjectsHospice::shouldFreeObjectsAfterHospiceDestroyed();
         N::DiscardedObjectsHospice::setFreeObjectsAfterHospiceDestroyed(true);
         gcnew<P::TransactionGroupProxy>(new Counted<N::TransactionGroup>, true);
         System::GC::WaitForPendingFinalizers();
-        N::DiscardedObjectsHospice::setFreeObjectsAfterHospiceDestroyed(false);
+        N::DiscardedObjectsHospice::setFreeObjectsAfterHospiceDestroyed(before);  // later tests rely on the policy
       },
       [] {  // the root on APIObjectProxy, collected while an application runs: the hospice frees it
         N::TessaryApplication app({.hospiceSlots = 4, .drainInterval = std::chrono::hours(1)});

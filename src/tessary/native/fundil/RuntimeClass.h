@@ -35,6 +35,10 @@ class AObject {
   virtual ~AObject() = default;
   static const ARuntimeClass* s_GetARunTimeClass() noexcept;
   virtual const ARuntimeClass* getRuntimeClass() const noexcept { return s_GetARunTimeClass(); }
+  // Whether the object is of that class or one derived from it.
+  bool isKindOf(const ARuntimeClass* runtimeClass) const noexcept {
+    return getRuntimeClass()->isDerivedFrom(runtimeClass);
+  }
 };
 
 // The object seen as a T, or null when it is not one. Classes that declare their runtime class are tested by

@@ -144,4 +144,10 @@ void JournalData::clearComments() {
   channels().comments.clear();
 }
 
+void limit_cast_warning(double value, bool tooLarge, const char* typeName, const char* file, int line) {
+  std::string message =
+      "The value " + std::to_string(value) + (tooLarge ? " is too large" : " is too small") + " for " + typeName + ".";
+  dbgWarn(line, file, message, "limit_cast", "20090515", 8, getDbgWarnDontSuppress());
+}
+
 }  // namespace Norvale::Tessary::Native

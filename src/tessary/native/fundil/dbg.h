@@ -57,6 +57,10 @@ struct DbgWarning {
 void dbgWarn(int line, std::string_view file, std::string_view message, std::string_view owner, std::string_view date,
              int severity, DbgWarnKey key, int count = -1, bool flag = false, std::string_view extra = {});
 
+// Reports a value that a range-checked cast could not represent in typeName: tooLarge says on which side it
+// fell. Posted as a never-suppressed warning.
+void limit_cast_warning(double value, bool tooLarge, const char* typeName, const char* file, int line);
+
 using WarningSink = std::function<void(const DbgWarning&)>;
 // Installs the warning sink and returns the previous one; an empty sink restores the default, which keeps the
 // most recent warnings in memory for recordedWarnings().

@@ -26,6 +26,13 @@ void GCurve::setEndPoint(int index, XYZ point) {
   (index == 0 ? start_ : end_) = point;
 }
 
+void GCurve::boundCurve(double t0, double t1) {
+  if (!(t0 < t1)) throw ArgumentException(here(), "The parameter range is empty.");
+  XYZ start = evaluate(t0), end = evaluate(t1);
+  start_ = start;
+  end_ = end;
+}
+
 double GFace::area() const noexcept { return norm(cross(u_, v_)); }
 
 XYZ GPolyLine::getCoordinate(int index) const {

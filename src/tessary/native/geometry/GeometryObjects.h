@@ -39,21 +39,44 @@ class GNode : public AObject, public ReferenceableClass {
   ElementId styleId_;
 };
 
-// A bounded line between two end points.
+// A curve. As itself it is the bounded line between two end points, with parameters from 0 to 1; the kinds
+// that derive from it (Curves.h) override its shape. A curve is a value: clone() (or copy()) makes an
+// independent one. A bound curve has an end; an unbound periodic one (a circle) repeats with its period.
 class GCurve : public GNode {
   TESSARY_NATIVE_CLASS(GCurve, GNode)
 
  public:
   GCurve(XYZ start, XYZ end) noexcept : start_(start), end_(end) {}
   GCurve* clone() const override { return new GCurve(*this); }
+  GCurve* copy() const { return clone(); }
 
-  // index 0 is the start, 1 the end; anything else raises ArgumentOutOfRangeException.
-  XYZ getEndPoint(int index) const;
-  void setEndPoint(int index, XYZ point);
-  double length() const noexcept { return distance(start_, end_); }
+  // index 0 is the start, 1 the end; anything else raises ArgumentOutOfRangeException, and an unbound curve,
+  // which has no ends, InvalidOperationException.
+  virtual XYZ getEndPoint(int index) const;
+  // The same rule; a kind whose ends follow from its shape (an arc) raises InvalidOperationException.
+  virtual void setEndPoint(int index, XYZ point);
+  virtual double length() const noexcept { return distance(start_, end_); }
+
+  virtual bool isBound() const noexcept { return true; }
+  // The period of a periodic curve; 0 for one that is not.
+  virtual double getPeriod() const noexcept { return 0; }
+  // Limits the curve to the parameters from t0 to t1; an empty range raises ArgumentException.
+  virtual void boundCurve(double t0, double t1);
+  virtual XYZ evaluate(double t) const noexcept {
+    return {start_.x + (end_.x - start_.x) * t, start_.y + (end_.y - start_.y) * t, start_.z + (end_.z - start_.z) * t};
+  }
+  // The parameter range of a bound curve.
+  virtual double startParameter() const noexcept { return 0; }
+  virtual double endParameter() const noexcept { return 1; }
+  // Whether every point of the curve has this height.
+  virtual bool liesAtHeight(double z) const noexcept { return start_.z == z && end_.z == z; }
+
+ protected:
+  // For kinds that keep their shape themselves and override every member that reads the end points.
+  GCurve() noexcept = default;
 
  private:
-  XYZ start_, end_;
+  XYZ start_{}, end_{};
 };
 
 // A planar parallelogram: a corner and its two edges.

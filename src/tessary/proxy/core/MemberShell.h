@@ -323,14 +323,36 @@ decltype(auto) guarded(const FunctionId& id, F&& body) {
   return NativeResult<int>::guarded(id, std::forward<F>(body));
 }
 
+struct NoUndo {
+  void operator()() const noexcept {}
+};
+// A failure of the undo itself is dropped: the caller learns of the failure that made it necessary.
+void runUndo(void (*undo)(void*), void* context) noexcept;
+
+// The handlers, with undo run first in each of them.
+template <class Undo, class F>
+decltype(auto) guardedUndoing(const FunctionId& id, Undo& undo, F&& body) {
+  if constexpr (std::is_same_v<Undo, NoUndo>) {
+    return guarded(id, std::forward<F>(body));
+  } else {
+    try {
+      return body();
+    } catch (...) {
+      runUndo([](void* context) { (*static_cast<Undo*>(context))(); }, &undo);
+      translateCurrentException(id);
+    }
+  }
+}
+
 // Converts the arguments, gets the receiver, runs the operation and writes the out-arguments back.
-template <class Op, class GetReceiver, class... A>
-auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetReceiver getReceiver, A&&... args) {
+template <class Op, class GetReceiver, class Undo = NoUndo, class... A>
+auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetReceiver getReceiver, Undo undo,
+         A&&... args) {
   using Sig = Signature<Op>;
   using R = typename Sig::Result;
   using Params = typename Sig::Params;
   static_assert(std::tuple_size_v<Params> == sizeof...(A), "one argument for each native parameter");
-  return guarded(id, [&]() {
+  return guardedUndoing(id, undo, [&]() {
     using Args = std::tuple<std::remove_cvref_t<A>...>;
     typename TempsOf<Params, Args>::type temps{};
     auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
@@ -380,9 +402,28 @@ class MemberShell {
 
   template <class Op, class... A>
   auto call(Op op, A&&... args) const {
-    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, detail::receiverClassName<T>());
+    checkReceiver();
+    return uncheckedCall(op, std::forward<A>(args)...);
+  }
+  // The call without the receiver check, for the hand-written members that have none.
+  template <class Op, class... A>
+  auto uncheckedCall(Op op, A&&... args) const {
     return detail::run(
-        id_, keepAlive(), op, [this] { return receiver<Op>(); }, std::forward<A>(args)...);
+        id_, keepAlive(), op, [this] { return receiver<Op>(); }, detail::NoUndo{}, std::forward<A>(args)...);
+  }
+  // An edit inside scope, which has already started: scope->RollBack() runs first in each handler, and
+  // scope->Commit() after the edit succeeded. No receiver check.
+  template <class Scope, class Op, class... A>
+  void callInScope(const System::Ref<Scope>& scope, Op op, A&&... args) const {
+    static_assert(std::is_void_v<typename detail::Signature<Op>::Result>, "an edit returns nothing");
+    detail::run(
+        id_, keepAlive(), op, [this] { return receiver<Op>(); }, [&scope] { scope->RollBack(); },
+        std::forward<A>(args)...);
+    scope->Commit();
+  }
+  // Raises the null-receiver failure for a null receiver; for members that check something before calling.
+  void checkReceiver() const {
+    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, detail::receiverClassName<T>());
   }
 
   // A fluent setter: the receiver itself when the native operation returns the receiver's own object,
@@ -396,7 +437,7 @@ class MemberShell {
       own = object;
       return object;
     };
-    auto result = detail::run(id_, keepAlive(), op, recordReceiver, std::forward<A>(args)...);
+    auto result = detail::run(id_, keepAlive(), op, recordReceiver, detail::NoUndo{}, std::forward<A>(args)...);
     if (static_cast<const void*>(result.get()) == own) return System::ref(const_cast<T*>(self_));
     return static_cast<System::Ref<T>>(std::move(result));
   }
@@ -425,7 +466,7 @@ class StaticShell {
   template <class Op, class... A>
   auto call(Op op, A&&... args) const {
     return detail::run(
-        id_, nullptr, op, [] { return nullptr; }, std::forward<A>(args)...);
+        id_, nullptr, op, [] { return nullptr; }, detail::NoUndo{}, std::forward<A>(args)...);
   }
   const FunctionId& id() const noexcept { return id_; }
 

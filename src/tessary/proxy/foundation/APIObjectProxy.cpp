@@ -16,7 +16,7 @@ void APIObjectProxy::setAutoDestruct(bool autoDestruct) {
 
 bool APIObjectProxy::get_IsValidObject() const {
   requireReceiver();
-  return object_ != nullptr;
+  return object_ != nullptr && (!anchor_.hasLink() || anchor_.isValid());
 }
 
 void* APIObjectProxy::getValidPointer() const {
@@ -25,11 +25,13 @@ void* APIObjectProxy::getValidPointer() const {
     throw InvalidObjectExceptionProxy(
         FunctionId{__FILE__, __LINE__, "Norvale::Tessary::Proxy::APIObjectProxy", "getValidPointer"},
         "The managed object is not valid.");
+  if (anchor_.hasLink()) anchor_.getValidPtr();  // the anchor's own texts when it is gone
   return object_;
 }
 
 void APIObjectProxy::ReleaseUnmanagedResources(bool disposing) {
   void* object = std::exchange(object_, nullptr);
+  if (disposing) anchor_.Dispose();  // otherwise the link goes with the proxy
   if (object && autoDestruct_) releaseOwnedObject(object, disposing, *releaser_);
 }
 

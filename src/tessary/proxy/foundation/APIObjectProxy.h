@@ -9,8 +9,15 @@
 //
 // A proxy may also be read-only (SetReadOnlyInternal), which its own setters check. Derived classes that
 // release members of their own do so first and then call this class's Dispose with the same flag.
+//
+// A proxy that doesn't own its object keeps a weak link to it (or, for objects that can't be linked, to the
+// object they live in, such as their document): once that is gone, the proxy reads as invalid instead of
+// reaching freed memory.
 #pragma once
 
+#include <type_traits>
+
+#include "tessary/native/fundil/WeakLink.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -37,6 +44,15 @@ class APIObjectProxy : public ProxyObject, public ReadOnlyMark {
   template <class T>
   explicit APIObjectProxy(T* object, bool autoDestruct = false)
       : object_(object), releaser_(&releaserOf<T>), autoDestruct_(autoDestruct) {
+    if constexpr (std::is_base_of_v<Native::ReferenceableClass, T>)
+      if (!autoDestruct && object) anchor_.assign(object);
+    if (autoDestruct && object) registerForFinalize();
+  }
+  // An object that lives only as long as anchor does.
+  template <class T>
+  APIObjectProxy(T* object, bool autoDestruct, Native::ReferenceableClass* anchor)
+      : object_(object), releaser_(&releaserOf<T>), autoDestruct_(autoDestruct) {
+    anchor_.assign(anchor);
     if (autoDestruct && object) registerForFinalize();
   }
   explicit APIObjectProxy(NullReceiverTag tag) noexcept : ProxyObject(tag) {}
@@ -53,6 +69,7 @@ class APIObjectProxy : public ProxyObject, public ReadOnlyMark {
  private:
   void* object_ = nullptr;
   const NativeReleaser* releaser_ = nullptr;
+  TessaryDBAPIManagedWeakPointer<Native::ReferenceableClass> anchor_;  // no link: nothing to outlive
   bool autoDestruct_ = false;
 };
 

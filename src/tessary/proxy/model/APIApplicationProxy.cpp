@@ -2,7 +2,11 @@
 #include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/foundation/Scopes.h"
 
+#include "tessary/native/database/model/Element.h"
 #include "tessary/native/fundil/dbg.h"
+#include "tessary/proxy/core/MemberShell.h"
+#include "tessary/proxy/core/convert/ValueConverters.h"
+#include "tessary/proxy/model/APIDocumentProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -32,6 +36,26 @@ System::Ref<System::Delegate> ApplicationProxy::getProxyEventHandler(System::Ref
 System::Ref<System::Delegate> ApplicationProxy::getCurrentPublicEventHandler() {
   return m_eventHandlersMap.publicHandlerOf(
       getValidObject(), System::dynamic_ref_cast<System::Delegate>(AddInDataScope::getTopManagedObject()));
+}
+
+System::Ref<DocumentProxy> ApplicationProxy::NewFamilyDocument(const String& templateFileName) {
+  return shell(this).uncheckedCall(&Native::TessaryApplication::newFamilyDocument,
+                                   required("templateFileName", templateFileName), false);
+}
+
+void ApplicationProxy::PostInHouseDbgWarn(const String& message) {
+  shell(this).uncheckedCall(
+      [](const Native::AString& text) {
+        Native::dbgWarn(__LINE__, __FILE__, text.toUtf8(), "ApplicationProxy", "20110216", 8,
+                        Native::getDbgWarnDontSuppress());
+      },
+      required("message", message));
+}
+
+void ApplicationProxy::PostInHouseDbgInfo(const String& message) {
+  shell(this).uncheckedCall(
+      [](const Native::AString& text) { Native::JournalData::fyiComment(text.toUtf8(), false, false); },
+      required("message", message));
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -10,6 +10,8 @@
 
 namespace Norvale::Tessary::Proxy {
 
+class DocumentProxy;
+
 TESSARY_APPLICATION_EVENTS(TESSARY_DECLARE_EVENT_ARGS)
 
 class ApplicationProxy : public WeakOrOwnedProxy<ApplicationProxy, Native::TessaryApplication> {
@@ -29,6 +31,13 @@ class ApplicationProxy : public WeakOrOwnedProxy<ApplicationProxy, Native::Tessa
 
   // Points the proxy at another application; warns when that leaves it without a live one.
   void setTessaryApplication(Native::TessaryApplication* application);
+
+  // Written by hand: failures are translated as in every member, but no receiver is checked.
+  // A new family document made from a template.
+  System::Ref<DocumentProxy> NewFamilyDocument(const String& templateFileName);
+  // Posts a debug warning, or an informational journal comment, for the people who build the product.
+  void PostInHouseDbgWarn(const String& message);
+  void PostInHouseDbgInfo(const String& message);
 
  private:
   static EventHandlerPairs m_eventHandlersMap;

@@ -4,9 +4,67 @@
 
 #include <functional>
 
+#include "tessary/proxy/core/MemberShell.h"
+#include "tessary/proxy/core/convert/ValueConverters.h"
+
 namespace Norvale::Tessary::Proxy {
 
 TESSARY_REGISTER_PROXY(DocumentProxy, ADocument)
+
+System::Ref<DocumentProxy> documentProxyOf(Native::ADocument* document) {
+  System::Ref<DocumentProxy> proxy;
+  APIADocumentProxyTypeConverter::NativeToManaged(document, proxy);
+  return proxy;
+}
+
+// --- Image export options ---------------------------------------------------------------------------------------
+
+String ImageExportOptionsProxy::get_FilePath() {
+  String path;
+  APIAStringProxyTypeConverter::NativeToManaged(getValidObject()->filePath, path);
+  return path;
+}
+void ImageExportOptionsProxy::set_FilePath(const String& filePath) {
+  Native::AString path;
+  InternalAPITypeConverter::ManagedToNative(filePath, path, nullptr);
+  getValidObject()->filePath = path;
+}
+int32_t ImageExportOptionsProxy::get_PixelSize() { return getValidObject()->pixelSize; }
+void ImageExportOptionsProxy::set_PixelSize(int32_t pixelSize) { getValidObject()->pixelSize = pixelSize; }
+System::Ref<ElementIdProxy> ImageExportOptionsProxy::get_ViewId() {
+  return System::gcnew<ElementIdProxy>(getValidObject()->viewId.value());
+}
+void ImageExportOptionsProxy::set_ViewId(const System::Ref<ElementIdProxy>& viewId) {
+  getValidObject()->viewId = viewId == nullptr ? Native::ElementId() : Native::ElementId(viewId->get_Value());
+}
+
+// --- Members whose native status becomes an exception ------------------------------------------------------------
+
+void DocumentProxy::ExportImage(const System::Ref<ImageExportOptionsProxy>& options) {
+  Native::Err status = shell(this).call(&Native::ADocument::exportImage, required("options", options));
+  if (status == 0) return;
+  if (status == 1)
+    throw InvalidOperationExceptionProxy(here(classInfo.name),
+                                         "Failed to export image due to an error with the inputs.");
+  if (status == 114)
+    throw InvalidOperationExceptionProxy(here(classInfo.name),
+                                         "Failed to export image due to an issue where the DirectX Device was lost.");
+  throw InternalExceptionProxy(here(classInfo.name), "Internal error");
+}
+
+void DocumentProxy::AcquireCoordinates(const System::Ref<ElementIdProxy>& linkInstanceId) {
+  Native::Err status =
+      shell(this).call(&Native::ADocument::acquireCoordinates, required("linkInstanceId", linkInstanceId));
+  if (status != 0)
+    throw InvalidOperationExceptionProxy(here(classInfo.name), "Failed to acquire coordinates from the link instance.");
+}
+
+void DocumentProxy::PublishCoordinates(const System::Ref<LinkElementIdProxy>& locationId) {
+  Native::Err status = shell(this).call(&Native::ADocument::publishCoordinates, required("locationId", locationId));
+  if (status != 0)
+    throw InvalidOperationExceptionProxy(
+        here(classInfo.name), "Failed to publish coordinates to the specified ProjectLocation of the link instance.");
+}
 
 bool DocumentProxy::Equals(const System::Ref<System::Object>& other) const {
   auto* document = dynamic_cast<const DocumentProxy*>(other.get());

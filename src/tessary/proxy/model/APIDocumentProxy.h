@@ -12,9 +12,27 @@
 #include "tessary/proxy/model/EventHandlerPairs.h"
 #include "tessary/runtime/Delegate.h"
 
+#include "tessary/proxy/values/APIValueProxies.h"
+
 namespace Norvale::Tessary::Proxy {
 
 TESSARY_DOCUMENT_EVENTS(TESSARY_DECLARE_EVENT_ARGS)
+
+// The options of an image export: which file, how many pixels, from which view.
+class ImageExportOptionsProxy : public OwnedOnlyProxy<ImageExportOptionsProxy, Native::ImageExportOptions> {
+  TESSARY_PROXY_CLASS("DB", ImageExportOptionsProxy, ImageExportOptions)
+
+ public:
+  using OwnedOnlyProxy::OwnedOnlyProxy;
+  ImageExportOptionsProxy() : OwnedOnlyProxy(new Native::ImageExportOptions()) {}
+
+  String get_FilePath();
+  void set_FilePath(const String& filePath);
+  int32_t get_PixelSize();
+  void set_PixelSize(int32_t pixelSize);
+  System::Ref<ElementIdProxy> get_ViewId();
+  void set_ViewId(const System::Ref<ElementIdProxy>& viewId);
+};
 
 class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> {
   TESSARY_PROXY_CLASS("DB", DocumentProxy, ADocument)
@@ -36,6 +54,14 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
   int32_t GetHashCode() const override;
 
   void setADocument(Native::ADocument* document) { m_wpRefObject.assign(document); }
+
+  // Renders a view into an image file. InvalidOperationExceptionProxy for unusable options or a lost graphics
+  // device, InternalExceptionProxy for any other failure.
+  void ExportImage(const System::Ref<ImageExportOptionsProxy>& options);
+  // Takes over the shared coordinates of a linked model through one of its link instances.
+  void AcquireCoordinates(const System::Ref<ElementIdProxy>& linkInstanceId);
+  // Gives this document's shared coordinates to a project location of a linked model.
+  void PublishCoordinates(const System::Ref<LinkElementIdProxy>& locationId);
   // The document's access object, made on first request; the proxy owns it.
   const Native::ControlledConstDocAccess* getConstDocAccess();
 
@@ -49,5 +75,11 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
 
 struct APIADocumentProxyTypeConverter : ObjectConverter<DocumentProxy, Native::ADocument, Registry> {};
 TESSARY_CONVERTER(ADocument, APIADocumentProxyTypeConverter)
+struct APIImageExportOptionsProxyTypeConverter : ObjectConverter<ImageExportOptionsProxy, Native::ImageExportOptions> {
+};
+TESSARY_CONVERTER(ImageExportOptions, APIImageExportOptionsProxyTypeConverter)
+
+// A new, non-owning proxy of a native document (null for null), as the registry makes them.
+System::Ref<DocumentProxy> documentProxyOf(Native::ADocument* document);
 
 }  // namespace Norvale::Tessary::Proxy

@@ -4,16 +4,32 @@
 #include "tessary/native/database/model/Element.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
+#include "tessary/proxy/model/APIBuiltInParameterProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
+#include "tessary/runtime/Guid.h"
 
 namespace Norvale::Tessary::Proxy {
+
+class DefinitionProxy;
+class ParameterProxy;
 
 class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
   TESSARY_PROXY_CLASS("DB", ElementProxy, Element)
 
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
+
   System::Ref<ElementIdProxy> get_Id();
+  // The element's display name: its prompt name without what precedes the first colon. Hand-written: native
+  // failures pass untranslated.
+  String get_Name();
+  // The element's parameter, or null when it has none.
+  System::Ref<ParameterProxy> get_Parameter(const System::Ref<DefinitionProxy>& definition);
+  System::Ref<ParameterProxy> get_Parameter(const System::Guid& guid);
+  System::Ref<ParameterProxy> get_Parameter(BuiltInParameterProxy parameterId);
+
+ private:
+  System::Ref<ParameterProxy> parameterIfPresent(Native::ElementId parameter);
 };
 
 struct APIElementProxyTypeConverter : ObjectConverter<ElementProxy, Native::Element, Registry> {};

@@ -1,10 +1,13 @@
 // The element proxies below ElementProxy: classes with lifetime and identity but no members, one line each
-// (ProxyFamily.h). Their registrations stand in ElementFamily.cpp.
+// (ProxyFamily.h). Their registrations stand in ElementFamily.cpp. ViewProxy, which has members, is in
+// APIViewProxy.h; the view classes below it are here.
 #pragma once
 
 #include "tessary/native/database/model/ElementFamily.h"
+#include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
 #include "tessary/proxy/model/APIElementProxy.h"
+#include "tessary/proxy/model/APIViewProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -52,7 +55,6 @@ TESSARY_DERIVED_PROXY(StartingViewSettingsProxy, InitialViewSettings, ElementPro
 TESSARY_DERIVED_PROXY(SunAndShadowSettingsProxy, SunAndShadowSettings, ElementProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ViewNavigationToolSettingsProxy, PivoraSettingsElem, ElementProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ViewPositionProxy, ViewPosition, ElementProxy, "DB", Registry)
-TESSARY_DERIVED_PROXY(ViewProxy, DBView, ElementProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(TableViewProxy, TableView, ViewProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ViewSheetSetProxy, ViewSheetSet, ElementProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ViewportProxy, Viewport, ElementProxy, "DB", Registry)

@@ -1,11 +1,13 @@
 // The proxies of model data outside the other families: classes with lifetime and identity but no members, one line
-// each (ProxyFamily.h). Their registrations stand in ModelFamily.cpp.
+// each (ProxyFamily.h). Their registrations stand in ModelFamily.cpp. ConnectorProxy has members and files of its
+// own (APIConnectorProxy.h).
 #pragma once
 
 #include "tessary/proxy/model/APIImportExportRecordProxies.h"
 
 #include "tessary/native/database/model/ModelFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
+#include "tessary/proxy/model/APIConnectorProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -25,7 +27,6 @@ TESSARY_DERIVED_PROXY(AssemblyMemberDifferentParametersProxy, AssemblyMemberDiff
 TESSARY_DERIVED_PROXY(AssemblyMemberDifferentTypeProxy, AssemblyMemberDifferentType, AssemblyMemberDifferenceProxy, "DB", Registry)
 TESSARY_OWNED_ONLY_PROXY(ColorFillSchemeEntryProxy, ColorFillData, "DB", Copy)
 TESSARY_WEAK_OR_OWNED_PROXY(ConnectorManagerProxy, ConnectorManager, "DB", Registry)
-TESSARY_WEAK_OR_OWNED_PROXY(ConnectorProxy, Connector, "DB", Registry)
 TESSARY_WEAK_OR_OWNED_PROXY(DirectShapeLibraryProxy, DirectShapeLibrary, "DB", NewProxy)
 TESSARY_WEAK_OR_OWNED_PROXY(EvaluatedParameterProxy, EvaluatedParameter, "DB", OwnerNewProxy)
 TESSARY_OWNED_ONLY_PROXY(ExportIFCCategoryInfoProxy, ExportIFCCategoryInfo, "DB", Copy, OwnerNewProxy)

@@ -1,11 +1,13 @@
 // The proxies of export and import options and of the other option values: classes with lifetime and identity but no
-// members, one line each (ProxyFamily.h). Their registrations stand in OptionsFamily.cpp.
+// members, one line each (ProxyFamily.h). Their registrations stand in OptionsFamily.cpp. ImageExportOptionsProxy
+// has members and stands beside DocumentProxy (APIDocumentProxy.h).
 #pragma once
 
 #include "tessary/proxy/model/APIImportExportRecordProxies.h"
 
 #include "tessary/native/database/model/OptionsFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
+#include "tessary/proxy/model/APIDocumentProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -46,7 +48,6 @@ TESSARY_OWNED_ONLY_PROXY(FormatValueOptionsProxy, FormatValueOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(GBXMLExportOptionsProxy, GBXMLExportOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(IFCExportOptionsProxy, IFCExportOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(IFCImportOptionsProxy, IFCImportOptions, "DB")
-TESSARY_WEAK_OR_OWNED_PROXY(ImageExportOptionsProxy, ImageExportOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(OpenOptionsProxy, OpenOptions, "DB")
 TESSARY_WEAK_OR_OWNED_PROXY(PDFExportOptionsProxy, PDFExportOptions, "DB", OwnerNewProxy)
 TESSARY_WEAK_OR_OWNED_PROXY(QTXGeometrySerializationOptionsProxy, QTXGeometrySerializationOptions, "DB", Registry)

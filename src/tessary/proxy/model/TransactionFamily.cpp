@@ -12,7 +12,6 @@ TESSARY_REGISTER_PROXY(EditScopeProxy, EditScope)
 TESSARY_REGISTER_PROXY(FailureResolutionProxy, FailureResolution)
 TESSARY_REGISTER_PROXY(DeleteElementsProxy, DeleteElements)
 TESSARY_REGISTER_TYPE(StdPostedWarningProxy, StdPostedWarning)
-TESSARY_REGISTER_PROXY(SubTransactionProxy, SubTransaction)
 TESSARY_REGISTER_PROXY(TransactionGroupProxy, TransactionGroup)
 TESSARY_REGISTER_PROXY(TransactionProxy, Transaction)
 // clang-format on

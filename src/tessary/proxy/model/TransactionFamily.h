@@ -1,9 +1,11 @@
 // The proxies of transactions, edit scopes, failures and updaters: classes with lifetime and identity but no members,
-// one line each (ProxyFamily.h). Their registrations stand in TransactionFamily.cpp.
+// one line each (ProxyFamily.h). Their registrations stand in TransactionFamily.cpp. SubTransactionProxy has members
+// and files of its own (APISubTransactionProxy.h).
 #pragma once
 
 #include "tessary/native/database/model/TransactionFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
+#include "tessary/proxy/model/APISubTransactionProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -29,7 +31,6 @@ TESSARY_DERIVED_PROXY(DeleteElementsProxy, DeleteElements, FailureResolutionProx
 TESSARY_WEAK_OR_OWNED_PROXY(FailuresAccessorProxy, FailuresAccessor, "DB", NewProxy)
 TESSARY_WEAK_OR_OWNED_PROXY(PerformanceAdviserProxy, PerformanceAdviser, "DB", NewProxy)
 TESSARY_OWNED_ONLY_PROXY(StdPostedWarningProxy, StdPostedWarning, "DB", OwnerNewProxy)
-TESSARY_WEAK_OR_OWNED_PROXY(SubTransactionProxy, SubTransaction, "DB", Registry)
 TESSARY_WEAK_OR_OWNED_PROXY(TestKernoServiceProxy, TestKernoService, "DB")
 TESSARY_WEAK_OR_OWNED_PROXY(TransactionGroupProxy, TransactionGroup, "DB", Registry)
 TESSARY_WEAK_OR_OWNED_PROXY(TransactionProxy, Transaction, "DB", Registry)

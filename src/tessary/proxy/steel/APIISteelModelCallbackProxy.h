@@ -17,6 +17,8 @@
 // here: what the engine hands out it takes back through FreeBuffer.
 #pragma once
 
+#include "tessary/proxy/model/APISubTransactionProxy.h"
+
 #include "tessary/native/database/steel/SteelCallbacks.h"
 #include "tessary/proxy/core/BridgeShell.h"
 #include "tessary/proxy/steel/APIISteelElementProxy.h"
@@ -28,7 +30,6 @@
 namespace Norvale::Tessary::Proxy {
 
 // The managed twin of a transaction's status, with the native integers.
-enum class TransactionStatusProxy : int32_t { Uninitialized = 0, Started = 1, RolledBack = 2, Committed = 3 };
 
 using IdSet = System::ISet<Ref<ElementIdProxy>>;
 using PointList = System::IList<Ref<XYZProxy>>;

@@ -1,7 +1,9 @@
 #include "tessary/proxy/values/APIGeometryProxies.h"
 
+#include "tessary/native/geometry/Curves.h"
 #include "tessary/proxy/core/MemberShell.h"
 #include "tessary/proxy/core/startup/Registration.h"
+#include "tessary/proxy/foundation/ExceptionProxies.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -17,8 +19,28 @@ Ref<ElementIdProxy> GeometryObjectProxy::get_GraphicsStyleId() {
   return shell(this).call(&Native::GNode::getGraphicsStyleId);
 }
 
+namespace {
+Native::XYZ pointOf(const Ref<XYZProxy>& point, const char* name) {
+  if (point == nullptr) throw ArgumentNullExceptionProxy(here(CurveProxy::classInfo.name), name);
+  return {point->get_X(), point->get_Y(), point->get_Z()};
+}
+}  // namespace
+
+Ref<CurveProxy> CurveProxy::CreateLine(const Ref<XYZProxy>& start, const Ref<XYZProxy>& end) {
+  Native::XYZ from = pointOf(start, "start"), to = pointOf(end, "end");
+  return System::gcnew<CurveProxy>(new Native::GLine(from, to), true);
+}
+
+Ref<CurveProxy> CurveProxy::CreateCircle(const Ref<XYZProxy>& center, double radius) {
+  Native::XYZ at = pointOf(center, "center");
+  if (!(radius > 0))
+    throw ArgumentOutOfRangeExceptionProxy(here(CurveProxy::classInfo.name), "radius", "The radius must be positive.");
+  return System::gcnew<CurveProxy>(new Native::GArc(at, radius), true);
+}
+
 double CurveProxy::get_Length() { return shell(this).call(&Native::GCurve::length); }
 Ref<XYZProxy> CurveProxy::GetEndPoint(int index) { return shell(this).call(&Native::GCurve::getEndPoint, index); }
+bool CurveProxy::get_IsBound() { return shell(this).call(&Native::GCurve::isBound); }
 
 double FaceProxy::get_Area() { return shell(this).call(&Native::GFace::area); }
 

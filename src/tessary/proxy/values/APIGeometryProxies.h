@@ -23,14 +23,20 @@ class GeometryObjectProxy : public WeakOrOwnedProxy<GeometryObjectProxy, Native:
   Ref<ElementIdProxy> get_GraphicsStyleId();
 };
 
+// A curve of any kind (Curves.h). The factories make curves that their proxy owns, as profiles are given.
 class CurveProxy : public DerivedProxy<CurveProxy, Native::GCurve, GeometryObjectProxy> {
   TESSARY_PROXY_CLASS("DB", CurveProxy, GCurve)
 
  public:
   using DerivedProxy::DerivedProxy;
+  static Ref<CurveProxy> CreateLine(const Ref<XYZProxy>& start, const Ref<XYZProxy>& end);
+  // A full circle in a horizontal plane: unbound, with period 2 pi.
+  static Ref<CurveProxy> CreateCircle(const Ref<XYZProxy>& center, double radius);
+
   const Native::GCurve* getNativeObjectAsConstGCurve() const { return nativeObject(); }
   double get_Length();
   Ref<XYZProxy> GetEndPoint(int index);
+  bool get_IsBound();
 };
 
 class FaceProxy : public DerivedProxy<FaceProxy, Native::GFace, GeometryObjectProxy> {

@@ -1,7 +1,12 @@
 #include "tessary/native/database/model/Element.h"
 
 #include <atomic>
+#include <optional>
+#include <string>
 
+#include "tessary/native/database/model/FamilyItems.h"
+#include "tessary/native/database/model/Printing.h"
+#include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -13,13 +18,161 @@ void Element::setName(const AString& name) {
   name_ = name;
 }
 
+void Element::setCategoryId(ElementId category) {
+  document_->recordEdit(id_, [id = id_, old = categoryId_](ADocument& document) {
+    if (Element* element = document.getElement(id)) element->categoryId_ = old;
+  });
+  categoryId_ = category;
+}
+
+Owner<ParameterValue> Element::getParameterValue(ElementId parameter) const {
+  auto found = values_.find(parameter);
+  return Owner<ParameterValue>(
+      new ParameterValue(found == values_.end() ? ParameterValue::special(ErrCode::ParameterNotFound) : found->second));
+}
+
+Err Element::setParameterValue(ElementId parameter, const ParameterValue& value) {
+  const ParamDef* definition = document_->getParamDef(parameter);
+  if (!definition || !definition->accepts(value)) return ErrCode::BadInput;
+  auto found = values_.find(parameter);
+  std::optional<ParameterValue> old;
+  if (found != values_.end()) old = found->second;
+  document_->recordEdit(id_, [id = id_, parameter, old](ADocument& document) {
+    Element* element = document.getElement(id);
+    if (!element) return;
+    if (old)
+      element->values_[parameter] = *old;
+    else
+      element->values_.erase(parameter);
+  });
+  values_[parameter] = value;
+  return ErrCode::None;
+}
+
+Err Element::listParameters(Arr<ElementId>& parameters) const {
+  std::set<ElementId> all = declared_;
+  for (const auto& [id, value] : values_) all.insert(id);
+  for (ElementId id : all) parameters.appendOne(id);
+  return ErrCode::None;
+}
+
+const ParamDef* ControlledConstDocAccess::getParamDef(ElementId parameter) const {
+  return document_->getParamDef(parameter);
+}
+
+bool isNonInplaceFamDoc(const ControlledConstDocAccess& access) noexcept {
+  return access.getDocument()->getDocumentKind() == DocumentKind::Family;
+}
+
+void getShortStatusPromptElemName(AString& prompt, const Element* element, bool, const Pick*) {
+  const Category* category = element->getDocument()->getCategoryTable().lookup(element->getCategoryId());
+  if (!category) {
+    prompt = element->getName();
+    return;
+  }
+  std::wstring text(category->getName().view());
+  text += L" : ";
+  text += element->getName().view();
+  prompt = AString(std::wstring_view(text));
+}
+
 std::int32_t ADocument::nextDocumentId() {
   static std::atomic<std::int32_t> last{0};
   return ++last;
 }
 
-ADocument::ADocument(AString title, TessaryApplication* application)
-    : documentId_(nextDocumentId()), application_(application), title_(std::move(title)) {}
+ADocument::ADocument(AString title, TessaryApplication* application, DocumentKind kind)
+    : documentId_(nextDocumentId()), application_(application), title_(std::move(title)), kind_(kind) {
+  defineParameter(ElementId(static_cast<std::int64_t>(BuiltInParameter::ElementComments)), AString(L"Comments"),
+                  StorageType::String);
+  defineParameter(ElementId(static_cast<std::int64_t>(BuiltInParameter::ElementMark)), AString(L"Mark"),
+                  StorageType::String);
+  defineParameter(ElementId(static_cast<std::int64_t>(BuiltInParameter::ConnectorWidth)), AString(L"Width"),
+                  StorageType::Double, true);
+  defineParameter(ElementId(static_cast<std::int64_t>(BuiltInParameter::ConnectorHeight)), AString(L"Height"),
+                  StorageType::Double, true);
+  defineParameter(ElementId(static_cast<std::int64_t>(BuiltInParameter::ConnectorRadius)), AString(L"Radius"),
+                  StorageType::Double, true);
+}
+
+const ParamDef* ADocument::getParamDef(ElementId parameter) const noexcept {
+  auto found = paramDefs_.find(parameter);
+  return found == paramDefs_.end() ? nullptr : found->second.get();
+}
+
+const ParamDefExternal* ADocument::findParamDef(const GUIDvalue& guid) const noexcept {
+  for (const auto& [id, definition] : paramDefs_)
+    if (auto* shared = nativeDowncast<const ParamDefExternal>(definition.get()); shared && shared->getGUID() == guid)
+      return shared;
+  return nullptr;
+}
+
+ParamDef* ADocument::defineParameter(ElementId id, AString name, StorageType type, bool positiveOnly) {
+  auto& slot = paramDefs_[id];
+  slot = std::make_unique<ParamDef>(id, std::move(name), type, positiveOnly);
+  return slot.get();
+}
+
+ParamDefExternal* ADocument::defineSharedParameter(ElementId id, AString name, StorageType type, GUIDvalue guid) {
+  auto definition = std::make_unique<ParamDefExternal>(id, std::move(name), type, guid);
+  ParamDefExternal* raw = definition.get();
+  paramDefs_[id] = std::move(definition);
+  return raw;
+}
+
+PrintManager* ADocument::getPrintManager() {
+  if (!printManager_) printManager_ = std::make_unique<PrintManager>(this);
+  return printManager_.get();
+}
+
+Err ADocument::acquireCoordinates(ElementId linkInstance) {
+  requireOpenTransaction();
+  auto* link = nativeDowncast<LinkInstance>(getElement(linkInstance));
+  if (!link) return ErrCode::BadInput;
+  ADocument* linked = link->getLinkedDocument();
+  if (!linked) return 3;
+  SharedCoordinates acquired = linked->coordinates_;
+  const XYZ& offset = link->getOffset();
+  acquired.origin = {acquired.origin.x - offset.x, acquired.origin.y - offset.y, acquired.origin.z - offset.z};
+  recordEdit(ElementId(), [old = coordinates_](ADocument& document) { document.coordinates_ = old; });
+  coordinates_ = acquired;
+  return ErrCode::None;
+}
+
+Err ADocument::publishCoordinates(const HostOrLinkElementId& location) {
+  auto* link = nativeDowncast<LinkInstance>(getElement(ElementId(location.link.linkInstance())));
+  if (!link) return ErrCode::BadInput;
+  ADocument* linked = link->getLinkedDocument();
+  if (!linked) return 3;
+  auto* target = nativeDowncast<ProjectLocation>(linked->getElement(ElementId(location.elementId)));
+  if (!target) return ErrCode::BadInput;
+  if (!linked->isModifiable()) return 6;  // the linked model takes changes only in a transaction of its own
+  SharedCoordinates published = coordinates_;
+  const XYZ& offset = link->getOffset();
+  published.origin = {published.origin.x + offset.x, published.origin.y + offset.y, published.origin.z + offset.z};
+  target->setCoordinates(published);
+  return ErrCode::None;
+}
+
+Err ADocument::exportImage(const ImageExportOptions& options) {
+  if (options.filePath.empty() || options.pixelSize <= 0) return 1;
+  if (application_ && application_->isGraphicsDeviceLost()) return ErrCode::DeviceLost;
+  const Element* view = nullptr;
+  if (options.viewId.isValid()) {
+    view = nativeDowncast<const DBView>(getElement(options.viewId));
+  } else {
+    for (const auto& [id, element] : elements_)
+      if ((view = nativeDowncast<const DBView>(element.get()))) break;
+  }
+  if (!view) return 4;
+  exportedImages_.push_back(options.filePath);
+  return ErrCode::None;
+}
+
+void ADocument::recordEdit(ElementId id, std::function<void(ADocument&)> undo) {
+  requireOpenTransaction();
+  frames_.back().changes.push_back({Change::Edited, id, {}, nullptr, std::move(undo)});
+}
 
 ADocument::~ADocument() {
   companions_.clear();
@@ -43,13 +196,13 @@ void ADocument::requireOpenTransaction() const {
 
 void ADocument::insertAdded(std::unique_ptr<Element> element) {
   ElementId id = element->getId();
-  frames_.back().changes.push_back({Change::Added, id, {}, nullptr});
+  frames_.back().changes.push_back({Change::Added, id, {}, nullptr, {}});
   elements_.emplace(id, std::move(element));
 }
 
 void ADocument::recordRename(const Element& element) {
   requireOpenTransaction();
-  frames_.back().changes.push_back({Change::Renamed, element.getId(), element.getName(), nullptr});
+  frames_.back().changes.push_back({Change::Renamed, element.getId(), element.getName(), nullptr, {}});
 }
 
 bool ADocument::deleteElement(ElementId id) {
@@ -58,7 +211,7 @@ bool ADocument::deleteElement(ElementId id) {
   if (found == elements_.end()) return false;
   const Element& original = *found->second;
   std::unique_ptr<Element> copy(original.copier_(original));
-  frames_.back().changes.push_back({Change::Deleted, id, {}, std::move(copy)});
+  frames_.back().changes.push_back({Change::Deleted, id, {}, std::move(copy), {}});
   elements_.erase(found);  // the original dies with its links
   return true;
 }
@@ -105,6 +258,9 @@ void ADocument::rollBackFramesDownTo(std::size_t index) {
         case Change::Deleted:
           elements_[change->id] = std::move(change->removed);
           break;
+        case Change::Edited:
+          change->undo(*this);
+          break;
       }
     }
     TransactionScope* scope = frame.scope;
@@ -130,7 +286,8 @@ ADocument::NetChanges ADocument::netChanges() const {
           net.added.insert(change.id);
           break;
         case Change::Renamed:
-          if (net.added.find(change.id) == net.added.end()) net.modified.insert(change.id);
+        case Change::Edited:
+          if (change.id.isValid() && net.added.find(change.id) == net.added.end()) net.modified.insert(change.id);
           break;
         case Change::Deleted:
           if (net.added.erase(change.id) == 0) {

@@ -15,10 +15,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
+
+#include "tessary/native/database/model/Categories.h"
+#include "tessary/native/database/model/Parameters.h"
 
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
@@ -38,6 +43,8 @@ class TransactionScope;
 class Transaction;
 class SubTransaction;
 class UpdaterRegistry;
+class PrintManager;
+class Pick;
 
 class Element : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(Element, AObject)
@@ -51,6 +58,21 @@ class Element : public AObject, public ReferenceableClass {
   // A change: outside a transaction raises ModificationOutsideTransactionException.
   void setName(const AString& name);
 
+  // The element's category; invalid for elements without one.
+  ElementId getCategoryId() const noexcept { return categoryId_; }
+  void setCategoryId(ElementId category);  // a change
+
+  // Parameters. An element carries those it declares and those it holds a value of.
+  // Declares a parameter that the element's class carries, with no value yet: part of the element's make-up,
+  // not a change.
+  void declareParameter(ElementId parameter) { declared_.insert(parameter); }
+  // A copy of the value, or a value with status ParameterNotFound when the element holds none.
+  Owner<ParameterValue> getParameterValue(ElementId parameter) const;
+  // A change: BadInput when the document has no such definition or it doesn't accept the value.
+  Err setParameterValue(ElementId parameter, const ParameterValue& value);
+  // Appends the ids of the element's parameters in id order.
+  Err listParameters(Arr<ElementId>& parameters) const;
+
  protected:
   // The copy that a deletion keeps for a rollback; it starts without links.
   Element(const Element&) = default;
@@ -62,6 +84,9 @@ class Element : public AObject, public ReferenceableClass {
   ADocument* document_;
   ElementId id_;
   AString name_;
+  ElementId categoryId_;
+  std::set<ElementId> declared_;
+  std::map<ElementId, ParameterValue> values_;
   Copier copier_ = nullptr;
 };
 
@@ -70,9 +95,36 @@ class ControlledConstDocAccess {
  public:
   explicit ControlledConstDocAccess(const ADocument* document) noexcept : document_(document) {}
   const ADocument* getDocument() const noexcept { return document_; }
+  const ParamDef* getParamDef(ElementId parameter) const;
 
  private:
   const ADocument* document_;
+};
+
+enum class DocumentKind : std::int32_t { Project = 0, Family = 1, InPlaceFamily = 2 };
+
+// Whether the document is a family document of its own, not one edited in place inside a project.
+bool isNonInplaceFamDoc(const ControlledConstDocAccess& access) noexcept;
+
+// The element's name as the status bar prompts it: its category's name and its own, as "Walls : Basic Wall", or
+// only its own for an element without category. The flag asks for the short form; a pick is not needed.
+void getShortStatusPromptElemName(AString& prompt, const Element* element, bool shortForm, const Pick* pick);
+
+// The shared coordinates of a document: where its origin lies and how far it turns.
+struct SharedCoordinates {
+  XYZ origin;
+  double angle = 0;
+  friend bool operator==(const SharedCoordinates&, const SharedCoordinates&) = default;
+};
+
+// What an image export writes and from which view. A value that its proxy owns.
+struct ImageExportOptions : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(ImageExportOptions, AObject)
+
+ public:
+  AString filePath;
+  std::int32_t pixelSize = 512;
+  ElementId viewId;  // invalid: the document's first view
 };
 
 class ADocument : public AObject, public ReferenceableClass {
@@ -80,7 +132,8 @@ class ADocument : public AObject, public ReferenceableClass {
 
  public:
   // A document of its own; TessaryApplication::createDocument makes the ones an application owns.
-  explicit ADocument(AString title, TessaryApplication* application = nullptr);
+  explicit ADocument(AString title, TessaryApplication* application = nullptr,
+                     DocumentKind kind = DocumentKind::Project);
   ~ADocument() override;
   ADocument(const ADocument&) = delete;
   ADocument& operator=(const ADocument&) = delete;
@@ -94,6 +147,40 @@ class ADocument : public AObject, public ReferenceableClass {
   std::int32_t getSavedCount() const noexcept { return savedCount_; }
   // Whether a transaction was committed with changes since the last save.
   bool isModified() const noexcept { return modified_; }
+  DocumentKind getDocumentKind() const noexcept { return kind_; }
+  bool isFamilyDocument() const noexcept { return kind_ != DocumentKind::Project; }
+  // Whether updaters are running on this document's changes right now.
+  bool isInDynamicUpdate() const noexcept { return dynamicUpdateDepth_ > 0; }
+
+  // Parameter definitions. The built-in ones exist from the start; set-up adds others.
+  const ParamDef* getParamDef(ElementId parameter) const noexcept;
+  const ParamDefExternal* findParamDef(const GUIDvalue& guid) const noexcept;
+  ParamDef* defineParameter(ElementId id, AString name, StorageType type, bool positiveOnly = false);
+  ParamDefExternal* defineSharedParameter(ElementId id, AString name, StorageType type, GUIDvalue guid);
+
+  CategoryTable& getCategoryTable() noexcept { return categories_; }
+  const CategoryTable& getCategoryTable() const noexcept { return categories_; }
+  const CategoryInfo* getCategoryInfo(ElementId category) const { return categories_.getCategoryInfo(category); }
+
+  // The document's printing state, made on first request.
+  PrintManager* getPrintManager();
+
+  const SharedCoordinates& getSharedCoordinates() const noexcept { return coordinates_; }
+  // Takes over the coordinates of the document that a link instance shows, moved by the instance's offset;
+  // 0, or a non-zero status when the id is no link instance or its model is not loaded.
+  Err acquireCoordinates(ElementId linkInstance);
+  // Gives this document's coordinates to a project location in a linked model (the link instance and the
+  // location within it); 0, or a non-zero status when either is not what it should be.
+  Err publishCoordinates(const HostOrLinkElementId& location);
+  // Renders a view into an image file of the application: 1 for unusable options, 114 when the application's
+  // graphics device is lost, 4 when there is no such view; 0 on success.
+  Err exportImage(const ImageExportOptions& options);
+  const std::vector<AString>& getExportedImages() const noexcept { return exportedImages_; }
+
+  // A new id from the document's range, for things that are not elements (subcategories).
+  ElementId allocateId() noexcept { return ElementId(nextId_++); }
+  // Records a change that a rollback undoes by calling undo; the element id (if valid) counts as modified.
+  void recordEdit(ElementId id, std::function<void(ADocument&)> undo);
 
   // Adds an element of class E, built from (document, id, args...), and returns it; the document owns it.
   // E must be copy-constructible: a deletion keeps a copy.
@@ -145,11 +232,12 @@ class ADocument : public AObject, public ReferenceableClass {
   friend class UpdaterRegistry;
 
   struct Change {
-    enum Kind { Added, Renamed, Deleted };
+    enum Kind { Added, Renamed, Deleted, Edited };
     Kind kind;
     ElementId id;
-    AString oldName;                   // Renamed
-    std::unique_ptr<Element> removed;  // Deleted: the copy that a rollback puts back
+    AString oldName;                         // Renamed
+    std::unique_ptr<Element> removed;        // Deleted: the copy that a rollback puts back
+    std::function<void(ADocument&)> undo{};  // Edited
   };
   struct Frame {
     TransactionScope* scope;
@@ -186,6 +274,13 @@ class ADocument : public AObject, public ReferenceableClass {
   std::vector<Frame> frames_;
   std::uint32_t limitation_ = 0;
   APIEventFirewall* firewall_ = nullptr;
+  DocumentKind kind_;
+  std::int32_t dynamicUpdateDepth_ = 0;
+  std::map<ElementId, std::unique_ptr<ParamDef>> paramDefs_;
+  CategoryTable categories_{this};
+  std::unique_ptr<PrintManager> printManager_;
+  SharedCoordinates coordinates_;
+  std::vector<AString> exportedImages_;
   ObserverTable observers_;  // last: observers are released before the rest of the document goes
 };
 

@@ -1,5 +1,6 @@
 // The element classes below Element: views, element types, settings elements, filters, phases, parameters and the rest.
-// Each adds nothing to its base but its runtime class (NativeFamily.h).
+// Each adds nothing to its base but its runtime class (NativeFamily.h). Views, graphics styles, parameter
+// elements and import symbols, and the classes below them, are in FamilyItems.h, which includes this table.
 #pragma once
 
 #include "tessary/native/database/model/Element.h"
@@ -15,7 +16,6 @@ TESSARY_NATIVE_SUBCLASS(DirectShape, Element)
 TESSARY_NATIVE_SUBCLASS(DisplacementElement, Element)
 TESSARY_NATIVE_SUBCLASS(DisplacementPath, Element)
 TESSARY_NATIVE_SUBCLASS(ElementType, Element)
-TESSARY_NATIVE_SUBCLASS(PrimaryImportSymbol, ElementType)
 TESSARY_NATIVE_SUBCLASS(DirectShapeType, ElementType)
 TESSARY_NATIVE_SUBCLASS(KmvSystemType, ElementType)
 TESSARY_NATIVE_SUBCLASS(TsyLinkSymbol, ElementType)
@@ -28,7 +28,6 @@ TESSARY_NATIVE_SUBCLASS(FillPatternElement, Element)
 TESSARY_NATIVE_SUBCLASS(FilterElement, Element)
 TESSARY_NATIVE_SUBCLASS(ParameterFilterElement, FilterElement)
 TESSARY_NATIVE_SUBCLASS(SelectionFilterElement, FilterElement)
-TESSARY_NATIVE_SUBCLASS(GStyleElem, Element)
 TESSARY_NATIVE_SUBCLASS(IFCCategoryTemplate, Element)
 TESSARY_NATIVE_SUBCLASS(IFCParameterTemplate, Element)
 TESSARY_NATIVE_SUBCLASS(KeyBasedTreeEntryTable, Element)
@@ -38,9 +37,6 @@ TESSARY_NATIVE_SUBCLASS(LinePatternElement, Element)
 TESSARY_NATIVE_SUBCLASS(KmvSystem, Element)
 TESSARY_NATIVE_SUBCLASS(MultipleValuesIndicationSettings, Element)
 TESSARY_NATIVE_SUBCLASS(NestedFamilyTypeReference, Element)
-TESSARY_NATIVE_SUBCLASS(ParamElem, Element)
-TESSARY_NATIVE_SUBCLASS(ParamElemGlobal, ParamElem)
-TESSARY_NATIVE_SUBCLASS(ParamElemExternal, ParamElem)
 TESSARY_NATIVE_SUBCLASS(PhaseFilterElem, Element)
 TESSARY_NATIVE_SUBCLASS(ProjectPhase, Element)
 TESSARY_NATIVE_SUBCLASS(RevisionNumberingSequence, Element)
@@ -51,8 +47,6 @@ TESSARY_NATIVE_SUBCLASS(InitialViewSettings, Element)
 TESSARY_NATIVE_SUBCLASS(SunAndShadowSettings, Element)
 TESSARY_NATIVE_SUBCLASS(PivoraSettingsElem, Element)
 TESSARY_NATIVE_SUBCLASS(ViewPosition, Element)
-TESSARY_NATIVE_SUBCLASS(DBView, Element)
-TESSARY_NATIVE_SUBCLASS(TableView, DBView)
 TESSARY_NATIVE_SUBCLASS(ViewSheetSet, Element)
 TESSARY_NATIVE_SUBCLASS(Viewport, Element)
 TESSARY_NATIVE_SUBCLASS(WorksetVisibilitySettingsElem, Element)

@@ -1,8 +1,10 @@
 // Model data outside the other families: schedule and key-based tables, assembly differences, connectors,
 // family size tables, revision settings, ZorazaZudurov3U graphics and the like.
-// Each adds nothing to its base but its runtime class (NativeFamily.h).
+// Each adds nothing to its base but its runtime class (NativeFamily.h). Connectors and their data modifiers
+// are elements, in FamilyItems.h.
 #pragma once
 
+#include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/native/database/model/ImportExportRecords.h"
 
 #include "tessary/native/fundil/NativeFamily.h"
@@ -25,7 +27,6 @@ TESSARY_NATIVE_SUBCLASS(AssemblyMemberDifferentParameters, AssemblyMemberDiffere
 TESSARY_NATIVE_SUBCLASS(AssemblyMemberDifferentType, AssemblyMemberDifference)
 TESSARY_NATIVE_COPYABLE(ColorFillData)
 TESSARY_NATIVE_ROOT(ConnectorManager)
-TESSARY_NATIVE_ROOT(Connector)
 TESSARY_NATIVE_ROOT(DirectShapeLibrary)
 TESSARY_NATIVE_ROOT(EvaluatedParameter)
 TESSARY_NATIVE_COPYABLE(ExportIFCCategoryInfo)
@@ -51,7 +52,6 @@ TESSARY_NATIVE_CLONEABLE(KeyBasedTreeEntryError)
 TESSARY_NATIVE_ROOT(KeyBasedTreeEntry)
 TESSARY_NATIVE_SUBCLASS(ClassificationEntry, KeyBasedTreeEntry)
 TESSARY_NATIVE_SUBCLASS(KeynoteEntry, KeyBasedTreeEntry)
-TESSARY_NATIVE_ROOT(MEPConnectorDataModifier)
 TESSARY_NATIVE_ROOT(KmvSection)
 TESSARY_NATIVE_COPYABLE(NumericRevisionSettings)
 TESSARY_NATIVE_CLONEABLE(OverrideGraphicSettings)

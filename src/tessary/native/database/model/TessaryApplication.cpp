@@ -74,6 +74,14 @@ ADocument* TessaryApplication::createDocument(const AString& title) {
   return documents_.back().get();
 }
 
+ADocument* TessaryApplication::newFamilyDocument(const AString& templateFileName, bool inPlace) {
+  if (templateFileName.empty()) throw ArgumentException(here(), "The family template file name is empty.");
+  std::wstring title = L"Family" + std::to_wstring(++familyCount_);
+  documents_.push_back(std::make_unique<ADocument>(AString(std::wstring_view(title)), this,
+                                                   inPlace ? DocumentKind::InPlaceFamily : DocumentKind::Family));
+  return documents_.back().get();
+}
+
 bool TessaryApplication::ownsDocument(const ADocument* document) const noexcept {
   return document != nullptr &&
          std::any_of(documents_.begin(), documents_.end(), [&](const auto& owned) { return owned.get() == document; });

@@ -73,6 +73,9 @@ class TessaryApplication : public AObject, public ReferenceableClass {
 
   // A new, unsaved document owned by this application.
   ADocument* createDocument(const AString& title);
+  // A new family document from a template: its title is "Family" and a number; ArgumentException for an empty
+  // template name. An in-place family is edited inside a project and is made with inPlace true.
+  ADocument* newFamilyDocument(const AString& templateFileName, bool inPlace = false);
   // Saves the document under its path: DocumentSaving (which handlers may cancel), then DocumentSaved with
   // the outcome, which is also returned. A document closed by a DocumentSaving handler is not saved and is
   // reported Failed, without a document. Raises ArgumentException for a document of another application,
@@ -93,6 +96,10 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   }
   bool releaseObserver(const AString& name) { return observers_.releaseObserver(name); }
 
+  // Whether the graphics device that renders views is lost (as when the display driver resets).
+  bool isGraphicsDeviceLost() const noexcept { return graphicsDeviceLost_; }
+  void setGraphicsDeviceLost(bool lost) noexcept { graphicsDeviceLost_ = lost; }
+
   // APILimitation bits in force for the whole application; setting returns the previous ones.
   std::uint32_t getAPILimitation() const noexcept { return limitation_; }
   std::uint32_t setAPILimitation(std::uint32_t limitation) noexcept { return std::exchange(limitation_, limitation); }
@@ -111,6 +118,8 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   std::vector<std::unique_ptr<ADocument>> documents_;
   ObserverTable observers_;
   std::uint32_t limitation_ = 0;
+  std::int32_t familyCount_ = 0;
+  bool graphicsDeviceLost_ = false;
 };
 
 }  // namespace Norvale::Tessary::Native

@@ -29,8 +29,17 @@ class ADocument;
 
 enum class TransactionStatus : std::int32_t { Uninitialized = 0, Started = 1, RolledBack = 2, Committed = 3 };
 
-class TransactionScope : public AObject, public ReferenceableClass {
-  TESSARY_NATIVE_CLASS(TransactionScope, AObject)
+// The undo machinery's view of a scope. Whether phases may be committed out of order is a question only
+// deprecated scopes answer yes to; transactions and sub-transactions keep this answer.
+class UndoCommitPhaseCore : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(UndoCommitPhaseCore, AObject)
+
+ public:
+  virtual bool isDeprecatedOutOfOrderAllowed() const noexcept { return false; }
+};
+
+class TransactionScope : public UndoCommitPhaseCore {
+  TESSARY_NATIVE_CLASS(TransactionScope, UndoCommitPhaseCore)
 
  public:
   ~TransactionScope() override;

@@ -225,6 +225,14 @@ bool UpdaterRegistry::runUpdaters(ADocument* document) {
     if (added.empty() && modified.empty() && deleted.empty()) continue;
 
     UpdaterData data(document, registration->id, added, modified, deleted);
+    struct DynamicUpdate {
+      ADocument* document;
+      WeakPointer<ADocument>& alive;
+      ~DynamicUpdate() {
+        if (alive.ptr()) --document->dynamicUpdateDepth_;
+      }
+    } inUpdate{document, alive};
+    ++document->dynamicUpdateDepth_;
     try {
       registration->updater->execute(&data);
     } catch (const std::exception& failure) {

@@ -7,6 +7,7 @@
 
 #include "tessary/native/database/model/Element.h"
 #include "tessary/native/database/model/ElementFamily.h"
+#include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/native/database/model/ImportExportRecords.h"
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/RuntimeClass.h"

@@ -1,0 +1,59 @@
+// A running application with one project document and one family document, for the model proxy tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "tessary/native/database/model/FamilyItems.h"
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
+#include "tessary/proxy/model/APIDocumentProxy.h"
+#include "tessary/runtime/Object.h"
+
+namespace ModelTests {
+
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+using System::gcnew;
+using System::Ref;
+using System::String;
+
+// The exception that body throws, as E; a test failure when it throws nothing or something else.
+template <class E>
+E caught(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const E& e) {
+    return e;
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "another exception: " << e.what();
+    throw;
+  }
+  ADD_FAILURE() << "no exception";
+  throw std::logic_error("no exception");
+}
+
+class ModelTest : public ::testing::Test {
+ protected:
+  ModelTest() {
+    project = app.createDocument(N::AString(L"Project"));
+    family = app.newFamilyDocument(N::AString(L"/templates/Generic.ftmpl"));
+  }
+  // Runs body inside a committed transaction of the document.
+  void inTransaction(N::ADocument* document, const std::function<void()>& body) {
+    N::Transaction transaction(document, N::AString(L"Test"));
+    transaction.start();
+    body();
+    transaction.commit();
+  }
+  Ref<P::DocumentProxy> proxyOf(N::ADocument* document) { return P::documentProxyOf(document); }
+
+  N::TessaryApplication app{{.hospiceSlots = 16, .drainInterval = std::chrono::hours(1)}};
+  N::ADocument* project;
+  N::ADocument* family;
+};
+
+}  // namespace ModelTests
