@@ -521,9 +521,10 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 
 // What the lists hold, less what comes with later work: the 25 native wrappers of callback interfaces, event
 // arguments, steel, external services, resources and data, the hand-written proxies (definitions, print
-// settings, tile patterns) and the one class that derives from a geometry proxy. The four cloud values are
-// plain values of the events' own (no runtime class), so they are not walked here; the failures accessor and
-// the synchronisation options are the events' too, which register them with a creator. Two hand-written classes have
+// settings, tile patterns) and the one class that derives from a geometry proxy, which stands beside its
+// parent with the values. The four cloud values are plain values of the events' own (no runtime class), so
+// they are not walked here; the failures accessor and the synchronisation options are the events' too, which
+// register them with a creator. Two hand-written classes have
 // another shape than their list gives them: ConnectorProxy derives from ElementProxy (its connector is an
 // element), and ImageExportOptionsProxy owns its options.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {

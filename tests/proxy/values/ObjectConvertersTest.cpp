@@ -671,6 +671,21 @@ TEST_F(ObjectConverters, MembersReadAndPassConvertedObjects) {
   EXPECT_EQ(builder->get_FaceCount(), 2);
   EXPECT_DOUBLE_EQ(face->get_Area(), 6.0);
 
+  // A view's builder has a creator of its own and builds through its parent's members. Like its parent it only
+  // ever owns: made to refer, it holds nothing.
+  P::Creator create = P::InternalAPIObjectRuntimeMap::registeredCreator(N::ViewShapeBuilder::s_GetARunTimeClass());
+  ASSERT_NE(create, nullptr);
+  auto* viewBuilder = new N::ViewShapeBuilder;
+  auto asView = System::dynamic_ref_cast<P::ViewShapeBuilderProxy>(create(static_cast<N::AObject*>(viewBuilder), true));
+  ASSERT_NE(asView, nullptr);
+  asView->AddFace(face);
+  EXPECT_EQ(asView->getNativeObjectAsViewShapeBuilder(), viewBuilder);
+  EXPECT_EQ(viewBuilder->getFaceCount(), 1);
+  N::ViewShapeBuilder stranger;
+  EXPECT_THROW(System::dynamic_ref_cast<P::ViewShapeBuilderProxy>(create(static_cast<N::AObject*>(&stranger), false))
+                   ->get_FaceCount(),
+               P::InvalidObjectExceptionProxy);
+
   auto curve = toManaged<P::CurveProxy>(&m.curve).as<P::CurveProxy>();
   EXPECT_DOUBLE_EQ(curve->get_Length(), 5.0);
   EXPECT_EQ(text(curve->GetEndPoint(1)), text(N::XYZ{3, 4, 0}));

@@ -2,10 +2,13 @@
 //
 //   auto builder = gcnew<ShapeBuilderProxy>(new Native::ShapeBuilder);
 //   builder->AddFace(face);   // face may be read-only: the builder only reads it
+//
+// ViewShapeBuilderProxy is the same builder for a view's shape, and adds nothing to it.
 #pragma once
 
 #include "tessary/native/geometry/ShapeBuilder.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
+#include "tessary/proxy/core/lifetime/ProxyFamily.h"
 #include "tessary/proxy/values/APIGeometryProxies.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -21,5 +24,7 @@ class ShapeBuilderProxy : public OwnedOnlyProxy<ShapeBuilderProxy, Native::Shape
 
 struct APIShapeBuilderProxyTypeConverter : ObjectConverter<ShapeBuilderProxy, Native::ShapeBuilder> {};
 TESSARY_CONVERTER(ShapeBuilder, APIShapeBuilderProxyTypeConverter)
+
+TESSARY_DERIVED_PROXY(ViewShapeBuilderProxy, ViewShapeBuilder, ShapeBuilderProxy, "DB", Registry)
 
 }  // namespace Norvale::Tessary::Proxy
