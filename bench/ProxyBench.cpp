@@ -154,7 +154,7 @@ BENCHMARK(ConvertIds)->Arg(1000)->Arg(100000);
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/proxy/callbacks/APIUpdaterProxy.h"
-#include "tessary/proxy/events/APIGeneratedEventArgsProxy.h"
+#include "tessary/proxy/events/APIEventArgsProxies.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 
 namespace {

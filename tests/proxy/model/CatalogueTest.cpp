@@ -48,7 +48,7 @@ T* make(World& world) {
     return new T(N::AString(L"Other"));
   } else if constexpr (std::is_same_v<T, N::Transaction>) {
     return new T(&world.document, N::AString(L"Other"));
-  } else if constexpr (std::is_same_v<T, N::SubTransaction>) {
+  } else if constexpr (std::is_same_v<T, N::SubTransaction> || std::is_same_v<T, N::FailuresAccessor>) {
     return new T(&world.document);
   } else if constexpr (std::is_same_v<T, N::ChangeType>) {
     return new T(N::ChangeType::getChangeTypeAny());
@@ -264,6 +264,8 @@ const std::vector<Entry> kRegistered = {
     entry<P::ElementDesignOptionFilterProxy, N::ElementDesignOptionFilter>(),
     entry<P::ElementEpisodeRangeFilterProxy, N::ElementEpisodeRangeFilter>(),
     entry<P::ElementFilterProxy, N::ElementFilter>(),
+    entry<P::FailuresAccessorProxy, N::FailuresAccessor>(),
+    entry<P::SynchronizeWithCentralOptionsProxy, N::SynchronizeWithCentralOptions>(),
     entry<P::ElementIdSetFilterProxy, N::ElementIdSetFilter>(),
     entry<P::ElementIsCurveDrivenFilterProxy, N::ElementIsCurveDrivenFilter>(),
     entry<P::ElementIsElementTypeFilterProxy, N::ElementIsElementTypeFilter>(),
@@ -480,15 +482,10 @@ const std::vector<Entry> kUnregistered = {
     entry<P::FailureHandlingOptionsProxy, N::FailureHandlingOptions>(),
     entry<P::FailureMessageAccessorProxy, N::FailureMessageAccessor>(),
     entry<P::FailureMessageProxy, N::FailureMessage>(),
-    entry<P::FailuresAccessorProxy, N::FailuresAccessor>(),
     entry<P::PerformanceAdviserProxy, N::PerformanceAdviser>(),
     entry<P::TestKernoServiceProxy, N::TestKernoService>(),
     entry<P::UpdaterInfoProxy, N::UpdaterInfo>(),
     entry<P::CADLinkOptionsProxy, N::CADLinkOptions>(),
-    entry<P::CloudFolderProxy, N::CloudFolder>(),
-    entry<P::CloudHubProxy, N::CloudHub>(),
-    entry<P::CloudModelProxy, N::CloudModel>(),
-    entry<P::CloudProjectProxy, N::CloudProject>(),
     entry<P::CoordinationModelElementPropertyProxy, N::CoordinationModelElementProperty>(),
     entry<P::CoordinationModelLinkDataProxy, N::CoordinationModelLinkData>(),
     entry<P::CoordinationModelLinkOptionsProxy, N::CoordinationModelLinkOptions>(),
@@ -497,7 +494,6 @@ const std::vector<Entry> kUnregistered = {
     entry<P::RelinquishOptionsProxy, N::RelinquishOptions>(),
     entry<P::RelinquishedItemsProxy, N::RelinquishedItems>(),
     entry<P::ReloadLatestOptionsProxy, N::ReloadLatestOptions>(),
-    entry<P::SynchronizeWithCentralOptionsProxy, N::SynchronizeWithCentralOptions>(),
     entry<P::TessaryLinkGraphicsSettingsProxy, N::TsyLinkDisplaySettings>(),
     entry<P::TessaryLinkOptionsProxy, N::TessaryLinkOptions>(),
     entry<P::WorksetConfigurationProxy, N::WorksetConfiguration>(),
@@ -526,15 +522,17 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // What the lists hold, less what comes with later work: the 25 native wrappers of callback interfaces, event
 // arguments, steel, external services, resources and data, the hand-written proxies (definitions, print
 // settings, tile patterns) and the one class that derives from a geometry proxy, which stands beside its
-// parent with the values. Two hand-written classes have
+// parent with the values. The four cloud values are plain values of the events' own (no runtime class), so
+// they are not walked here; the failures accessor and the synchronisation options are the events' too, which
+// register them with a creator. Two hand-written classes have
 // another shape than their list gives them: ConnectorProxy derives from ElementProxy (its connector is an
 // element), and ImageExportOptionsProxy owns its options.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
   EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2);  // 78 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1);                       // 68 roots
-  EXPECT_EQ(countShape(Shape::Derived), 146u + 1);            // every derived class the lists name that is built here
-  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1);  // 191 creators
-  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4);                   // with CombinableElementProxy: 6 type-only entries
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4);                   // 64 roots
+  EXPECT_EQ(countShape(Shape::Derived), 146u + 1);  // every derived class the lists name that is built here
+  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2);  // 193 creators
+  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4);                       // with CombinableElementProxy: 6 type-only entries
 
   // The registries hold at least the tables' entries; other folders and the tests register more.
   EXPECT_GE(P::InternalAPIObjectRuntimeMap::size(), kRegistered.size());

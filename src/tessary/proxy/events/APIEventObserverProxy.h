@@ -21,7 +21,7 @@
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/fundil/events/SelfRegisteringEventObserver.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
-#include "tessary/proxy/events/APIGeneratedEventArgsProxy.h"
+#include "tessary/proxy/events/APIEventArgsProxies.h"
 #include "tessary/runtime/Delegate.h"
 
 namespace Norvale::Tessary::Proxy {

@@ -5,12 +5,10 @@
 //   void onSaving(Ref<Object> sender, Ref<DocumentSavingEventArgsProxy> args) { args->Cancel(); }
 #pragma once
 
-#include "tessary/native/database/events/DocumentEventArgs.h"
+#include "tessary/native/database/events/TessaryAPIEventArgs.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/model/EventCatalogue.h"
-#include "tessary/proxy/values/APIValueProxies.h"
-#include "tessary/runtime/Collections.h"
 #include "tessary/runtime/IDisposable.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -82,7 +80,7 @@ class TessaryAPIPostDocEventArgsProxy
   System::Ref<DocumentProxy> get_Document();
 };
 
-// A leaf that adds nothing to its kind: one line of the event table.
+// A class that adds nothing to its base: one line of its family's table. Kind names the base's kind.
 #define TESSARY_EVENT_ARGS_CLASS(Event, Kind)                                                                    \
   class Event##EventArgsProxy                                                                                    \
       : public DerivedProxy<Event##EventArgsProxy, Native::Event##EventArgs, TessaryAPI##Kind##EventArgsProxy> { \
@@ -92,35 +90,8 @@ class TessaryAPIPostDocEventArgsProxy
     using DerivedProxy::DerivedProxy;                                                                            \
   };
 
-TESSARY_EVENT_ARGS_CLASS(DocumentSaving, PreDoc)
-TESSARY_EVENT_ARGS_CLASS(DocumentSaved, PostDoc)
-TESSARY_EVENT_ARGS_CLASS(DocumentSavingAs, PreDoc)
-TESSARY_EVENT_ARGS_CLASS(DocumentSavedAs, PostDoc)
-
-enum class UndoOperationProxy : int32_t {
-  TransactionCommitted = 0,
-  TransactionRolledBack = 1,
-  TransactionGroupRolledBack = 2,
-  TransactionUndone = 3,
-  TransactionRedone = 4,
-};
-
-class DocumentChangedEventArgsProxy
-    : public DerivedProxy<DocumentChangedEventArgsProxy, Native::DocumentChangedEventArgs,
-                          TessaryAPISingleEventArgsProxy> {
-  TESSARY_PROXY_CLASS("DB::Events", DocumentChangedEventArgsProxy, DocumentChangedEventArgs)
-
- public:
-  using DerivedProxy::DerivedProxy;
-  using Ids = System::ICollection<System::Ref<ElementIdProxy>>;
-  System::Ref<DocumentProxy> GetDocument();
-  UndoOperationProxy get_Operation();
-  System::Ref<Ids> GetAddedElementIds();
-  System::Ref<Ids> GetModifiedElementIds();
-  System::Ref<Ids> GetDeletedElementIds();
-  System::Ref<System::IList<String>> GetTransactionNames();
-};
-
+// The converter of an event's arguments: creator lookup from the object's runtime class, so a raise reaches
+// the handlers as its most derived proxy; a proxy of an unrelated class reads as null.
 #define TESSARY_EVENT_ARGS_CONVERTER(Event, Kind)                                      \
   struct API##Event##EventArgsProxyTypeConverter                                       \
       : ObjectConverter<Event##EventArgsProxy, Native::Event##EventArgs, Registry> {}; \
@@ -129,6 +100,5 @@ class DocumentChangedEventArgsProxy
 struct APITessaryAPIEventArgsProxyTypeConverter
     : ObjectConverter<TessaryAPIEventArgsProxy, Native::TessaryAPIEventArgs, Registry> {};
 TESSARY_CONVERTER(TessaryAPIEventArgs, APITessaryAPIEventArgsProxyTypeConverter)
-TESSARY_APPLICATION_EVENTS(TESSARY_EVENT_ARGS_CONVERTER)
 
 }  // namespace Norvale::Tessary::Proxy

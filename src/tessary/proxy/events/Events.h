@@ -1,5 +1,5 @@
 // Events: the argument proxies that handlers receive.
 #pragma once
 
+#include "tessary/proxy/events/APIEventArgsProxies.h"
 #include "tessary/proxy/events/APIEventArgsProxy.h"
-#include "tessary/proxy/events/APIGeneratedEventArgsProxy.h"

@@ -1,10 +1,11 @@
 // The proxies of transactions, edit scopes, failures and updaters: classes with lifetime and identity but no members,
 // one line each (ProxyFamily.h). Their registrations stand in TransactionFamily.cpp. SubTransactionProxy has members
-// and files of its own (APISubTransactionProxy.h).
+// and files of its own (APISubTransactionProxy.h); FailuresAccessorProxy is the events' (APIEventNeighbourProxies.h).
 #pragma once
 
 #include "tessary/native/database/model/TransactionFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
+#include "tessary/proxy/events/APIEventNeighbourProxies.h"
 #include "tessary/proxy/model/APISubTransactionProxy.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -28,7 +29,6 @@ TESSARY_OWNED_ONLY_PROXY(FailureMessageAccessorProxy, FailureMessageAccessor, "D
 TESSARY_WEAK_OR_OWNED_PROXY(FailureMessageProxy, FailureMessage, "DB", NewProxy, OwnerNewProxy)
 TESSARY_WEAK_OR_OWNED_PROXY(FailureResolutionProxy, FailureResolution, "DB", Registry)
 TESSARY_DERIVED_PROXY(DeleteElementsProxy, DeleteElements, FailureResolutionProxy, "DB", Registry)
-TESSARY_WEAK_OR_OWNED_PROXY(FailuresAccessorProxy, FailuresAccessor, "DB", NewProxy)
 TESSARY_WEAK_OR_OWNED_PROXY(PerformanceAdviserProxy, PerformanceAdviser, "DB", NewProxy)
 TESSARY_OWNED_ONLY_PROXY(StdPostedWarningProxy, StdPostedWarning, "DB", OwnerNewProxy)
 TESSARY_WEAK_OR_OWNED_PROXY(TestKernoServiceProxy, TestKernoService, "DB")

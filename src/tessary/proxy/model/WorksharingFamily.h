@@ -1,18 +1,16 @@
-// The proxies of worksharing, model paths, cloud values and links: classes with lifetime and identity but no members,
-// one line each (ProxyFamily.h). Their registrations stand in WorksharingFamily.cpp.
+// The proxies of worksharing, model paths and links: classes with lifetime and identity but no members, one line
+// each (ProxyFamily.h). Their registrations stand in WorksharingFamily.cpp. The cloud values and the
+// synchronisation options have members; their proxies are the events' (APIEventNeighbourProxies.h).
 #pragma once
 
 #include "tessary/native/database/model/WorksharingFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
+#include "tessary/proxy/events/APIEventNeighbourProxies.h"
 
 namespace Norvale::Tessary::Proxy {
 
 // clang-format off
 TESSARY_OWNED_ONLY_PROXY(CADLinkOptionsProxy, CADLinkOptions, "DB")
-TESSARY_OWNED_ONLY_PROXY(CloudFolderProxy, CloudFolder, "DB::KelmDM", Clone)
-TESSARY_OWNED_ONLY_PROXY(CloudHubProxy, CloudHub, "DB::KelmDM", Clone)
-TESSARY_OWNED_ONLY_PROXY(CloudModelProxy, CloudModel, "DB::KelmDM", Clone)
-TESSARY_OWNED_ONLY_PROXY(CloudProjectProxy, CloudProject, "DB::KelmDM", Clone)
 TESSARY_OWNED_ONLY_PROXY(CoordinationModelElementPropertyProxy, CoordinationModelElementProperty, "DB::ExternalData", Clone)
 TESSARY_OWNED_ONLY_PROXY(CoordinationModelLinkDataProxy, CoordinationModelLinkData, "DB::ExternalData", Clone)
 TESSARY_OWNED_ONLY_PROXY(CoordinationModelLinkOptionsProxy, CoordinationModelLinkOptions, "DB::ExternalData", Clone)
@@ -28,7 +26,6 @@ TESSARY_DERIVED_PROXY(ServerPathProxy, ServerPath, ModelPathProxy, "DB", Registr
 TESSARY_WEAK_OR_OWNED_PROXY(RelinquishOptionsProxy, RelinquishOptions, "DB", NewProxy)
 TESSARY_OWNED_ONLY_PROXY(RelinquishedItemsProxy, RelinquishedItems, "DB", Clone)
 TESSARY_WEAK_OR_OWNED_PROXY(ReloadLatestOptionsProxy, ReloadLatestOptions, "DB")
-TESSARY_WEAK_OR_OWNED_PROXY(SynchronizeWithCentralOptionsProxy, SynchronizeWithCentralOptions, "DB", NewProxy)
 TESSARY_OWNED_ONLY_PROXY(TessaryLinkGraphicsSettingsProxy, TsyLinkDisplaySettings, "DB", OwnerNewProxy)
 TESSARY_OWNED_ONLY_PROXY(TessaryLinkOptionsProxy, TessaryLinkOptions, "DB")
 TESSARY_WEAK_OR_OWNED_PROXY(TransactWithCentralOptionsProxy, TransactWithCentralOptions, "DB", Registry)

@@ -3,72 +3,65 @@
 #include "tessary/native/database/model/Element.h"
 
 namespace Norvale::Tessary::Native {
-namespace {
-
-// Dispatchers are never destroyed: observers may unregister while statics are torn down at exit.
-template <class Args>
-EventDispatcher<MutableEventPolicy>& dispatcherOf() {
-  static auto* const dispatcher = new EventDispatcher<MutableEventPolicy>;
-  return *dispatcher;
-}
-
-}  // namespace
 
 DocumentSavingEventArgs::DocumentSavingEventArgs(ADocument* document, bool cancellable)
-    : TessaryAPIPreDocEventArgs({.raiser = document,
-                                 .document = document,
-                                 .cancellable = cancellable,
-                                 .modelModificationAllowed = true,
-                                 .docLimitation = APILimitationNoSave}) {}
-
-EventDispatcher<MutableEventPolicy>& DocumentSavingEventArgs::getDispatcherStatic() {
-  return dispatcherOf<DocumentSavingEventArgs>();
-}
+    : RaisedAs(EventSetup{.raiser = document,
+                          .document = document,
+                          .cancellable = cancellable,
+                          .modelModificationAllowed = true,
+                          .docLimitation = APILimitationNoSave}) {}
 
 DocumentSavedEventArgs::DocumentSavedEventArgs(RaisingObject raiser, ADocument* document, TessaryAPIEventStatus status)
-    : TessaryAPIPostDocEventArgs({.raiser = raiser, .document = document}, status) {}
-
-EventDispatcher<MutableEventPolicy>& DocumentSavedEventArgs::getDispatcherStatic() {
-  return dispatcherOf<DocumentSavedEventArgs>();
-}
+    : RaisedAs(EventSetup{.raiser = raiser, .document = document}, status) {}
 
 DocumentSavingAsEventArgs::DocumentSavingAsEventArgs(ADocument* document, AString pathName, bool isSavingAsCentralFile,
                                                      bool cancellable)
-    : TessaryAPIPreDocEventArgs({.raiser = document,
-                                 .document = document,
-                                 .cancellable = cancellable,
-                                 .modelModificationAllowed = true,
-                                 .docLimitation = APILimitationNoSave}),
+    : RaisedAs(EventSetup{.raiser = document,
+                          .document = document,
+                          .cancellable = cancellable,
+                          .modelModificationAllowed = true,
+                          .docLimitation = APILimitationNoSave}),
       pathName_(std::move(pathName)),
       central_(isSavingAsCentralFile) {}
-
-EventDispatcher<MutableEventPolicy>& DocumentSavingAsEventArgs::getDispatcherStatic() {
-  return dispatcherOf<DocumentSavingAsEventArgs>();
-}
 
 DocumentSavedAsEventArgs::DocumentSavedAsEventArgs(RaisingObject raiser, ADocument* document,
                                                    TessaryAPIEventStatus status, AString originalPath,
                                                    bool isSavingAsCentralFile)
-    : TessaryAPIPostDocEventArgs({.raiser = raiser, .document = document}, status),
+    : RaisedAs(EventSetup{.raiser = raiser, .document = document}, status),
       originalPath_(std::move(originalPath)),
       central_(isSavingAsCentralFile) {}
 
-EventDispatcher<MutableEventPolicy>& DocumentSavedAsEventArgs::getDispatcherStatic() {
-  return dispatcherOf<DocumentSavedAsEventArgs>();
-}
+DocumentClosingEventArgs::DocumentClosingEventArgs(ADocument* document, bool cancellable)
+    : RaisedAs(EventSetup{
+          .raiser = document, .document = document, .cancellable = cancellable, .docLimitation = APILimitationNoSave}),
+      documentId_(document ? document->getDocumentId() : -1) {}
+
+DocumentClosedEventArgs::DocumentClosedEventArgs(RaisingObject raiser, TessaryAPIEventStatus status,
+                                                 std::int32_t documentId)
+    : RaisedAs(EventSetup{.raiser = raiser}, status), documentId_(documentId) {}
+
+DocumentCreatingEventArgs::DocumentCreatingEventArgs(RaisingObject raiser, AString templateName, DocumentType type,
+                                                     bool cancellable)
+    : RaisedAs(EventSetup{.raiser = raiser, .cancellable = cancellable}),
+      template_(std::move(templateName)),
+      type_(type) {}
+
+DocumentOpeningEventArgs::DocumentOpeningEventArgs(RaisingObject raiser, AString pathName, DocumentType type,
+                                                   bool cancellable)
+    : RaisedAs(EventSetup{.raiser = raiser, .cancellable = cancellable}), pathName_(std::move(pathName)), type_(type) {}
+
+DocumentSynchronizingWithCentralEventArgs::DocumentSynchronizingWithCentralEventArgs(
+    const EventSetup& setup, AString location, AString comments, const SynchronizeWithCentralOptions& options)
+    : RaisedAs(setup), location_(std::move(location)), comments_(std::move(comments)), options_(options) {}
 
 DocumentChangedEventArgs::DocumentChangedEventArgs(ADocument* document, UndoOperation operation,
                                                    crs_impl::Set<ElementId>& added, crs_impl::Set<ElementId>& modified,
                                                    crs_impl::Set<ElementId>& deleted, Arr<AString>& transactionNames)
-    : TessaryAPISingleEventArgs({.raiser = document, .document = document}),
+    : RaisedAs(EventSetup{.raiser = document, .document = document}),
       operation_(operation),
       added_(added),
       modified_(modified),
       deleted_(deleted),
       transactionNames_(transactionNames) {}
-
-EventDispatcher<MutableEventPolicy>& DocumentChangedEventArgs::getDispatcherStatic() {
-  return dispatcherOf<DocumentChangedEventArgs>();
-}
 
 }  // namespace Norvale::Tessary::Native

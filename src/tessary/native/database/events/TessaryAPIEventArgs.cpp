@@ -14,6 +14,18 @@ TessaryAPIEventArgs::TessaryAPIEventArgs(const EventSetup& setup)
       appLimitation_(setup.appLimitation),
       docLimitation_(setup.docLimitation) {}
 
+TessaryAPIEventArgs::TessaryAPIEventArgs(const TessaryAPIEventArgs& other)
+    : MutableEvent(other),
+      AObject(other),
+      ReferenceableClass(other),
+      raiser_(other.getRaisingObject()),
+      raiserLink_(other.raiserLink_.ptr()),
+      document_(other.getDocumentInternal()),
+      cancellable_(other.cancellable_),
+      modelModificationAllowed_(other.modelModificationAllowed_),
+      appLimitation_(other.appLimitation_),
+      docLimitation_(other.docLimitation_) {}
+
 AObject* TessaryAPIEventArgs::getRaisingObject() const noexcept {
   return raiserLink_.ptr() != nullptr ? raiser_ : nullptr;
 }

@@ -12,6 +12,7 @@
 // has its own dispatcher, made on first use and never destroyed. Threading: the model's thread.
 
 #include <cstdint>
+#include <utility>
 
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
@@ -55,7 +56,6 @@ class TessaryAPIEventArgs : public MutableEvent, public AObject, public Referenc
 
  public:
   ~TessaryAPIEventArgs() override = default;
-  TessaryAPIEventArgs(const TessaryAPIEventArgs&) = delete;
   TessaryAPIEventArgs& operator=(const TessaryAPIEventArgs&) = delete;
 
   // The application or document that raised the event; null once it is gone.
@@ -73,6 +73,9 @@ class TessaryAPIEventArgs : public MutableEvent, public AObject, public Referenc
 
  protected:
   explicit TessaryAPIEventArgs(const EventSetup& setup);
+  // For the classes whose arguments may be copied: the copy refers to the same raiser and document through
+  // links of its own, and is not cancelled.
+  TessaryAPIEventArgs(const TessaryAPIEventArgs& other);
   void markCancelled() noexcept { cancelled_ = true; }
 
  private:
@@ -84,6 +87,26 @@ class TessaryAPIEventArgs : public MutableEvent, public AObject, public Referenc
   bool modelModificationAllowed_;
   std::uint32_t appLimitation_;
   std::uint32_t docLimitation_;
+};
+
+// A concrete arguments class: its own dispatcher, made on first use and never destroyed, because observers
+// may unregister while statics are torn down at exit.
+//
+//   class FileImportingEventArgs : public RaisedAs<FileImportingEventArgs, TessaryAPIPreDocEventArgs> { ... };
+template <class Self, class Base>
+class RaisedAs : public Base {
+ public:
+  static EventDispatcher<MutableEventPolicy>& getDispatcherStatic() {
+    static auto* const dispatcher = new EventDispatcher<MutableEventPolicy>;
+    return *dispatcher;
+  }
+  EventDispatcher<MutableEventPolicy>& getDispatcher() const override { return getDispatcherStatic(); }
+
+  template <class... A>
+  explicit RaisedAs(A&&... args) : Base(std::forward<A>(args)...) {}
+
+ protected:
+  RaisedAs(const RaisedAs&) = default;
 };
 
 class TessaryAPISingleEventArgs : public TessaryAPIEventArgs {

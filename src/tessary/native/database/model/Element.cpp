@@ -302,6 +302,12 @@ ADocument::NetChanges ADocument::netChanges() const {
 }
 
 void ADocument::recordSave(const AString& pathName) {
+  takePath(pathName);
+  ++savedCount_;
+  modified_ = false;
+}
+
+void ADocument::takePath(const AString& pathName) {
   pathName_ = pathName;
   std::wstring_view path = pathName.view();
   std::size_t slash = path.find_last_of(L"/\\");
@@ -309,8 +315,6 @@ void ADocument::recordSave(const AString& pathName) {
   std::size_t dot = file.find_last_of(L'.');
   if (dot != std::wstring_view::npos && dot > 0) file = file.substr(0, dot);
   if (!file.empty()) title_ = AString(file);
-  ++savedCount_;
-  modified_ = false;
 }
 
 }  // namespace Norvale::Tessary::Native

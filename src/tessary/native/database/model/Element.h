@@ -260,6 +260,8 @@ class ADocument : public AObject, public ReferenceableClass {
   std::size_t frameIndexOf(const TransactionScope* scope) const noexcept;
   NetChanges netChanges() const;
   void recordSave(const AString& pathName);
+  // The path becomes the document's, and its file name without extension the title.
+  void takePath(const AString& pathName);
 
   static std::int32_t nextDocumentId();
 

@@ -21,11 +21,14 @@
 
 namespace Norvale::Tessary::Native {
 
+// A view of the model: an element of its document, which event arguments name when a view is printed,
+// exported or activated.
 class DBView : public Element {
   TESSARY_NATIVE_CLASS(DBView, Element)
 
  public:
   using Element::Element;
+  DBView(const DBView&) = default;  // the copy that a deletion keeps
 };
 TESSARY_NATIVE_SUBCLASS(TableView, DBView)
 

@@ -1,13 +1,14 @@
 // Element filters, filter rules with their evaluators and value providers, and the collector with its iterators.
-// Each adds nothing to its base but its runtime class (NativeFamily.h).
+// Each adds nothing to its base but its runtime class (NativeFamily.h); the root, ElementFilter, is its own
+// header, filters/ElementFilter.h, since it also filters sets of ids.
 #pragma once
 
+#include "tessary/native/database/filters/ElementFilter.h"
 #include "tessary/native/fundil/NativeFamily.h"
 
 namespace Norvale::Tessary::Native {
 
 // clang-format off
-TESSARY_NATIVE_ROOT(ElementFilter)
 TESSARY_NATIVE_SUBCLASS(ElementLogicalFilter, ElementFilter)
 TESSARY_NATIVE_SUBCLASS(LogicalAndFilter, ElementLogicalFilter)
 TESSARY_NATIVE_SUBCLASS(LogicalOrFilter, ElementLogicalFilter)

@@ -31,7 +31,7 @@ TessaryApplication::TessaryApplication(ApplicationSettings settings) : hospice_(
 }
 
 TessaryApplication::~TessaryApplication() {
-  while (!documents_.empty()) closeDocument(documents_.back().get());
+  while (!documents_.empty()) destroyDocument(documents_.back().get());  // no handler can keep them now
   observers_.releaseAll();
   {
     std::unique_lock lock(publication());
@@ -70,8 +70,34 @@ void TessaryApplication::drainLoop(std::chrono::milliseconds interval) {
 }
 
 ADocument* TessaryApplication::createDocument(const AString& title) {
-  documents_.push_back(std::make_unique<ADocument>(title, this));
-  return documents_.back().get();
+  DocumentCreatingEventArgs creating(this, AString(), DocumentType::Project);
+  creating.raiseEvent();
+  ADocument* document = nullptr;
+  TessaryAPIEventStatus status = TessaryAPIEventStatus::Cancelled;
+  if (!creating.isCancelled()) {
+    document = documents_.emplace_back(std::make_unique<ADocument>(title, this)).get();
+    status = TessaryAPIEventStatus::Succeeded;
+  }
+  DocumentCreatedEventArgs created(EventSetup{.raiser = this, .document = document}, status);
+  created.raiseEvent();
+  return ownsDocument(document) ? document : nullptr;  // a handler may have closed it already
+}
+
+ADocument* TessaryApplication::openDocument(const AString& pathName) {
+  if (std::find(files_.begin(), files_.end(), pathName) == files_.end())
+    throw ArgumentException(here(), "No document has been saved to this path.");
+  DocumentOpeningEventArgs opening(this, pathName, DocumentType::Project);
+  opening.raiseEvent();
+  ADocument* document = nullptr;
+  TessaryAPIEventStatus status = TessaryAPIEventStatus::Cancelled;
+  if (!opening.isCancelled()) {
+    document = documents_.emplace_back(std::make_unique<ADocument>(AString(), this)).get();
+    document->takePath(pathName);
+    status = TessaryAPIEventStatus::Succeeded;
+  }
+  DocumentOpenedEventArgs opened(EventSetup{.raiser = this, .document = document}, status);
+  opened.raiseEvent();
+  return ownsDocument(document) ? document : nullptr;
 }
 
 ADocument* TessaryApplication::newFamilyDocument(const AString& templateFileName, bool inPlace) {
@@ -94,13 +120,27 @@ Arr<ADocument*> TessaryApplication::getDocuments() const {
 }
 
 bool TessaryApplication::closeDocument(ADocument* document) {
+  if (!ownsDocument(document)) return false;
+  const std::int32_t id = document->getDocumentId();
+  WeakPointer<ADocument> alive(document);
+  DocumentClosingEventArgs closing(document);
+  closing.raiseEvent();
+  if (alive.ptr() == nullptr) return false;  // a handler closed it: that close reported it
+  const bool cancelled = closing.isCancelled();
+  if (!cancelled) destroyDocument(document);
+  DocumentClosedEventArgs closed(this, cancelled ? TessaryAPIEventStatus::Cancelled : TessaryAPIEventStatus::Succeeded,
+                                 id);
+  closed.raiseEvent();
+  return !cancelled;
+}
+
+void TessaryApplication::destroyDocument(ADocument* document) {
   auto found =
       std::find_if(documents_.begin(), documents_.end(), [&](const auto& owned) { return owned.get() == document; });
-  if (found == documents_.end()) return false;
+  if (found == documents_.end()) return;
   std::unique_ptr<ADocument> closing = std::move(*found);
   documents_.erase(found);
   closing.reset();
-  return true;
 }
 
 void TessaryApplication::requireSavable(ADocument* document) const {
@@ -146,6 +186,7 @@ TessaryAPIEventStatus TessaryApplication::saveDocumentAs(ADocument* document, co
     status = TessaryAPIEventStatus::Cancelled;
   } else {
     document->recordSave(pathName);
+    if (std::find(files_.begin(), files_.end(), pathName) == files_.end()) files_.push_back(pathName);
   }
   ADocument* survivor = alive.ptr();
   DocumentSavedAsEventArgs saved(survivor ? RaisingObject(survivor) : RaisingObject(this), survivor, status,

@@ -71,11 +71,16 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   void requestDrain();
   std::size_t drainHospice() { return hospice_.drain(); }
 
-  // A new, unsaved document owned by this application.
+  // A new, unsaved document owned by this application: DocumentCreating (which handlers may cancel), then
+  // DocumentCreated with the outcome. Null when cancelled.
   ADocument* createDocument(const AString& title);
   // A new family document from a template: its title is "Family" and a number; ArgumentException for an empty
   // template name. An in-place family is edited inside a project and is made with inPlace true.
   ADocument* newFamilyDocument(const AString& templateFileName, bool inPlace = false);
+  // Opens, as a new document, a file that a document of this application was saved to: DocumentOpening
+  // (which handlers may cancel), then DocumentOpened. Null when cancelled; ArgumentException for a path that
+  // was never saved to.
+  ADocument* openDocument(const AString& pathName);
   // Saves the document under its path: DocumentSaving (which handlers may cancel), then DocumentSaved with
   // the outcome, which is also returned. A document closed by a DocumentSaving handler is not saved and is
   // reported Failed, without a document. Raises ArgumentException for a document of another application,
@@ -84,7 +89,8 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   // As saveDocument, under a new path, with DocumentSavingAs and DocumentSavedAs. The title becomes the
   // path's file name without its extension.
   TessaryAPIEventStatus saveDocumentAs(ADocument* document, const AString& pathName);
-  // Destroys the document (rolling back an open transaction); false if it is not one of this application's.
+  // Destroys the document (rolling back an open transaction) between DocumentClosing, which handlers may
+  // cancel, and DocumentClosed. False if it is not one of this application's, or the close was cancelled.
   bool closeDocument(ADocument* document);
   Arr<ADocument*> getDocuments() const;
   bool ownsDocument(const ADocument* document) const noexcept;
@@ -106,6 +112,7 @@ class TessaryApplication : public AObject, public ReferenceableClass {
 
  private:
   void requireSavable(ADocument* document) const;
+  void destroyDocument(ADocument* document);
 
   void drainLoop(std::chrono::milliseconds interval);
 
@@ -116,6 +123,7 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   bool drainRequested_ = false;
   std::thread drainThread_;
   std::vector<std::unique_ptr<ADocument>> documents_;
+  std::vector<AString> files_;  // the paths that documents were saved to
   ObserverTable observers_;
   std::uint32_t limitation_ = 0;
   std::int32_t familyCount_ = 0;

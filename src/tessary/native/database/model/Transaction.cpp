@@ -41,8 +41,23 @@ void TransactionScope::requireInnermost() const {
 TransactionStatus TransactionScope::rollBack() {
   if (!hasStarted() || document_ == nullptr)
     throw InvalidOperationException(here(), "The transaction has not been started.");
-  document_->rollBackFramesDownTo(document_->frameIndexOf(this));
-  return status_;
+  ADocument* document = document_;
+  std::size_t index = document->frameIndexOf(this);
+  auto* transaction = nativeDowncast<Transaction>(this);
+  if (index != 0 || transaction == nullptr) {
+    document->rollBackFramesDownTo(index);
+    return status_;
+  }
+  // Undoing a transaction is a change of its own: what it had added is deleted again, and what it had
+  // deleted is back.
+  ADocument::NetChanges undone = document->netChanges();
+  document->rollBackFramesDownTo(0);
+  Arr<AString> names;
+  names.appendOne(std::as_const(transaction->getName()));
+  DocumentChangedEventArgs changed(document, UndoOperation::TransactionRolledBack, undone.deleted, undone.modified,
+                                   undone.added, names);
+  changed.raiseEvent();  // a handler may close the document, and with it this scope's link to it
+  return TransactionStatus::RolledBack;
 }
 
 Transaction::Transaction(ADocument* document, AString name) : TransactionScope(document), name_(std::move(name)) {}

@@ -1,8 +1,9 @@
 // Transaction groups, edit scopes, failures and their definitions, and the updaters' records. Transaction,
-// SubTransaction, ChangeType, UpdaterData and UpdaterRegistry have headers of their own.
+// SubTransaction, ChangeType, UpdaterData, UpdaterRegistry and FailuresAccessor have headers of their own.
 // Each adds nothing to its base but its runtime class (NativeFamily.h).
 #pragma once
 
+#include "tessary/native/database/failures/FailuresAccessor.h"
 #include "tessary/native/database/model/FailureMessage.h"
 
 #include "tessary/native/database/model/Transaction.h"
@@ -28,7 +29,6 @@ TESSARY_NATIVE_CLONEABLE(FailureHandlingOptions)
 TESSARY_NATIVE_COPYABLE(FailureMessageAccessor)
 TESSARY_NATIVE_ROOT(FailureResolution)
 TESSARY_NATIVE_SUBCLASS(DeleteElements, FailureResolution)
-TESSARY_NATIVE_ROOT(FailuresAccessor)
 TESSARY_NATIVE_ROOT(PerformanceAdviser)
 TESSARY_NATIVE_VALUE(StdPostedWarning)
 TESSARY_NATIVE_ROOT(TestKernoService)

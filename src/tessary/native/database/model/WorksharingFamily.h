@@ -1,17 +1,16 @@
 // Worksharing, model paths, cloud values and links.
-// Each adds nothing to its base but its runtime class (NativeFamily.h).
+// Each adds nothing to its base but its runtime class (NativeFamily.h). The cloud values and the
+// synchronisation options, which carry data, are in their own headers under worksharing/.
 #pragma once
 
+#include "tessary/native/database/worksharing/CloudValues.h"
+#include "tessary/native/database/worksharing/SynchronizeWithCentralOptions.h"
 #include "tessary/native/fundil/NativeFamily.h"
 
 namespace Norvale::Tessary::Native {
 
 // clang-format off
 TESSARY_NATIVE_VALUE(CADLinkOptions)
-TESSARY_NATIVE_CLONEABLE(CloudFolder)
-TESSARY_NATIVE_CLONEABLE(CloudHub)
-TESSARY_NATIVE_CLONEABLE(CloudModel)
-TESSARY_NATIVE_CLONEABLE(CloudProject)
 TESSARY_NATIVE_CLONEABLE(CoordinationModelElementProperty)
 TESSARY_NATIVE_CLONEABLE(CoordinationModelLinkData)
 TESSARY_NATIVE_CLONEABLE(CoordinationModelLinkOptions)
@@ -27,7 +26,6 @@ TESSARY_NATIVE_SUBCLASS(ServerPath, ModelPath)
 TESSARY_NATIVE_ROOT(RelinquishOptions)
 TESSARY_NATIVE_CLONEABLE(RelinquishedItems)
 TESSARY_NATIVE_ROOT(ReloadLatestOptions)
-TESSARY_NATIVE_ROOT(SynchronizeWithCentralOptions)
 TESSARY_NATIVE_VALUE(TsyLinkDisplaySettings)
 TESSARY_NATIVE_VALUE(TessaryLinkOptions)
 TESSARY_NATIVE_ROOT(TransactWithCentralOptions)
