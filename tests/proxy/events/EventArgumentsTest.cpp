@@ -418,6 +418,28 @@ TEST_F(EventArguments, ACancelledPreEventStopsTheOperationAndItsPostEventSaysSo)
   EXPECT_EQ(closedIds, (std::vector<int32_t>{id, id}));
 }
 
+TEST_F(EventArguments, AFamilyDocumentIsCreatedThroughTheSameEvents) {
+  std::vector<std::string> seen;
+  bool cancel = true;
+  application->add_DocumentCreating({[&](Ref<Object>, Ref<P::DocumentCreatingEventArgsProxy> args) {
+    seen.push_back(args->get_Template().toUtf8() +
+                   (args->get_DocumentType() == P::DocumentTypeProxy::Family ? " family" : " other"));
+    if (cancel) args->Cancel();
+  }});
+  application->add_DocumentCreated({[&](Ref<Object>, Ref<P::DocumentCreatedEventArgsProxy> args) {
+    seen.push_back(args->get_Status() == P::TessaryAPIEventStatusProxy::Succeeded ? "made" : "cancelled");
+  }});
+  const auto documents = app.getDocuments().size();
+  EXPECT_EQ(app.newFamilyDocument(N::AString(L"/templates/Door.ftmpl")), nullptr);
+  EXPECT_EQ(app.getDocuments().size(), documents);
+  cancel = false;
+  N::ADocument* family = app.newFamilyDocument(N::AString(L"/templates/Door.ftmpl"));
+  ASSERT_NE(family, nullptr);
+  EXPECT_EQ(app.getDocuments().size(), documents + 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"/templates/Door.ftmpl family", "cancelled", "/templates/Door.ftmpl family",
+                                            "made"}));
+}
+
 TEST_F(EventArguments, APrintSettingThatDiesReadsNullFromTheArgumentsThatNameIt) {
   auto setting = std::make_unique<N::InSessionPrintSetting>(document);
   N::DocumentPrintingEventArgs printing(setup(), N::Arr<N::ElementId>(), setting.get());

@@ -70,12 +70,18 @@ void TessaryApplication::drainLoop(std::chrono::milliseconds interval) {
 }
 
 ADocument* TessaryApplication::createDocument(const AString& title) {
-  DocumentCreatingEventArgs creating(this, AString(), DocumentType::Project);
+  return createRaisingEvents(AString(), DocumentType::Project,
+                             [&] { return std::make_unique<ADocument>(title, this); });
+}
+
+ADocument* TessaryApplication::createRaisingEvents(const AString& templateName, DocumentType type,
+                                                   const std::function<std::unique_ptr<ADocument>()>& make) {
+  DocumentCreatingEventArgs creating(this, templateName, type);
   creating.raiseEvent();
   ADocument* document = nullptr;
   TessaryAPIEventStatus status = TessaryAPIEventStatus::Cancelled;
   if (!creating.isCancelled()) {
-    document = documents_.emplace_back(std::make_unique<ADocument>(title, this)).get();
+    document = documents_.emplace_back(make()).get();
     status = TessaryAPIEventStatus::Succeeded;
   }
   DocumentCreatedEventArgs created(EventSetup{.raiser = this, .document = document}, status);
@@ -102,10 +108,11 @@ ADocument* TessaryApplication::openDocument(const AString& pathName) {
 
 ADocument* TessaryApplication::newFamilyDocument(const AString& templateFileName, bool inPlace) {
   if (templateFileName.empty()) throw ArgumentException(here(), "The family template file name is empty.");
-  std::wstring title = L"Family" + std::to_wstring(++familyCount_);
-  documents_.push_back(std::make_unique<ADocument>(AString(std::wstring_view(title)), this,
-                                                   inPlace ? DocumentKind::InPlaceFamily : DocumentKind::Family));
-  return documents_.back().get();
+  return createRaisingEvents(templateFileName, DocumentType::Family, [&] {
+    std::wstring title = L"Family" + std::to_wstring(++familyCount_);
+    return std::make_unique<ADocument>(AString(std::wstring_view(title)), this,
+                                       inPlace ? DocumentKind::InPlaceFamily : DocumentKind::Family);
+  });
 }
 
 bool TessaryApplication::ownsDocument(const ADocument* document) const noexcept {

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -36,6 +37,7 @@
 namespace Norvale::Tessary::Native {
 
 class ADocument;
+enum class DocumentType : std::int32_t;
 
 struct ApplicationSettings {
   std::size_t hospiceSlots = 1024;
@@ -75,7 +77,8 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   // DocumentCreated with the outcome. Null when cancelled.
   ADocument* createDocument(const AString& title);
   // A new family document from a template: its title is "Family" and a number; ArgumentException for an empty
-  // template name. An in-place family is edited inside a project and is made with inPlace true.
+  // template name. An in-place family is edited inside a project and is made with inPlace true. Raises the
+  // same two events as createDocument, with the template's name; null when cancelled.
   ADocument* newFamilyDocument(const AString& templateFileName, bool inPlace = false);
   // Opens, as a new document, a file that a document of this application was saved to: DocumentOpening
   // (which handlers may cancel), then DocumentOpened. Null when cancelled; ArgumentException for a path that
@@ -111,6 +114,9 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   std::uint32_t setAPILimitation(std::uint32_t limitation) noexcept { return std::exchange(limitation_, limitation); }
 
  private:
+  // DocumentCreating, then the document that make builds unless a handler cancelled, then DocumentCreated.
+  ADocument* createRaisingEvents(const AString& templateName, DocumentType type,
+                                 const std::function<std::unique_ptr<ADocument>()>& make);
   void requireSavable(ADocument* document) const;
   void destroyDocument(ADocument* document);
 
