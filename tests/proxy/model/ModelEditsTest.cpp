@@ -7,6 +7,7 @@
 #include "tessary/proxy/model/APICurveArrayProxy.h"
 #include "tessary/proxy/model/APIDefinitionProxy.h"
 #include "tessary/proxy/model/APIFamilyItemFactoryProxy.h"
+#include "tessary/proxy/model/APIFilteredElementCollectorProxy.h"
 #include "tessary/proxy/model/APIPaperSizeSetProxy.h"
 #include "tessary/proxy/model/APIParameterProxy.h"
 #include "tessary/proxy/model/APIPrintManagerProxy.h"
@@ -371,4 +372,42 @@ TEST_F(ModelTest, ApplicationMembersTranslateFailuresWithoutReceiverCheck) {
   ASSERT_FALSE(N::recordedWarnings().empty());
   EXPECT_EQ(N::recordedWarnings().back().message, "watch this");
   EXPECT_EQ(N::JournalData::comments().back().text, "for the record");
+}
+
+TEST_F(ModelTest, CollectorsAreMadeForTheirScopeAndOwned) {
+  using Scope = N::FilteredElementCollector::Scope;
+  Ref<P::DocumentProxy> document = proxyOf(project);
+  auto id = [](int64_t v) { return gcnew<P::ElementIdProxy>(v); };
+  auto ids = gcnew<System::List<Ref<P::ElementIdProxy>>>();
+  for (int64_t v : {7, 5}) ids->Add(id(v));
+  struct Case {
+    Ref<P::FilteredElementCollectorProxy> collector;
+    Scope scope;
+    std::vector<N::ElementId> scopeIds;
+  };
+  const Case cases[] = {
+      {gcnew<P::FilteredElementCollectorProxy>(document), Scope::Document, {}},
+      {gcnew<P::FilteredElementCollectorProxy>(document, id(3)), Scope::View, {N::ElementId(3)}},
+      {gcnew<P::FilteredElementCollectorProxy>(document, id(3), id(9)),
+       Scope::LinkedView,
+       {N::ElementId(3), N::ElementId(9)}},
+      {gcnew<P::FilteredElementCollectorProxy>(document, ids), Scope::Ids, {N::ElementId(7), N::ElementId(5)}},
+  };
+  for (const Case& c : cases) {
+    N::FilteredElementCollector* native = c.collector->getNativeObjectAsFilteredElementCollector();
+    EXPECT_TRUE(c.collector->ownsNativeObject());
+    EXPECT_EQ(native->getDocument(), project);
+    EXPECT_EQ(native->getScope(), c.scope);
+    EXPECT_EQ(native->getScopeIds(), c.scopeIds);
+    c.collector->Dispose();
+    EXPECT_FALSE(c.collector->get_IsValidObject());
+  }
+
+  using Ids = System::ICollection<Ref<P::ElementIdProxy>>;
+  auto paramOf = [](auto make) { return caught<P::ArgumentNullExceptionProxy>(make).get_ParamName(); };
+  EXPECT_EQ(paramOf([&] { gcnew<P::FilteredElementCollectorProxy>(Ref<P::DocumentProxy>()); }), "document");
+  EXPECT_EQ(paramOf([&] { gcnew<P::FilteredElementCollectorProxy>(document, Ref<P::ElementIdProxy>()); }), "viewId");
+  EXPECT_EQ(paramOf([&] { gcnew<P::FilteredElementCollectorProxy>(document, id(3), Ref<P::ElementIdProxy>()); }),
+            "linkId");
+  EXPECT_EQ(paramOf([&] { gcnew<P::FilteredElementCollectorProxy>(document, Ref<Ids>()); }), "elementIds");
 }

@@ -1,10 +1,11 @@
-// The proxies of element filters, filter rules, rule evaluators, value providers, the collector and its iterators:
+// The proxies of element filters, filter rules, rule evaluators, value providers and the collector's iterators:
 // classes with lifetime and identity but no members, one line each (ProxyFamily.h). Their registrations stand in
-// FilterFamily.cpp.
+// FilterFamily.cpp. The collector, which add-ins construct, has a file of its own.
 #pragma once
 
 #include "tessary/native/database/model/FilterFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
+#include "tessary/proxy/model/APIFilteredElementCollectorProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -69,7 +70,6 @@ TESSARY_DERIVED_PROXY(FilterStringLessOrEqualProxy, FilterStringLessOrEqual, Fil
 TESSARY_DERIVED_PROXY(FilterStringLessProxy, FilterStringLess, FilterStringRuleEvaluatorProxy, "DB", Registry)
 TESSARY_WEAK_OR_OWNED_PROXY(FilterableValueProviderProxy, FilterableValueProvider, "DB", Registry)
 TESSARY_DERIVED_PROXY(ParameterValueProviderProxy, ParameterValueProvider, FilterableValueProviderProxy, "DB", Registry)
-TESSARY_WEAK_OR_OWNED_PROXY(FilteredElementCollectorProxy, FilteredElementCollector, "DB", NewProxy)
 TESSARY_OWNED_ONLY_PROXY(FilteredElementIdIteratorProxy, FilteredElementIdIterator, "DB", Copy)
 TESSARY_OWNED_ONLY_PROXY(FilteredElementIteratorProxy, FilteredElementIterator, "DB", Copy)
 TESSARY_WEAK_OR_OWNED_PROXY(ParameterFilterRuleFactoryProxy, ParameterFilterRuleFactory, "DB")

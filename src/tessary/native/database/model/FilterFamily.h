@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tessary/native/database/filters/ElementFilter.h"
+#include "tessary/native/database/filters/FilteredElementCollector.h"
 #include "tessary/native/fundil/NativeFamily.h"
 
 namespace Norvale::Tessary::Native {
@@ -68,7 +69,6 @@ TESSARY_NATIVE_SUBCLASS(FilterStringLessOrEqual, FilterStringRuleEvaluator)
 TESSARY_NATIVE_SUBCLASS(FilterStringLess, FilterStringRuleEvaluator)
 TESSARY_NATIVE_ROOT(FilterableValueProvider)
 TESSARY_NATIVE_SUBCLASS(ParameterValueProvider, FilterableValueProvider)
-TESSARY_NATIVE_ROOT(FilteredElementCollector)
 TESSARY_NATIVE_COPYABLE(FilteredElementIdIterator)
 TESSARY_NATIVE_COPYABLE(FilteredElementIterator)
 TESSARY_NATIVE_ROOT(ParameterFilterRuleFactory)
