@@ -14,7 +14,8 @@
 #include "tessary/native/database/services/ExternalService.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
-#include "tessary/proxy/services/APIIExternalServiceProxy.h"
+#include "tessary/proxy/services/APIIMultiServerServiceProxy.h"
+#include "tessary/proxy/services/APIISingleServerServiceProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 

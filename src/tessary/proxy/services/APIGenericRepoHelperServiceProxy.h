@@ -3,7 +3,8 @@
 // may be add-ins, which undo and redo the repository's entries.
 #pragma once
 
-#include "tessary/proxy/services/APIIExternalServiceProxy.h"
+#include "tessary/proxy/services/APIIMultiServerServiceProxy.h"
+#include "tessary/proxy/services/APIISingleServerServiceProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 

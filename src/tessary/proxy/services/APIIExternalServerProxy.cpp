@@ -3,7 +3,6 @@
 namespace Norvale::Tessary::Proxy {
 
 TESSARY_REGISTER_BRIDGE(IExternalServer)
-TESSARY_REGISTER_BRIDGE(IExternalData)
 
 System::Guid IExternalServerNativeWrapper::GetServerId() {
   return shell(this).call(&Native::IExternalServer::getServerId);

@@ -1,4 +1,4 @@
-// Servers and data of external services, as add-ins implement them and as native code calls them.
+// Servers of external services, as add-ins implement them and as native code calls them.
 //
 //   class Celsius : public IExternalServerBase {
 //     System::Guid GetServerId() override;
@@ -8,7 +8,7 @@
 //
 // The five server slots are written once, in ServerBridgeOf, and open the virtual table of every server
 // bridge; a bridge of a derived server interface inherits them and reports its own interface when its add-in
-// object is gone. A server or data object that crossed as a bridge comes back as the same add-in object.
+// object is gone. A server that crossed as a bridge comes back as the same add-in object.
 #pragma once
 
 #include "tessary/native/database/services/ExternalService.h"
@@ -29,9 +29,6 @@ class IExternalServerBase : public virtual ProxyInterfaceBase {
   virtual String GetDescription() = 0;
 };
 
-// A marker: any add-in object that implements it can travel through a service run unchanged.
-class IExternalDataBase : public virtual ProxyInterfaceBase {};
-
 class IExternalServerNativeWrapper
     : public NativeWrapperOf<IExternalServerNativeWrapper, Native::IExternalServer, IExternalServerBase> {
   TESSARY_PROXY_CLASS("DB::ExternalService", IExternalServerNativeWrapper, IExternalServer)
@@ -43,14 +40,6 @@ class IExternalServerNativeWrapper
   String GetName() override;
   String GetVendorId() override;
   String GetDescription() override;
-};
-
-class IExternalDataNativeWrapper
-    : public NativeWrapperOf<IExternalDataNativeWrapper, Native::IExternalData, IExternalDataBase> {
-  TESSARY_PROXY_CLASS("DB::ExternalService", IExternalDataNativeWrapper, IExternalData)
-
- public:
-  using NativeWrapperOf::NativeWrapperOf;
 };
 
 // The five slots of every server bridge.
@@ -83,12 +72,6 @@ class IExternalServerBridge : public ServerBridgeOf<IExternalServerBridge, Nativ
   TESSARY_BRIDGE_CLASS("DB::ExternalService", IExternalServer)
 };
 
-class IExternalDataBridge
-    : public BridgeOf<IExternalDataBridge, Native::IExternalData, IExternalDataBase, IExternalDataNativeWrapper> {
-  TESSARY_BRIDGE_CLASS("DB::ExternalService", IExternalData)
-};
-
 TESSARY_INTERFACE_CONVERTER(IExternalServer)
-TESSARY_INTERFACE_CONVERTER(IExternalData)
 
 }  // namespace Norvale::Tessary::Proxy

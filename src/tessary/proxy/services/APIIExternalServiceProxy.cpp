@@ -3,8 +3,6 @@
 namespace Norvale::Tessary::Proxy {
 
 TESSARY_REGISTER_BRIDGE(IExternalService)
-TESSARY_REGISTER_BRIDGE(ISingleServerService)
-TESSARY_REGISTER_BRIDGE(IMultiServerService)
 
 Ref<ExternalServiceIdProxy> IExternalServiceNativeWrapper::GetServiceId() {
   return shell(this).call(&Native::IExternalService::getServiceId);
@@ -31,12 +29,6 @@ void IExternalServiceNativeWrapper::OnServersChanged(Ref<DocumentProxy> document
                                                      Ref<GuidList> oldServers) {
   shell(this).call(&Native::IExternalService::onServersChanged, required("document", document),
                    optional("cause", cause), required("oldServers", oldServers));
-}
-
-bool IMultiServerServiceNativeWrapper::CanExecute(Ref<IExternalServerBase> server, Ref<DocumentProxy> document,
-                                                  Ref<IExternalDataBase> data) {
-  return shell(this).call(&Native::IMultiServerService::canExecute, required("server", server),
-                          optional("document", document), required("data", data));
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -1,17 +1,18 @@
 // External services as add-ins implement them: the service decides which servers are valid, runs one on the
 // data of a run, and hears when the active servers differ from or change against a document's choice.
 //
-//   class Thermometer : public ISingleServerServiceBase {
+//   class Thermometer : public ISingleServerServiceBase {   // APIISingleServerServiceProxy.h
 //     bool Execute(Ref<IExternalServerBase> server, Ref<DocumentProxy> document, Ref<IExternalDataBase> data) override;
 //     ...
 //   };
 //   ExternalServiceRegistryProxy::RegisterService(gcnew<Thermometer>(), defaultServer, nullptr);
 //
-// The eight service slots are written once, in ServiceBridgeOf, for the three service bridges. Servers and
-// data reach the add-in as the add-in's own objects when they crossed as bridges; GUID arrays arrive as new
-// lists, so what the add-in does to them stays with the add-in.
+// The eight service slots are written once, in ServiceBridgeOf, for every service bridge (this one, the single-server
+// and the multi-server). Servers and data reach the add-in as the add-in's own objects when they crossed as bridges;
+// GUID arrays arrive as new lists, so what the add-in does to them stays with the add-in.
 #pragma once
 
+#include "tessary/proxy/services/APIIExternalDataProxy.h"
 #include "tessary/proxy/services/APIIExternalServerProxy.h"
 #include "tessary/runtime/List.h"
 
@@ -35,18 +36,6 @@ class IExternalServiceBase : public virtual ProxyInterfaceBase {
                                 Ref<GuidList> oldServers) = 0;
 };
 
-class ISingleServerServiceBase : public virtual IExternalServiceBase {
- public:
-  using ManagedBase = IExternalServiceBase;
-};
-
-class IMultiServerServiceBase : public virtual IExternalServiceBase {
- public:
-  using ManagedBase = IExternalServiceBase;
-  virtual bool CanExecute(Ref<IExternalServerBase> server, Ref<DocumentProxy> document,
-                          Ref<IExternalDataBase> data) = 0;
-};
-
 class IExternalServiceNativeWrapper
     : public NativeWrapperOf<IExternalServiceNativeWrapper, Native::IExternalService, IExternalServiceBase> {
   TESSARY_PROXY_CLASS("DB::ExternalService", IExternalServiceNativeWrapper, IExternalService)
@@ -61,26 +50,6 @@ class IExternalServiceNativeWrapper
   bool Execute(Ref<IExternalServerBase> server, Ref<DocumentProxy> document, Ref<IExternalDataBase> data) override;
   DisparityResponseProxy OnServersDisparity(Ref<DocumentProxy> document, Ref<GuidList> oldServers) override;
   void OnServersChanged(Ref<DocumentProxy> document, ServerChangeCauseProxy cause, Ref<GuidList> oldServers) override;
-};
-
-class ISingleServerServiceNativeWrapper
-    : public DerivedProxy<ISingleServerServiceNativeWrapper, Native::ISingleServerService,
-                          IExternalServiceNativeWrapper>,
-      public virtual ISingleServerServiceBase {
-  TESSARY_PROXY_CLASS("DB::ExternalService", ISingleServerServiceNativeWrapper, ISingleServerService)
-
- public:
-  using DerivedProxy::DerivedProxy;
-};
-
-class IMultiServerServiceNativeWrapper
-    : public DerivedProxy<IMultiServerServiceNativeWrapper, Native::IMultiServerService, IExternalServiceNativeWrapper>,
-      public virtual IMultiServerServiceBase {
-  TESSARY_PROXY_CLASS("DB::ExternalService", IMultiServerServiceNativeWrapper, IMultiServerService)
-
- public:
-  using DerivedProxy::DerivedProxy;
-  bool CanExecute(Ref<IExternalServerBase> server, Ref<DocumentProxy> document, Ref<IExternalDataBase> data) override;
 };
 
 // The eight slots of every service bridge.
@@ -124,22 +93,5 @@ class IExternalServiceBridge : public ServiceBridgeOf<IExternalServiceBridge, Na
                                                       IExternalServiceBase, IExternalServiceNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB::ExternalService", IExternalService)
 };
-
-class ISingleServerServiceBridge : public ServiceBridgeOf<ISingleServerServiceBridge, Native::ISingleServerService,
-                                                          ISingleServerServiceBase, ISingleServerServiceNativeWrapper> {
-  TESSARY_BRIDGE_CLASS("DB::ExternalService", ISingleServerService)
-};
-
-class IMultiServerServiceBridge : public ServiceBridgeOf<IMultiServerServiceBridge, Native::IMultiServerService,
-                                                         IMultiServerServiceBase, IMultiServerServiceNativeWrapper> {
-  TESSARY_BRIDGE_CLASS("DB::ExternalService", IMultiServerService)
-
-  bool canExecute_(Native::IExternalServer* server, Native::ADocument* document, Native::IExternalData* data) override {
-    return slot().call<bool>(&IMultiServerServiceBase::CanExecute, server, document, data);
-  }
-};
-
-TESSARY_INTERFACE_CONVERTER(ISingleServerService)
-TESSARY_INTERFACE_CONVERTER(IMultiServerService)
 
 }  // namespace Norvale::Tessary::Proxy

@@ -1,6 +1,5 @@
-// The KVX importer and Vistamod exporter servers. An importer works on the native import record directly and
-// never owns it; an exporter sees private clones of the export options, so its changes stay its own.
-// Validation hands the add-in an out string that starts null: a null left there leaves the native message.
+// The Vistamod exporter server. An exporter sees private clones of the export options, so its changes stay its
+// own. Validation hands the add-in an out string that starts null: a null left there leaves the native message.
 #pragma once
 
 #include "tessary/native/database/services/ServerInterfaces.h"
@@ -9,12 +8,6 @@
 
 namespace Norvale::Tessary::Proxy {
 
-class IKVXImporterServerBase : public virtual IExternalServerBase {
- public:
-  using ManagedBase = IExternalServerBase;
-  virtual bool ImportKVX(Ref<KVXImporterServiceDataProxy> data) = 0;
-};
-
 class IVistamodExporterBase : public virtual IExternalServerBase {
  public:
   using ManagedBase = IExternalServerBase;
@@ -22,16 +15,6 @@ class IVistamodExporterBase : public virtual IExternalServerBase {
                       Ref<VistamodExportOptionsProxy> options) = 0;
   virtual bool ValidateExportOptions(Ref<DocumentProxy> document, String folder, String name,
                                      Ref<VistamodExportOptionsProxy> options, String& exceptionMessage) = 0;
-};
-
-class IKVXImporterServerNativeWrapper
-    : public DerivedProxy<IKVXImporterServerNativeWrapper, Native::IKVXImporterServer, IExternalServerNativeWrapper>,
-      public virtual IKVXImporterServerBase {
-  TESSARY_PROXY_CLASS("DB", IKVXImporterServerNativeWrapper, IKVXImporterServer)
-
- public:
-  using DerivedProxy::DerivedProxy;
-  bool ImportKVX(Ref<KVXImporterServiceDataProxy> data) override;
 };
 
 class IVistamodExporterNativeWrapper
@@ -45,15 +28,6 @@ class IVistamodExporterNativeWrapper
               Ref<VistamodExportOptionsProxy> options) override;
   bool ValidateExportOptions(Ref<DocumentProxy> document, String folder, String name,
                              Ref<VistamodExportOptionsProxy> options, String& exceptionMessage) override;
-};
-
-class IKVXImporterServerBridge : public ServerBridgeOf<IKVXImporterServerBridge, Native::IKVXImporterServer,
-                                                       IKVXImporterServerBase, IKVXImporterServerNativeWrapper> {
-  TESSARY_BRIDGE_CLASS("DB", IKVXImporterServer)
-
-  bool importKVX_(Native::KVXImporterServiceData* data) override {
-    return slot().call<bool>(&IKVXImporterServerBase::ImportKVX, data);
-  }
 };
 
 class IVistamodExporterBridge : public ServerBridgeOf<IVistamodExporterBridge, Native::IVistamodExporter,

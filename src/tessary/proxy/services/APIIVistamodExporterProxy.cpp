@@ -1,13 +1,8 @@
-#include "tessary/proxy/services/APIImportExportServerProxies.h"
+#include "tessary/proxy/services/APIIVistamodExporterProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
-TESSARY_REGISTER_BRIDGE(IKVXImporterServer)
 TESSARY_REGISTER_BRIDGE(IVistamodExporter)
-
-bool IKVXImporterServerNativeWrapper::ImportKVX(Ref<KVXImporterServiceDataProxy> data) {
-  return shell(this).call(&Native::IKVXImporterServer::importKVX, required("data", data));
-}
 
 void IVistamodExporterNativeWrapper::Export(Ref<DocumentProxy> document, String folder, String name,
                                             Ref<VistamodExportOptionsProxy> options) {
