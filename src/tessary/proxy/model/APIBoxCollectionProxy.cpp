@@ -32,7 +32,7 @@ BindingProxy::BindingProxy(System::Ref<CategorySetProxy> categories) : categorie
 
 // --- ElementArrayProxy ----------------------------------------------------------------------------------------
 
-ElementArrayProxy::ElementArrayProxy() : CollectionProxyBase(new Container()) {}
+ElementArrayProxy::ElementArrayProxy() : ElementArrayProxy(new Container()) {}
 
 int32_t ElementArrayProxy::get_Size() {
   return TessaryDBAPIUtilityManaged::limit_cast<int, int>(container().size(), "int", __FILE__, __LINE__);

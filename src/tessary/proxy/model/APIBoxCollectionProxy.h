@@ -37,6 +37,12 @@ class CollectionProxyBase : public APIObjectProxy {
   // InvalidOperationExceptionProxy "Collection is read-only" for a read-only collection.
   void requireWritable(const FunctionId& member) const;
   void changed() noexcept { ++version_; }
+  // The contents, once the collection is known to be alive; a disposed collection raises instead.
+  template <class Container>
+  Container& alive(Container* container) const {
+    (void)getValidPointer();
+    return *container;
+  }
   [[noreturn]] static void throwNullItem(const FunctionId& member, const char* parameter);
 
  private:
@@ -121,7 +127,7 @@ class BoxSetProxy : public CollectionProxyBase, public System::IEnumerable {
   using Container = Native::crs_impl::Set<Box>;
   using Iterator = BoxIteratorProxy<Self>;
 
-  BoxSetProxy() : CollectionProxyBase(new Container()) {}
+  BoxSetProxy() : BoxSetProxy(new Container()) {}
 
   int32_t get_Size() {
     return TessaryDBAPIUtilityManaged::limit_cast<int, unsigned int>(static_cast<unsigned int>(container().size()),
@@ -156,13 +162,15 @@ class BoxSetProxy : public CollectionProxyBase, public System::IEnumerable {
   System::Ref<Iterator> ForwardIterator() { return System::gcnew<Iterator>(self()); }
   System::Ref<System::IEnumerator> GetEnumerator() override { return ForwardIterator(); }
 
-  Container& container() const { return *nativeAs<Container>(); }
+  Container& container() const { return alive(m_pContainer); }
   static System::Ref<T> currentOf(const Box& box) { return apiConvertToManaged(box); }
 
  protected:
   explicit BoxSetProxy(NullReceiverTag tag) noexcept : CollectionProxyBase(tag) {}
 
  private:
+  explicit BoxSetProxy(Container* container) : CollectionProxyBase(container), m_pContainer(container) {}
+  Container* m_pContainer = nullptr;  // owned through the base, which frees it
   System::Ref<Self> self() { return System::ref(static_cast<Self*>(this)); }
 };
 
@@ -177,7 +185,7 @@ class BoxMapProxy : public CollectionProxyBase, public System::IEnumerable {
   using Key = APIUnmanagedBoxes::Handle<K>;
   using Value = APIUnmanagedBoxes::Handle<V>;
 
-  BoxMapProxy() : CollectionProxyBase(new Container()) {}
+  BoxMapProxy() : BoxMapProxy(new Container()) {}
   explicit BoxMapProxy(NullReceiverTag tag) noexcept : CollectionProxyBase(tag) {}
 
   int32_t get_Size() {
@@ -225,12 +233,14 @@ class BoxMapProxy : public CollectionProxyBase, public System::IEnumerable {
   System::Ref<Iterator> ForwardIterator() { return System::gcnew<Iterator>(System::ref(static_cast<Self*>(this))); }
   System::Ref<System::IEnumerator> GetEnumerator() override { return ForwardIterator(); }
 
-  Container& container() const { return *nativeAs<Container>(); }
+  Container& container() const { return alive(m_pContainer); }
   static Value currentOf(const typename Container::value_type& entry) { return apiConvertToManaged(entry.second); }
   static Key keyOf(const typename Container::value_type& entry) { return apiConvertToManaged(entry.first); }
 
  private:
+  explicit BoxMapProxy(Container* container) : CollectionProxyBase(container), m_pContainer(container) {}
   [[noreturn]] static void throwMissingKey(const FunctionId& member);
+  Container* m_pContainer = nullptr;  // owned through the base, which frees it
 };
 
 void throwMissingKeyOf(const FunctionId& member);

@@ -29,11 +29,13 @@ class ElementArrayProxy final : public CollectionProxyBase, public System::IEnum
   System::Ref<Iterator> ForwardIterator();
   System::Ref<System::IEnumerator> GetEnumerator() override { return ForwardIterator(); }
 
-  Container& container() const { return *nativeAs<Container>(); }
+  Container& container() const { return alive(m_pContainer); }
   static System::Ref<ElementProxy> currentOf(const Box& box) { return apiConvertToManaged(box); }
 
  private:
+  explicit ElementArrayProxy(Container* container) : CollectionProxyBase(container), m_pContainer(container) {}
   void requireIndex(int32_t index, int32_t limit, const FunctionId& member);
+  Container* m_pContainer = nullptr;  // owned through the base, which frees it
 };
 using ElementArrayIteratorProxy = ElementArrayProxy::Iterator;
 
