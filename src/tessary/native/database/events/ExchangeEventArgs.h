@@ -112,67 +112,65 @@ class ViewPrintedEventArgs : public RaisedAs<ViewPrintedEventArgs, TessaryAPIPos
 
 // --- Import and export --------------------------------------------------------------------------------------
 
-class FileImportingEventArgs : public RaisedAs<FileImportingEventArgs, TessaryAPIPreDocEventArgs> {
-  TESSARY_NATIVE_CLASS(FileImportingEventArgs, TessaryAPIPreDocEventArgs)
-
+// The file that an import or export reads or writes, and its format.
+class ExchangedFile {
  public:
-  FileImportingEventArgs(const EventSetup& setup, AString path, ImportExportFileFormat format)
-      : RaisedAs(setup), path_(std::move(path)), format_(format) {}
   const AString& getPath() const noexcept { return path_; }
   ImportExportFileFormat getFormat() const noexcept { return format_; }
+
+ protected:
+  ExchangedFile(AString path, ImportExportFileFormat format) : path_(std::move(path)), format_(format) {}
 
  private:
   AString path_;
   ImportExportFileFormat format_;
 };
 
-class FileImportedEventArgs : public RaisedAs<FileImportedEventArgs, TessaryAPIPostDocEventArgs> {
+class FileImportingEventArgs : public RaisedAs<FileImportingEventArgs, TessaryAPIPreDocEventArgs>,
+                               public ExchangedFile {
+  TESSARY_NATIVE_CLASS(FileImportingEventArgs, TessaryAPIPreDocEventArgs)
+
+ public:
+  FileImportingEventArgs(const EventSetup& setup, AString path, ImportExportFileFormat format)
+      : RaisedAs(setup), ExchangedFile(std::move(path), format) {}
+};
+
+class FileImportedEventArgs : public RaisedAs<FileImportedEventArgs, TessaryAPIPostDocEventArgs>, public ExchangedFile {
   TESSARY_NATIVE_CLASS(FileImportedEventArgs, TessaryAPIPostDocEventArgs)
 
  public:
   FileImportedEventArgs(const EventSetup& setup, TessaryAPIEventStatus status, AString path,
                         ImportExportFileFormat format, ElementId importedInstanceId)
-      : RaisedAs(setup, status), path_(std::move(path)), format_(format), importedInstanceId_(importedInstanceId) {}
-  const AString& getPath() const noexcept { return path_; }
-  ImportExportFileFormat getFormat() const noexcept { return format_; }
+      : RaisedAs(setup, status), ExchangedFile(std::move(path), format), importedInstanceId_(importedInstanceId) {}
   ElementId getImportedInstanceId() const noexcept { return importedInstanceId_; }
 
  private:
-  AString path_;
-  ImportExportFileFormat format_;
   ElementId importedInstanceId_;
 };
 
-class FileExportingEventArgs : public RaisedAs<FileExportingEventArgs, TessaryAPIPreDocEventArgs> {
+class FileExportingEventArgs : public RaisedAs<FileExportingEventArgs, TessaryAPIPreDocEventArgs>,
+                               public ExchangedFile {
   TESSARY_NATIVE_CLASS(FileExportingEventArgs, TessaryAPIPreDocEventArgs)
 
  public:
   FileExportingEventArgs(const EventSetup& setup, AString path, ImportExportFileFormat format, bool background)
-      : RaisedAs(setup), path_(std::move(path)), format_(format), background_(background) {}
-  const AString& getPath() const noexcept { return path_; }
-  ImportExportFileFormat getFormat() const noexcept { return format_; }
+      : RaisedAs(setup), ExchangedFile(std::move(path), format), background_(background) {}
   bool getBackgroundOperation() const noexcept { return background_; }
 
  private:
-  AString path_;
-  ImportExportFileFormat format_;
   bool background_;
 };
 
-class FileExportedEventArgs : public RaisedAs<FileExportedEventArgs, TessaryAPIPostDocEventArgs> {
+class FileExportedEventArgs : public RaisedAs<FileExportedEventArgs, TessaryAPIPostDocEventArgs>, public ExchangedFile {
   TESSARY_NATIVE_CLASS(FileExportedEventArgs, TessaryAPIPostDocEventArgs)
 
  public:
   FileExportedEventArgs(const EventSetup& setup, TessaryAPIEventStatus status, AString path,
                         ImportExportFileFormat format, bool background)
-      : RaisedAs(setup, status), path_(std::move(path)), format_(format), background_(background) {}
-  const AString& getPath() const noexcept { return path_; }
-  ImportExportFileFormat getFormat() const noexcept { return format_; }
+      : RaisedAs(setup, status), ExchangedFile(std::move(path), format), background_(background) {}
   bool getBackgroundOperation() const noexcept { return background_; }
 
  private:
-  AString path_;
-  ImportExportFileFormat format_;
   bool background_;
 };
 

@@ -127,6 +127,14 @@ void SpacingRule::setBeltMeasurement(double measurement) {
   state_.hasBeltMeasurement = true;
 }
 
+void SpacingRule::placeGridlines(double rotation, double offset) {
+  checkFinite(rotation, "The rotation must be a finite angle.");
+  state_.gridlinesRotation = rotation;
+  checkFinite(offset, "The offset must be finite.");
+  state_.offset = offset;
+  regenerate();
+}
+
 void SpacingRule::setLayoutFixedDistance(double distance, SpacingRuleJustification justification, double rotation,
                                          double offset) {
   record();
@@ -135,11 +143,7 @@ void SpacingRule::setLayoutFixedDistance(double distance, SpacingRuleJustificati
   state_.distance = distance;
   checkJustification(justification);
   state_.justification = justification;
-  checkFinite(rotation, "The rotation must be a finite angle.");
-  state_.gridlinesRotation = rotation;
-  checkFinite(offset, "The offset must be finite.");
-  state_.offset = offset;
-  regenerate();
+  placeGridlines(rotation, offset);
 }
 
 void SpacingRule::setLayoutFixedNumber(std::int32_t number, SpacingRuleJustification justification, double rotation,
@@ -150,11 +154,7 @@ void SpacingRule::setLayoutFixedNumber(std::int32_t number, SpacingRuleJustifica
   state_.number = number;
   checkJustification(justification);
   state_.justification = justification;
-  checkFinite(rotation, "The rotation must be a finite angle.");
-  state_.gridlinesRotation = rotation;
-  checkFinite(offset, "The offset must be finite.");
-  state_.offset = offset;
-  regenerate();
+  placeGridlines(rotation, offset);
 }
 
 void SpacingRule::setLayoutMaximumSpacing(double distance, double rotation, double offset) {
@@ -162,11 +162,7 @@ void SpacingRule::setLayoutMaximumSpacing(double distance, double rotation, doub
   state_.layout = SpacingRuleLayout::MaximumSpacing;
   checkDistance(distance);
   state_.distance = distance;
-  checkFinite(rotation, "The rotation must be a finite angle.");
-  state_.gridlinesRotation = rotation;
-  checkFinite(offset, "The offset must be finite.");
-  state_.offset = offset;
-  regenerate();
+  placeGridlines(rotation, offset);
 }
 
 void SpacingRule::setLayoutMinimumSpacing(double distance, double rotation, double offset) {
@@ -174,11 +170,7 @@ void SpacingRule::setLayoutMinimumSpacing(double distance, double rotation, doub
   state_.layout = SpacingRuleLayout::MinimumSpacing;
   checkDistance(distance);
   state_.distance = distance;
-  checkFinite(rotation, "The rotation must be a finite angle.");
-  state_.gridlinesRotation = rotation;
-  checkFinite(offset, "The offset must be finite.");
-  state_.offset = offset;
-  regenerate();
+  placeGridlines(rotation, offset);
 }
 
 void SpacingRule::setLayoutNone() {

@@ -101,6 +101,8 @@ class SpacingRule : public AObject, public ReferenceableClass {
   friend class DividedSurface;
   void record();  // remembers the state for a rollback, once per change
   void checkDistance(double distance) const;
+  // The rotation and offset that every layout takes, then the gridlines again.
+  void placeGridlines(double rotation, double offset);
   void regenerate() const;
 
   DividedSurface* surface_;
