@@ -33,6 +33,7 @@ namespace Norvale::Tessary::Native {
 
 class ADocument;
 class APIEventFirewall;
+class ITransientElementMaker;
 class TessaryApplication;
 class TransactionScope;
 class Transaction;
@@ -113,6 +114,11 @@ class ADocument : public AObject, public ReferenceableClass {
   std::size_t elementCount() const noexcept { return elements_.size(); }
   Arr<ElementId> getElementIds() const;
 
+  // Runs the maker; the elements it adds are marked transient (see DocumentCallbacks.h). ArgumentException
+  // for a null maker.
+  void makeTransientElements(ITransientElementMaker* maker);
+  bool isTransient(ElementId id) const noexcept { return transient_.find(id) != transient_.end(); }
+
   // The open transaction, or null; sub-transactions open inside it don't count.
   Transaction* getOpenTransaction() const noexcept;
   bool isModifiable() const noexcept { return !frames_.empty(); }
@@ -180,6 +186,7 @@ class ADocument : public AObject, public ReferenceableClass {
   std::vector<Frame> frames_;
   std::uint32_t limitation_ = 0;
   APIEventFirewall* firewall_ = nullptr;
+  crs_impl::Set<ElementId> transient_;
   ObserverTable observers_;  // last: observers are released before the rest of the document goes
 };
 
