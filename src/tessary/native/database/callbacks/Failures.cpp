@@ -42,14 +42,14 @@ void FailuresAccessor::deleteAllWarnings() {
   std::erase_if(failures_, [](const FailureMessage& f) { return f.getSeverity() == FailureSeverity::Warning; });
 }
 
-FailureHandlingOptions& FailureHandlingOptions::setFailuresPreprocessor(Owner<IFailuresPreprocessor>& preprocessor) {
+FailureHandlingOptions* FailureHandlingOptions::setFailuresPreprocessor(Owner<IFailuresPreprocessor>& preprocessor) {
   preprocessor_ = RefPtr<IFailuresPreprocessor>(preprocessor.relinquish());
-  return *this;
+  return this;
 }
 
-FailureHandlingOptions& FailureHandlingOptions::setTransactionFinalizer(Owner<ITransactionFinalizer>& finalizer) {
+FailureHandlingOptions* FailureHandlingOptions::setTransactionFinalizer(Owner<ITransactionFinalizer>& finalizer) {
   finalizer_ = RefPtr<ITransactionFinalizer>(finalizer.relinquish());
-  return *this;
+  return this;
 }
 
 FailuresProcessingEventArgs::FailuresProcessingEventArgs(FailuresAccessor* accessor)
@@ -59,6 +59,47 @@ FailuresProcessingEventArgs::FailuresProcessingEventArgs(FailuresAccessor* acces
 EventDispatcher<MutableEventPolicy>& FailuresProcessingEventArgs::getDispatcherStatic() {
   static auto* const dispatcher = new EventDispatcher<MutableEventPolicy>;
   return *dispatcher;
+}
+
+EditScope::EditScope(ADocument* document, AString name) : document_(document), name_(std::move(name)) {
+  if (!document) throw ArgumentException(here(), "The document is null.");
+}
+EditScope::~EditScope() { delete transaction_; }  // an open transaction rolls back as it goes
+
+void EditScope::start() {
+  if (transaction_) throw InvalidOperationException(here(), "The edit scope is active already.");
+  auto* transaction = new Transaction(document_, name_);
+  try {
+    transaction->start();
+  } catch (...) {
+    delete transaction;
+    throw;
+  }
+  transaction_ = transaction;
+}
+
+bool EditScope::isActive() const noexcept { return transaction_ != nullptr; }
+
+void EditScope::commit(Owner<IFailuresPreprocessor>& preprocessor) {
+  if (!transaction_) throw InvalidOperationException(here(), "The edit scope is not active.");
+  FailureHandlingOptions options = transaction_->getFailureHandlingOptions();
+  transaction_->setFailureHandlingOptions(*options.setFailuresPreprocessor(preprocessor));
+  Transaction* transaction = std::exchange(transaction_, nullptr);
+  struct Delete {
+    Transaction* t;
+    ~Delete() { delete t; }
+  } done{transaction};
+  transaction->commit();
+}
+
+void EditScope::cancel() {
+  if (!transaction_) throw InvalidOperationException(here(), "The edit scope is not active.");
+  Transaction* transaction = std::exchange(transaction_, nullptr);
+  struct Delete {
+    Transaction* t;
+    ~Delete() { delete t; }
+  } done{transaction};
+  transaction->rollBack();
 }
 
 void TessaryApplication::registerFailuresProcessor(Owner<IFailuresProcessor>& processor) {

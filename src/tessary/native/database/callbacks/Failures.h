@@ -4,7 +4,7 @@
 //   Transaction transaction(document, AString(L"Join walls"));
 //   Owner<IFailuresPreprocessor> keep(new KeepWarnings);
 //   FailureHandlingOptions options = transaction.getFailureHandlingOptions();
-//   transaction.setFailureHandlingOptions(options.setFailuresPreprocessor(keep));
+//   transaction.setFailureHandlingOptions(*options.setFailuresPreprocessor(keep));
 //   transaction.start();
 //   transaction.postFailure(FailureMessage(FailureSeverity::Warning, AString(L"Walls overlap")));
 //   transaction.commit();
@@ -129,14 +129,38 @@ class FailureHandlingOptions : public AObject, public ReferenceableClass {
   FailureHandlingOptions* copy() const { return new FailureHandlingOptions(*this); }
 
   // Each takes the owner's object (an empty owner clears it) and returns these options.
-  FailureHandlingOptions& setFailuresPreprocessor(Owner<IFailuresPreprocessor>& preprocessor);
-  FailureHandlingOptions& setTransactionFinalizer(Owner<ITransactionFinalizer>& finalizer);
+  FailureHandlingOptions* setFailuresPreprocessor(Owner<IFailuresPreprocessor>& preprocessor);
+  FailureHandlingOptions* setTransactionFinalizer(Owner<ITransactionFinalizer>& finalizer);
   IFailuresPreprocessor* getFailuresPreprocessor() const noexcept { return preprocessor_.ptr(); }
   ITransactionFinalizer* getTransactionFinalizer() const noexcept { return finalizer_.ptr(); }
 
  private:
   RefPtr<IFailuresPreprocessor> preprocessor_;
   RefPtr<ITransactionFinalizer> finalizer_;
+};
+
+// A transaction opened for a whole editing mode; its commit names the preprocessor that serves it.
+class EditScope : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(EditScope, AObject)
+
+ public:
+  EditScope(ADocument* document, AString name);
+  ~EditScope() override;
+  EditScope(const EditScope&) = delete;
+  EditScope& operator=(const EditScope&) = delete;
+
+  void start();
+  bool isActive() const noexcept;
+  // Commits with the owner's preprocessor, which the scope takes over for this commit.
+  void commit(Owner<IFailuresPreprocessor>& preprocessor);
+  void cancel();
+  // The transaction while the scope is active, else null.
+  class Transaction* getTransaction() const noexcept { return transaction_; }
+
+ private:
+  ADocument* document_;
+  AString name_;
+  class Transaction* transaction_ = nullptr;
 };
 
 // Raised during a commit with failures, after the preprocessor; handlers may resolve failures and set the
