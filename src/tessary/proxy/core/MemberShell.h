@@ -140,6 +140,16 @@ struct Slot<const V&> {
     return *temp;
   }
 };
+// A value class that the native operation takes by value gets a copy of the proxy's own object.
+template <class V>
+requires StoredByCopy<V>
+struct Slot<V> {
+  using Temp = const V*;
+  static V pass(Temp& temp) {
+    if (!temp) throwNullStoredCopy(nullptr);
+    return *temp;
+  }
+};
 // A managed list of proxies is lent as an array of owned objects that nobody deletes.
 template <class T>
 struct Slot<const Native::OwnerArr<T>&> {

@@ -16,6 +16,8 @@ namespace Norvale::Tessary::Proxy {
 
 TESSARY_DOCUMENT_EVENTS(TESSARY_DECLARE_EVENT_ARGS)
 
+class ITransientElementMakerBase;
+
 class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> {
   TESSARY_PROXY_CLASS("DB", DocumentProxy, ADocument)
 
@@ -24,6 +26,9 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
 
   // Events; defined with the observers.
   TESSARY_DOCUMENT_EVENTS(TESSARY_DECLARE_EVENT_ACCESSORS)
+
+  // Runs the add-in's maker through a bridge made for this call; defined with the bridge.
+  void MakeTransientElements(System::Ref<ITransientElementMakerBase> maker);
 
   // The handler pairing map, for friend code.
   void addEventHandlers(System::Ref<System::Delegate> proxyHandler, System::Ref<System::Delegate> publicHandler);
