@@ -142,10 +142,18 @@ struct Slot<const V&> {
 };
 // A value class that the native operation takes by value gets a copy of the proxy's own object.
 template <class V>
-requires StoredByCopy<V>
-struct Slot<V> {
+requires StoredByCopy<V> &&(!std::is_reference_v<V>)struct Slot<V> {
   using Temp = const V*;
   static V pass(Temp& temp) {
+    if (!temp) throwNullStoredCopy(nullptr);
+    return *temp;
+  }
+};
+// A native object the operation may change arrives as the proxy's own object.
+template <class V>
+requires StoredByCopy<V> &&(!std::is_const_v<V>)struct Slot<V&> {
+  using Temp = V*;
+  static V& pass(Temp& temp) {
     if (!temp) throwNullStoredCopy(nullptr);
     return *temp;
   }
