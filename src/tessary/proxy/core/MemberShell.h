@@ -158,6 +158,12 @@ requires StoredByCopy<V> &&(!std::is_const_v<V>)struct Slot<V&> {
     return *temp;
   }
 };
+// A string that the native operation writes through a pointer: the temporary's address.
+template <>
+struct Slot<Native::AString*> {
+  using Temp = Native::AString;
+  static Native::AString* pass(Temp& temp) { return &temp; }
+};
 // A managed list of proxies is lent as an array of owned objects that nobody deletes.
 template <class T>
 struct Slot<const Native::OwnerArr<T>&> {
