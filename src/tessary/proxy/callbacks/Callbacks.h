@@ -1,4 +1,23 @@
 // Callbacks that add-ins implement for native code to call.
 #pragma once
 
+#include "tessary/proxy/callbacks/APICallbackHolderProxies.h"
+#include "tessary/proxy/callbacks/APIDuplicateTypeNamesHandlerProxy.h"
+#include "tessary/proxy/callbacks/APIFailuresProcessorProxy.h"
+#include "tessary/proxy/callbacks/APIICentralLockedCallbackProxy.h"
+#include "tessary/proxy/callbacks/APIIFailuresPreprocessorProxy.h"
+#include "tessary/proxy/callbacks/APIIGetLocalPathForOpenCallbackProxy.h"
+#include "tessary/proxy/callbacks/APIIModelessUIProxy.h"
+#include "tessary/proxy/callbacks/APIIOnLocalLinkSharedCoordinatesSavedCallbackProxy.h"
+#include "tessary/proxy/callbacks/APIIOpenFromCloudCallbackProxy.h"
+#include "tessary/proxy/callbacks/APIIOrvanelClientCallbackProxy.h"
+#include "tessary/proxy/callbacks/APIIPDFParametersProviderProxy.h"
+#include "tessary/proxy/callbacks/APIISaveSharedCoordinatesCallbackForUnloadLocallyProxy.h"
+#include "tessary/proxy/callbacks/APIISaveSharedCoordinatesCallbackProxy.h"
+#include "tessary/proxy/callbacks/APIITransactionFinalizerProxy.h"
+#include "tessary/proxy/callbacks/APIITransientElementMakerProxy.h"
+#include "tessary/proxy/callbacks/APIOrvanelClientManagerProxy.h"
+#include "tessary/proxy/callbacks/APIParamDefExternalButtonValueProviderProxy.h"
+#include "tessary/proxy/callbacks/APIPerformanceAdviserRuleProxy.h"
+#include "tessary/proxy/callbacks/APIQTXGeometrySerializationOptionsProxy.h"
 #include "tessary/proxy/callbacks/APIUpdaterProxy.h"
