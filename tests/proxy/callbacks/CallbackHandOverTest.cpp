@@ -64,7 +64,8 @@ class Callbacks : public ::testing::Test {
 
 class Preprocessor : public P::IFailuresPreprocessorBase, public Lifetime {
  public:
-  explicit Preprocessor(P::FailureProcessingResultProxy answer, bool* gone = nullptr) : Lifetime(gone), answer(answer) {}
+  explicit Preprocessor(P::FailureProcessingResultProxy answer, bool* gone = nullptr)
+      : Lifetime(gone), answer(answer) {}
   P::FailureProcessingResultProxy PreprocessFailures(Ref<P::FailuresAccessorProxy> failures) override {
     kept = failures;
     if (fail) throw System::InvalidOperationException("refused");
@@ -155,7 +156,9 @@ TEST_F(Callbacks, MembersThatHandCallbacksOverRefuseNullsByName) {
       {[&] { documentProxy->MakeTransientElements(nullptr); }, "maker"},
       {[&] { adviser->AddRule(nullptr, nullptr); }, "id"},
       {[&] { adviser->AddRule(gcnew<P::PerformanceAdviserRuleIdProxy>(System::Guid::NewGuid()), nullptr); }, "rule"},
-      {[&] { P::ParamDefExternalButtonValueProviderRegistryProxy::RegisterProvider(Ref<P::ElementIdProxy>(), nullptr); },
+      {[&] {
+         P::ParamDefExternalButtonValueProviderRegistryProxy::RegisterProvider(Ref<P::ElementIdProxy>(), nullptr);
+       },
        "paramId"},
       {[&] { P::ParamDefExternalButtonValueProviderRegistryProxy::RegisterProvider(System::Guid(), nullptr); },
        "provider"},
@@ -304,7 +307,8 @@ TEST_F(Callbacks, AParameterAProviderReturnsStaysReadableAfterTheAddInDroppedIt)
   EXPECT_EQ(options->GetPdfParameterProvider().get(), static_cast<P::IPDFParametersProviderBase*>(provider.get()));
   N::Arr<N::ElementId> views;
   views.appendOne(N::ElementId(40));
-  N::Arr<N::AString> pages = N::PDFExporter::exportViews(document, views, *options->getNativeObjectAsPDFExportOptions());
+  N::Arr<N::AString> pages =
+      N::PDFExporter::exportViews(document, views, *options->getNativeObjectAsPDFExportOptions());
   ASSERT_EQ(pages.size(), 1);
   EXPECT_EQ(pages[0].toUtf8(), "40: region | element " + std::to_string(wall.value()));
   EXPECT_EQ(provider->width, 841);
@@ -319,7 +323,8 @@ TEST_F(Callbacks, ABridgeIsReleasedWhenItsHolderLetsGo) {
     auto first = gcnew<Aborter>(&gone);
     auto options = gcnew<P::CopyPasteOptionsProxy>();
     options->SetDuplicateTypeNamesHandler(first);
-    EXPECT_EQ(options->GetDuplicateTypeNamesHandler().get(), static_cast<P::IDuplicateTypeNamesHandlerBase*>(first.get()));
+    EXPECT_EQ(options->GetDuplicateTypeNamesHandler().get(),
+              static_cast<P::IDuplicateTypeNamesHandlerBase*>(first.get()));
     N::Transaction transaction(document, N::AString(L"Paste"));
     transaction.start();
     N::Arr<N::ElementId> ids;

@@ -216,8 +216,10 @@ TEST_F(Registered, ARepositoryIsAnOrderedStoreWhoseCursorSurvivesRemovalOfItsKey
   for (cursor->Reset(); !cursor->IsDone(); cursor->MoveNext()) {
     if (!cursor->HasCurrent()) continue;
     walk += cursor->GetKey().toUtf8() + "=" + cursor->GetValue().toUtf8() + ";";
-    if (cursor->GetKey() == "b") EXPECT_TRUE(repo->Remove("b"));
-    EXPECT_FALSE(cursor->GetKey() == "b" && cursor->HasCurrent());
+    if (cursor->GetKey() == "b") {
+      EXPECT_TRUE(repo->Remove("b"));
+      EXPECT_FALSE(cursor->HasCurrent()) << "its key is gone; the cursor stays where it was";
+    }
   }
   EXPECT_EQ(walk, "a=1;b=2;c=5;");
   EXPECT_EQ(repo->Count(), 2);
@@ -230,7 +232,8 @@ TEST_F(Registered, ARepositoryIsAnOrderedStoreWhoseCursorSurvivesRemovalOfItsKey
 class ButtonProvider : public P::IParamDefExternalButtonValueProviderBase, public Lifetime {
  public:
   explicit ButtonProvider(bool* gone) : Lifetime(gone) {}
-  String GetStringRepresentation(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy> elemId, Ref<P::ElementIdProxy>) override {
+  String GetStringRepresentation(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy> elemId,
+                                 Ref<P::ElementIdProxy>) override {
     return String("element ") + elemId->ToString();
   }
   String GetParameterName(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override { return "Cost"; }

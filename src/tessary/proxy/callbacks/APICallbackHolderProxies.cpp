@@ -54,15 +54,12 @@ Ref<System::ICollection<Ref<ElementIdProxy>>> DuplicateTypeNamesHandlerArgsProxy
   return shell(this).call(&Native::DuplicateTypeNamesHandlerArgs::getTypeIds);
 }
 
-CopyPasteOptionsProxy::CopyPasteOptionsProxy()
-    : OwnedOnlyProxy(defaultConstructed<Native::CopyPasteOptions>()) {}
+CopyPasteOptionsProxy::CopyPasteOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::CopyPasteOptions>()) {}
 
-PDFParameterProxy::PDFParameterProxy(String value)
-    : WeakOrOwnedProxy(Owning{}, PDFParameter_constructor(value)) {}
+PDFParameterProxy::PDFParameterProxy(String value) : WeakOrOwnedProxy(Owning{}, PDFParameter_constructor(value)) {}
 String PDFParameterProxy::get_Value() { return shell(this).call(&Native::PDFParameter::getValue); }
 
-PDFExportOptionsProxy::PDFExportOptionsProxy()
-    : OwnedOnlyProxy(defaultConstructed<Native::PDFExportOptions>()) {}
+PDFExportOptionsProxy::PDFExportOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::PDFExportOptions>()) {}
 
 Ref<PerformanceAdviserProxy> PerformanceAdviserProxy::GetPerformanceAdviser() {
   return shell<PerformanceAdviserProxy>().call(&Native::PerformanceAdviser::getPerformanceAdviser);

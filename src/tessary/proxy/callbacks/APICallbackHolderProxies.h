@@ -51,8 +51,7 @@ class FailuresAccessorProxy : public WeakOrOwnedProxy<FailuresAccessorProxy, Nat
   void DeleteAllWarnings();
 };
 
-class FailureHandlingOptionsProxy
-    : public OwnedOnlyProxy<FailureHandlingOptionsProxy, Native::FailureHandlingOptions> {
+class FailureHandlingOptionsProxy : public OwnedOnlyProxy<FailureHandlingOptionsProxy, Native::FailureHandlingOptions> {
   TESSARY_PROXY_CLASS("DB", FailureHandlingOptionsProxy, FailureHandlingOptions)
 
  public:
@@ -174,8 +173,8 @@ class GeometrySerializationUtilsProxy {
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::GeometrySerializationUtilsProxy",
                                        "GeometrySerializationUtils", __FILE__, ""};
   static Ref<System::IList<Ref<BlobProxy>>> SerializeGeometryAsBinaries(
-      Ref<DocumentProxy> document, Ref<ElementIdProxy> elementId,
-      Ref<System::IList<Ref<GeometryObjectProxy>>> geometry, Ref<IQTXGeometrySerializationIdConverterBase> idConverter);
+      Ref<DocumentProxy> document, Ref<ElementIdProxy> elementId, Ref<System::IList<Ref<GeometryObjectProxy>>> geometry,
+      Ref<IQTXGeometrySerializationIdConverterBase> idConverter);
 };
 
 class PDFParameterProxy : public WeakOrOwnedProxy<PDFParameterProxy, Native::PDFParameter> {
@@ -224,8 +223,7 @@ struct APIExternalResourceReferenceProxyTypeConverter
     : ObjectConverter<ExternalResourceReferenceProxy, Native::ExternalResourceReference, Clone> {};
 struct APITransactWithCentralOptionsProxyTypeConverter
     : ObjectConverter<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions, Copy> {};
-struct APILinkOperationsProxyTypeConverter
-    : ObjectConverter<LinkOperationsProxy, Native::LinkOperations, Registry> {};
+struct APILinkOperationsProxyTypeConverter : ObjectConverter<LinkOperationsProxy, Native::LinkOperations, Registry> {};
 struct APITessaryLinkOperationsProxyTypeConverter
     : ObjectConverter<TessaryLinkOperationsProxy, Native::TessaryLinkOperations, Registry> {};
 struct APITsyLinkSymbolProxyTypeConverter : ObjectConverter<TessaryLinkTypeProxy, Native::TsyLinkSymbol, Registry> {};
@@ -233,13 +231,13 @@ struct APIModelPathProxyTypeConverter : ObjectConverter<ModelPathProxy, Native::
 struct APIOpenOptionsProxyTypeConverter : ObjectConverter<OpenOptionsProxy, Native::OpenOptions, Copy> {};
 struct APIDuplicateTypeNamesHandlerArgsProxyTypeConverter
     : ObjectConverter<DuplicateTypeNamesHandlerArgsProxy, Native::DuplicateTypeNamesHandlerArgs, NewProxy> {};
-struct APICopyPasteOptionsProxyTypeConverter
-    : ObjectConverter<CopyPasteOptionsProxy, Native::CopyPasteOptions, Copy> {};
+struct APICopyPasteOptionsProxyTypeConverter : ObjectConverter<CopyPasteOptionsProxy, Native::CopyPasteOptions, Copy> {
+};
 struct APIQTXGeometrySerializationOptionsProxyTypeConverter
     : ObjectConverter<QTXGeometrySerializationOptionsProxy, Native::QTXGeometrySerializationOptions, Copy> {};
 struct APIPDFParameterProxyTypeConverter : ObjectConverter<PDFParameterProxy, Native::PDFParameter, NewProxy> {};
-struct APIPDFExportOptionsProxyTypeConverter
-    : ObjectConverter<PDFExportOptionsProxy, Native::PDFExportOptions, Copy> {};
+struct APIPDFExportOptionsProxyTypeConverter : ObjectConverter<PDFExportOptionsProxy, Native::PDFExportOptions, Copy> {
+};
 struct APIElementFilterProxyTypeConverter : ObjectConverter<ElementFilterProxy, Native::ElementFilter, Registry> {};
 struct APIPerformanceAdviserProxyTypeConverter
     : ObjectConverter<PerformanceAdviserProxy, Native::PerformanceAdviser, NewProxy, NewProxyFromReference> {};

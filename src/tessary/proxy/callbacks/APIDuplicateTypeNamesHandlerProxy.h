@@ -30,7 +30,8 @@ class IDuplicateTypeNamesHandlerBridge
   TESSARY_BRIDGE_CLASS("DB", IDuplicateTypeNamesHandler)
 
   // The add-in sees the native arguments themselves, not a copy.
-  Native::DuplicateTypeAction::Enum onDuplicateTypeNamesFound_(Native::DuplicateTypeNamesHandlerArgs& args) const override {
+  Native::DuplicateTypeAction::Enum onDuplicateTypeNamesFound_(
+      Native::DuplicateTypeNamesHandlerArgs& args) const override {
     return slot().call<Native::DuplicateTypeAction::Enum>(&IDuplicateTypeNamesHandlerBase::OnDuplicateTypeNamesFound,
                                                           &args);
   }

@@ -36,8 +36,7 @@ OpenConflictResultProxy IOpenFromCloudCallbackNativeWrapper::OnOpenConflict(Open
 }
 SaveModifiedLinksOptionsProxy ISaveSharedCoordinatesCallbackNativeWrapper::GetSaveModifiedLinksOption(
     Ref<TessaryLinkTypeProxy> link) {
-  return shell(this).call(&Native::ISaveSharedCoordinatesCallback::getSaveModifiedLinksOption,
-                          required("link", link));
+  return shell(this).call(&Native::ISaveSharedCoordinatesCallback::getSaveModifiedLinksOption, required("link", link));
 }
 SaveModifiedLinksOptionsForUnloadLocallyProxy
 ISaveSharedCoordinatesCallbackForUnloadLocallyNativeWrapper::GetSaveModifiedLinksOptionForUnloadLocally(

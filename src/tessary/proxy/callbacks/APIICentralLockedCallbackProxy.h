@@ -22,9 +22,8 @@ class ICentralLockedCallbackNativeWrapper
   bool ShouldWaitForLockAvailability() override;
 };
 
-class ICentralLockedCallbackBridge
-    : public BridgeOf<ICentralLockedCallbackBridge, Native::ICentralLockedCallback, ICentralLockedCallbackBase,
-                      ICentralLockedCallbackNativeWrapper> {
+class ICentralLockedCallbackBridge : public BridgeOf<ICentralLockedCallbackBridge, Native::ICentralLockedCallback,
+                                                     ICentralLockedCallbackBase, ICentralLockedCallbackNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", ICentralLockedCallback)
 
   bool ShouldWaitForLockAvailability_() override {

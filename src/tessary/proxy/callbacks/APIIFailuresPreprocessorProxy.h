@@ -40,14 +40,12 @@ class IFailuresPreprocessorNativeWrapper
   FailureProcessingResultProxy PreprocessFailures(Ref<FailuresAccessorProxy> failuresAccessor) override;
 };
 
-class IFailuresPreprocessorBridge
-    : public BridgeOf<IFailuresPreprocessorBridge, Native::IFailuresPreprocessor, IFailuresPreprocessorBase,
-                      IFailuresPreprocessorNativeWrapper> {
+class IFailuresPreprocessorBridge : public BridgeOf<IFailuresPreprocessorBridge, Native::IFailuresPreprocessor,
+                                                    IFailuresPreprocessorBase, IFailuresPreprocessorNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", IFailuresPreprocessor)
 
   Native::FailureProcessingResult::Enum preprocessFailures_(Native::FailuresAccessor* accessor) override {
-    return slot().call<Native::FailureProcessingResult::Enum>(&IFailuresPreprocessorBase::PreprocessFailures,
-                                                              accessor);
+    return slot().call<Native::FailureProcessingResult::Enum>(&IFailuresPreprocessorBase::PreprocessFailures, accessor);
   }
 };
 

@@ -8,7 +8,6 @@
 
 #include "tessary/native/database/callbacks/ModelessUI.h"
 #include "tessary/proxy/core/BridgeShell.h"
-#include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/runtime/Guid.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -38,21 +37,5 @@ class IModelessUIBridge
 };
 
 TESSARY_INTERFACE_CONVERTER(IModelessUI)
-
-class ModelessUIManagerProxy : public WeakOrOwnedProxy<ModelessUIManagerProxy, Native::ModelessUIManager> {
-  TESSARY_PROXY_CLASS("UI", ModelessUIManagerProxy, ModelessUIManager)
-
- public:
-  using WeakOrOwnedProxy::WeakOrOwnedProxy;
-  static Ref<ModelessUIManagerProxy> Instance();
-  System::Guid RegisterUI(Ref<IModelessUIBase> modelessUI);
-  void UnregisterUI(System::Guid guid);
-  void RequestAccess(System::Guid guid);
-  System::Guid GetCurrentExecutingUI();
-};
-
-struct APIModelessUIManagerProxyTypeConverter
-    : ObjectConverter<ModelessUIManagerProxy, Native::ModelessUIManager, NewProxy, NewProxyFromReference> {};
-TESSARY_CONVERTER(ModelessUIManager, APIModelessUIManagerProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

@@ -24,9 +24,9 @@ class IOnLocalLinkSharedCoordinatesSavedCallbackNativeWrapper
 };
 
 class IOnLocalLinkSharedCoordinatesSavedCallbackBridge
-    : public BridgeOf<IOnLocalLinkSharedCoordinatesSavedCallbackBridge,
-                      Native::IOnLocalLinkSharedCoordinatesSavedCallback, IOnLocalLinkSharedCoordinatesSavedCallbackBase,
-                      IOnLocalLinkSharedCoordinatesSavedCallbackNativeWrapper> {
+    : public BridgeOf<
+          IOnLocalLinkSharedCoordinatesSavedCallbackBridge, Native::IOnLocalLinkSharedCoordinatesSavedCallback,
+          IOnLocalLinkSharedCoordinatesSavedCallbackBase, IOnLocalLinkSharedCoordinatesSavedCallbackNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", IOnLocalLinkSharedCoordinatesSavedCallback)
 
   void onLocalLinkSharedCoordinatesSaved_(Native::ExternalResourceReference changedResource) const override {

@@ -32,9 +32,8 @@ class IOpenFromCloudCallbackNativeWrapper
   OpenConflictResultProxy OnOpenConflict(OpenConflictScenarioProxy scenario) override;
 };
 
-class IOpenFromCloudCallbackBridge
-    : public BridgeOf<IOpenFromCloudCallbackBridge, Native::IOpenFromCloudCallback, IOpenFromCloudCallbackBase,
-                      IOpenFromCloudCallbackNativeWrapper> {
+class IOpenFromCloudCallbackBridge : public BridgeOf<IOpenFromCloudCallbackBridge, Native::IOpenFromCloudCallback,
+                                                     IOpenFromCloudCallbackBase, IOpenFromCloudCallbackNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", IOpenFromCloudCallback)
 
   Native::OpenConflictResult::Enum OnOpenConflict_(Native::OpenConflictScenario::Enum scenario) override {

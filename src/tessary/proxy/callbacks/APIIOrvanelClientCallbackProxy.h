@@ -37,9 +37,8 @@ class IOrvanelClientCallbackNativeWrapper
   void ExecuteChangesRequestForElement(Ref<DocumentProxy> doc, Ref<ElementIdProxy> id, String changes) override;
 };
 
-class IOrvanelClientCallbackBridge
-    : public BridgeOf<IOrvanelClientCallbackBridge, Native::IOrvanelClientCallback, IOrvanelClientCallbackBase,
-                      IOrvanelClientCallbackNativeWrapper> {
+class IOrvanelClientCallbackBridge : public BridgeOf<IOrvanelClientCallbackBridge, Native::IOrvanelClientCallback,
+                                                     IOrvanelClientCallbackBase, IOrvanelClientCallbackNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", IOrvanelClientCallback)
 
   using IdSetNative = Native::crs_impl::Set<Native::ElementId>;

@@ -27,21 +27,20 @@ Ref<PDFParameterProxy> IPDFParametersProviderNativeWrapper::ProvideParameter(Ref
                                                                              int32_t viewRegionIndex,
                                                                              Ref<ElementIdProxy> viewportId,
                                                                              Ref<TransformProxy> viewRegionTransform) {
-  return shell(this).call(
-      select<Native::ADocument*, Native::ElementId, int, Native::ElementId, const Native::Trf&>(
-          &Native::IPDFParametersProvider::provideParameter),
-      required("document", document), required("viewId", viewId), optional("viewRegionIndex", viewRegionIndex),
-      required("viewportId", viewportId), required("viewRegionTransform", viewRegionTransform));
+  return shell(this).call(select<Native::ADocument*, Native::ElementId, int, Native::ElementId, const Native::Trf&>(
+                              &Native::IPDFParametersProvider::provideParameter),
+                          required("document", document), required("viewId", viewId),
+                          optional("viewRegionIndex", viewRegionIndex), required("viewportId", viewportId),
+                          required("viewRegionTransform", viewRegionTransform));
 }
 Ref<PDFParameterProxy> IPDFParametersProviderNativeWrapper::ProvideParameter(Ref<DocumentProxy> document,
                                                                              Ref<ElementIdProxy> elemId,
                                                                              Ref<ElementIdProxy> linkInstanceId,
                                                                              Ref<ElementIdProxy> viewId) {
-  return shell(this).call(
-      select<Native::ADocument*, Native::ElementId, Native::ElementId, Native::ElementId>(
-          &Native::IPDFParametersProvider::provideParameter),
-      required("document", document), required("elemId", elemId), required("linkInstanceId", linkInstanceId),
-      required("viewId", viewId));
+  return shell(this).call(select<Native::ADocument*, Native::ElementId, Native::ElementId, Native::ElementId>(
+                              &Native::IPDFParametersProvider::provideParameter),
+                          required("document", document), required("elemId", elemId),
+                          required("linkInstanceId", linkInstanceId), required("viewId", viewId));
 }
 void IPDFParametersProviderNativeWrapper::OnPageSize(Ref<ElementIdProxy> viewId, Ref<BoundingBoxUVProxy> mediaBox) {
   shell(this).call(&Native::IPDFParametersProvider::onPageSize, required("viewId", viewId),
@@ -66,10 +65,9 @@ Ref<IQTXGeometrySerializationIdConverterBase> QTXGeometrySerializationOptionsPro
 Ref<System::IList<Ref<BlobProxy>>> GeometrySerializationUtilsProxy::SerializeGeometryAsBinaries(
     Ref<DocumentProxy> document, Ref<ElementIdProxy> elementId, Ref<System::IList<Ref<GeometryObjectProxy>>> geometry,
     Ref<IQTXGeometrySerializationIdConverterBase> idConverter) {
-  return shell<GeometrySerializationUtilsProxy>().call(&Native::GeometrySerializationUtils::serializeGeometryAsBinaries,
-                                                       required("document", document), required("elementId", elementId),
-                                                       required("geometry", geometry),
-                                                       required("idConverter", idConverter));
+  return shell<GeometrySerializationUtilsProxy>().call(
+      &Native::GeometrySerializationUtils::serializeGeometryAsBinaries, required("document", document),
+      required("elementId", elementId), required("geometry", geometry), required("idConverter", idConverter));
 }
 
 void PDFExportOptionsProxy::SetPdfParameterProvider(Ref<IPDFParametersProviderBase> pParameterProvider) {

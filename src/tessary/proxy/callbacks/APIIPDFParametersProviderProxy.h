@@ -35,15 +35,18 @@ class IPDFParametersProviderNativeWrapper
   void OnPageSize(Ref<ElementIdProxy> viewId, Ref<BoundingBoxUVProxy> mediaBox) override;
 };
 
-class IPDFParametersProviderBridge
-    : public BridgeOf<IPDFParametersProviderBridge, Native::IPDFParametersProvider, IPDFParametersProviderBase,
-                      IPDFParametersProviderNativeWrapper> {
+class IPDFParametersProviderBridge : public BridgeOf<IPDFParametersProviderBridge, Native::IPDFParametersProvider,
+                                                     IPDFParametersProviderBase, IPDFParametersProviderNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", IPDFParametersProvider)
 
-  using RegionParameter = Ref<PDFParameterProxy> (IPDFParametersProviderBase::*)(
-      Ref<DocumentProxy>, Ref<ElementIdProxy>, int32_t, Ref<ElementIdProxy>, Ref<TransformProxy>);
-  using ElementParameter = Ref<PDFParameterProxy> (IPDFParametersProviderBase::*)(
-      Ref<DocumentProxy>, Ref<ElementIdProxy>, Ref<ElementIdProxy>, Ref<ElementIdProxy>);
+  using RegionParameter = Ref<PDFParameterProxy> (IPDFParametersProviderBase::*)(Ref<DocumentProxy>,
+                                                                                 Ref<ElementIdProxy>, int32_t,
+                                                                                 Ref<ElementIdProxy>,
+                                                                                 Ref<TransformProxy>);
+  using ElementParameter = Ref<PDFParameterProxy> (IPDFParametersProviderBase::*)(Ref<DocumentProxy>,
+                                                                                  Ref<ElementIdProxy>,
+                                                                                  Ref<ElementIdProxy>,
+                                                                                  Ref<ElementIdProxy>);
 
   Native::PDFParameter* provideParameter_(Native::ADocument* document, Native::ElementId viewId, int viewRegionIndex,
                                           Native::ElementId viewportId, const Native::Trf& transform) override {
@@ -52,8 +55,8 @@ class IPDFParametersProviderBridge
   }
   Native::PDFParameter* provideParameter_(Native::ADocument* document, Native::ElementId elemId,
                                           Native::ElementId linkInstanceId, Native::ElementId viewId) override {
-    return slot().call<Native::PDFParameter*>(ElementParameter(&IPDFParametersProviderBase::ProvideParameter),
-                                              document, elemId, linkInstanceId, viewId);
+    return slot().call<Native::PDFParameter*>(ElementParameter(&IPDFParametersProviderBase::ProvideParameter), document,
+                                              elemId, linkInstanceId, viewId);
   }
   // The add-in sees the page's box itself, which goes when the slot returns.
   void onPageSize_(Native::ElementId viewId, Native::Envelope mediaBox) override {

@@ -21,9 +21,8 @@ class ITransientElementMakerNativeWrapper
   void Execute() override;
 };
 
-class ITransientElementMakerBridge
-    : public BridgeOf<ITransientElementMakerBridge, Native::ITransientElementMaker, ITransientElementMakerBase,
-                      ITransientElementMakerNativeWrapper> {
+class ITransientElementMakerBridge : public BridgeOf<ITransientElementMakerBridge, Native::ITransientElementMaker,
+                                                     ITransientElementMakerBase, ITransientElementMakerNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", ITransientElementMaker)
 
   void Execute_() override { slot().call(&ITransientElementMakerBase::Execute); }

@@ -77,27 +77,31 @@ using ProviderRegistry = ParamDefExternalButtonValueProviderRegistryProxy;
 using NativeRegistry = Native::ParamDefExternalButtonValueProviderRegistry;
 using ProviderOwner = Native::Owner<Native::IParamDefExternalButtonValueProvider>;
 
-void ProviderRegistry::RegisterProvider(Ref<ElementIdProxy> paramId, Ref<IParamDefExternalButtonValueProviderBase> provider) {
+void ProviderRegistry::RegisterProvider(Ref<ElementIdProxy> paramId,
+                                        Ref<IParamDefExternalButtonValueProviderBase> provider) {
   shell<ProviderRegistry>().call(select<const ElementId&, ProviderOwner&>(&NativeRegistry::registerProvider),
-                         required("paramId", paramId), required("provider", provider));
+                                 required("paramId", paramId), required("provider", provider));
 }
-void ProviderRegistry::RegisterProvider(System::Guid paramGuid, Ref<IParamDefExternalButtonValueProviderBase> provider) {
+void ProviderRegistry::RegisterProvider(System::Guid paramGuid,
+                                        Ref<IParamDefExternalButtonValueProviderBase> provider) {
   shell<ProviderRegistry>().call(select<const Native::GUIDvalue&, ProviderOwner&>(&NativeRegistry::registerProvider),
-                         optional("paramGuid", paramGuid), required("provider", provider));
+                                 optional("paramGuid", paramGuid), required("provider", provider));
 }
 void ProviderRegistry::UnregisterProvider(Ref<ElementIdProxy> paramId) {
-  shell<ProviderRegistry>().call(select<const ElementId&>(&NativeRegistry::unregisterProvider), required("paramId", paramId));
+  shell<ProviderRegistry>().call(select<const ElementId&>(&NativeRegistry::unregisterProvider),
+                                 required("paramId", paramId));
 }
 void ProviderRegistry::UnregisterProvider(System::Guid paramGuid) {
   shell<ProviderRegistry>().call(select<const Native::GUIDvalue&>(&NativeRegistry::unregisterProvider),
-                         optional("paramGuid", paramGuid));
+                                 optional("paramGuid", paramGuid));
 }
 Ref<IParamDefExternalButtonValueProviderBase> ProviderRegistry::GetProvider(Ref<ElementIdProxy> paramId) {
-  return shell<ProviderRegistry>().call(select<const ElementId&>(&NativeRegistry::getProvider), required("paramId", paramId));
+  return shell<ProviderRegistry>().call(select<const ElementId&>(&NativeRegistry::getProvider),
+                                        required("paramId", paramId));
 }
 Ref<IParamDefExternalButtonValueProviderBase> ProviderRegistry::GetProvider(System::Guid paramGuid) {
   return shell<ProviderRegistry>().call(select<const Native::GUIDvalue&>(&NativeRegistry::getProvider),
-                                optional("paramGuid", paramGuid));
+                                        optional("paramGuid", paramGuid));
 }
 
 // --- The client callback and storage helper --------------------------------------------------------------
@@ -136,8 +140,8 @@ void IOrvanelClientCallbackNativeWrapper::ExecuteChangesRequestForElement(Ref<Do
 void IGenericRepoHelperNativeWrapper::MergeIntoSelf(Ref<DocumentProxy> doc,
                                                     Ref<GenericRepoLocalStorageProxy> centralData,
                                                     Ref<IdSet> toDeleteFromOther) {
-  shell(this).call(&Native::IGenericRepoHelper::mergeIntoSelf, required("doc", doc), required("centralData", centralData),
-                   required("toDeleteFromOther", toDeleteFromOther));
+  shell(this).call(&Native::IGenericRepoHelper::mergeIntoSelf, required("doc", doc),
+                   required("centralData", centralData), required("toDeleteFromOther", toDeleteFromOther));
 }
 void IGenericRepoHelperNativeWrapper::PrepareForSaveToCentral(Ref<DocumentProxy> doc) {
   shell(this).call(&Native::IGenericRepoHelper::prepareForSaveToCentral, required("doc", doc));

@@ -40,7 +40,9 @@ class IPerformanceAdviserRuleBridge
                       IPerformanceAdviserRuleNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", IPerformanceAdviserRule)
 
-  void initCheck_(Native::ADocument* document) override { slot().call(&IPerformanceAdviserRuleBase::InitCheck, document); }
+  void initCheck_(Native::ADocument* document) override {
+    slot().call(&IPerformanceAdviserRuleBase::InitCheck, document);
+  }
   void finalizeCheck_(Native::ADocument* document) override {
     slot().call(&IPerformanceAdviserRuleBase::FinalizeCheck, document);
   }

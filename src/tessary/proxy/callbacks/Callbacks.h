@@ -16,6 +16,7 @@
 #include "tessary/proxy/callbacks/APIISaveSharedCoordinatesCallbackProxy.h"
 #include "tessary/proxy/callbacks/APIITransactionFinalizerProxy.h"
 #include "tessary/proxy/callbacks/APIITransientElementMakerProxy.h"
+#include "tessary/proxy/callbacks/APIModelessUIManagerProxy.h"
 #include "tessary/proxy/callbacks/APIOrvanelClientManagerProxy.h"
 #include "tessary/proxy/callbacks/APIParamDefExternalButtonValueProviderProxy.h"
 #include "tessary/proxy/callbacks/APIPerformanceAdviserRuleProxy.h"

@@ -43,8 +43,7 @@ class Retirement {
   // Marks a call into a callback for as long as the result lives.
   Call enter() noexcept { return Call(*this); }
   void retire(std::unique_ptr<T> old) {
-    if (old && running_ > 0)
-      retired_.push_back(std::move(old));  // deleted when the running call returns
+    if (old && running_ > 0) retired_.push_back(std::move(old));  // deleted when the running call returns
   }
 
  private:

@@ -136,7 +136,8 @@ Arr<AString> ParamDefExternalButtonValueProviderRegistry::getListedProviderNames
 
 namespace {
 struct Storages {
-  std::map<std::int32_t, std::pair<std::unique_ptr<WeakPointer<ADocument>>, std::unique_ptr<AppInfoElementsAssociations>>>
+  std::map<std::int32_t,
+           std::pair<std::unique_ptr<WeakPointer<ADocument>>, std::unique_ptr<AppInfoElementsAssociations>>>
       byDocument;
 };
 Storages& storages() {

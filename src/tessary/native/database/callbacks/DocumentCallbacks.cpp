@@ -41,9 +41,9 @@ void ADocument::makeTransientElements(ITransientElementMaker* maker) {
     if (elements_.count(ElementId(id))) transient_.insert(ElementId(id));
 }
 
-OwnerArr<Blob> GeometrySerializationUtils::serializeGeometryAsBinaries(const ADocument* document, ElementId elementId,
-                                                                      const OwnerArr<GNode>& geometry,
-                                                                      IQTXGeometrySerializationIdConverter* converter) {
+OwnerArr<Blob> GeometrySerializationUtils::serializeGeometryAsBinaries(
+    const ADocument* document, ElementId elementId, const OwnerArr<GNode>& geometry,
+    IQTXGeometrySerializationIdConverter* converter) {
   if (!document || !document->getElement(elementId))
     throw ArgumentException(here(), "The element is not in the document.");
   if (!converter) throw ArgumentException(here(), "No id converter.");
@@ -63,7 +63,9 @@ Arr<AString> PDFExporter::exportViews(ADocument* document, const Arr<ElementId>&
   // The options are copied for the export: a provider that changes them doesn't free what runs.
   const PDFExportOptions kept = options;
   IPDFParametersProvider* provider = kept.getPdfParameterProvider();
-  auto textOf = [](const PDFParameter* parameter) { return parameter ? parameter->getValue().toUtf8() : std::string(); };
+  auto textOf = [](const PDFParameter* parameter) {
+    return parameter ? parameter->getValue().toUtf8() : std::string();
+  };
   Arr<AString> pages;
   for (ElementId view : viewIds) {
     std::string page = std::to_string(view.value()) + ": ";

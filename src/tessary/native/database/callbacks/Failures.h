@@ -155,7 +155,9 @@ class EditScope : public AObject, public ReferenceableClass {
   void commit(Owner<IFailuresPreprocessor>& preprocessor);
   void cancel();
   // The transaction while the scope is active, else null.
-  class Transaction* getTransaction() const noexcept { return transaction_; }
+  class Transaction* getTransaction() const noexcept {
+    return transaction_;
+  }
 
  private:
   ADocument* document_;

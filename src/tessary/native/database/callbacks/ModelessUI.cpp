@@ -16,9 +16,11 @@ GUIDvalue ModelessUIManager::registerUI(Owner<IModelessUI>& ui) {
   if (!ui) throw ArgumentException(here(), "The modeless UI is null.");
   const std::uint32_t number = ++registrations_;
   // GUIDs of one process run up from a fixed stem, so no two registrations ever share one.
-  GUIDvalue guid{0x6d0de1e5, 0x0b1d, 0x4a11, {0x9a, 0x5e, 0, 0, static_cast<std::uint8_t>(number >> 24),
-                                              static_cast<std::uint8_t>(number >> 16),
-                                              static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(number)}};
+  GUIDvalue guid{0x6d0de1e5,
+                 0x0b1d,
+                 0x4a11,
+                 {0x9a, 0x5e, 0, 0, static_cast<std::uint8_t>(number >> 24), static_cast<std::uint8_t>(number >> 16),
+                  static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(number)}};
   uis_.emplace(guid, std::unique_ptr<IModelessUI>(ui.relinquish()));
   order_.emplace(number, guid);
   return guid;
