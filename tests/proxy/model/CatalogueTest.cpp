@@ -55,6 +55,15 @@ T* make(World& world) {
   } else if constexpr (std::is_same_v<T, N::UpdaterData>) {
     N::crs_impl::Set<N::ElementId> added, modified, deleted;
     return new T(&world.document, N::UpdaterId(), added, modified, deleted);
+  } else if constexpr (std::is_same_v<T, N::DuplicateTypeNamesHandlerArgs>) {
+    N::crs_impl::Set<N::ElementId> typeIds;
+    return new T(&world.document, typeIds);
+  } else if constexpr (std::is_same_v<T, N::EditScope>) {
+    return new T(&world.document, N::AString(L"Other"));
+  } else if constexpr (std::is_same_v<T, N::FailuresAccessor>) {
+    return new T(&world.document, N::AString(L"Other"), {});
+  } else if constexpr (std::is_same_v<T, N::PDFParameter>) {
+    return new T(N::AString(L"catalogued"));
   } else {
     return new T();
   }
@@ -481,7 +490,6 @@ const std::vector<Entry> kUnregistered = {
     entry<P::FailureMessageAccessorProxy, N::FailureMessageAccessor>(),
     entry<P::FailureMessageProxy, N::FailureMessage>(),
     entry<P::FailuresAccessorProxy, N::FailuresAccessor>(),
-    entry<P::PerformanceAdviserProxy, N::PerformanceAdviser>(),
     entry<P::TestKernoServiceProxy, N::TestKernoService>(),
     entry<P::UpdaterInfoProxy, N::UpdaterInfo>(),
     entry<P::CADLinkOptionsProxy, N::CADLinkOptions>(),
@@ -527,10 +535,12 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // arguments, steel, external services, resources and data, the hand-written proxies (definitions, print
 // settings, tile patterns) and the one class that derives from a geometry proxy. Two hand-written classes have
 // another shape than their list gives them: ConnectorProxy derives from ElementProxy (its connector is an
-// element), and ImageExportOptionsProxy owns its options.
+// element), and ImageExportOptionsProxy owns its options. The options that hold callbacks (copy and paste,
+// PDF export, geometry serialization, work with the central model) own them, so their proxies are owned only
+// too; the performance adviser is the process's one object and is not built here.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2);  // 78 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1);                       // 68 roots
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 4 - 1);  // 73 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 + 4);                           // 72 roots
   EXPECT_EQ(countShape(Shape::Derived), 146u + 1);            // every derived class the lists name that is built here
   EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1);  // 191 creators
   EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4);                   // with CombinableElementProxy: 6 type-only entries

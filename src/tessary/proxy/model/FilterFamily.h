@@ -1,15 +1,16 @@
 // The proxies of element filters, filter rules, rule evaluators, value providers, the collector and its iterators:
 // classes with lifetime and identity but no members, one line each (ProxyFamily.h). Their registrations stand in
-// FilterFamily.cpp.
+// FilterFamily.cpp. ElementFilterProxy, the root, stands with the callbacks that give filters
+// (APICallbackHolderProxies.h).
 #pragma once
 
 #include "tessary/native/database/model/FilterFamily.h"
+#include "tessary/proxy/callbacks/APICallbackHolderProxies.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
 
 namespace Norvale::Tessary::Proxy {
 
 // clang-format off
-TESSARY_WEAK_OR_OWNED_PROXY(ElementFilterProxy, ElementFilter, "DB", OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(ElementLogicalFilterProxy, ElementLogicalFilter, ElementFilterProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(LogicalAndFilterProxy, LogicalAndFilter, ElementLogicalFilterProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(LogicalOrFilterProxy, LogicalOrFilter, ElementLogicalFilterProxy, "DB", Registry)

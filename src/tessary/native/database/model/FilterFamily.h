@@ -1,13 +1,14 @@
 // Element filters, filter rules with their evaluators and value providers, and the collector with its iterators.
+// ElementFilter, the root, is in callbacks/ClientCallbacks.h.
 // Each adds nothing to its base but its runtime class (NativeFamily.h).
 #pragma once
 
+#include "tessary/native/database/callbacks/ClientCallbacks.h"
 #include "tessary/native/fundil/NativeFamily.h"
 
 namespace Norvale::Tessary::Native {
 
 // clang-format off
-TESSARY_NATIVE_ROOT(ElementFilter)
 TESSARY_NATIVE_SUBCLASS(ElementLogicalFilter, ElementFilter)
 TESSARY_NATIVE_SUBCLASS(LogicalAndFilter, ElementLogicalFilter)
 TESSARY_NATIVE_SUBCLASS(LogicalOrFilter, ElementLogicalFilter)
