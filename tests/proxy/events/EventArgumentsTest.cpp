@@ -93,7 +93,7 @@ TEST_F(EventArguments, EveryEventReachesItsHandlersAtEveryLevelUntilTheyAreRemov
   ids.appendOne(id);
   N::crs_impl::Set<N::ElementId> added, modified, deleted;
   N::Arr<N::AString> names;
-  N::FailuresAccessor accessor(document);
+  N::FailuresAccessor accessor(document, N::AString(L"Join"), {});
   N::InSessionPrintSetting setting(document);
   N::SynchronizeWithCentralOptions options;
   N::Transaction transaction(document, N::AString(L"View"));
@@ -223,7 +223,8 @@ TEST_F(EventArguments, AProgressRaiseArrivesAsItsMostDerivedClassAndOnlyACopyOut
         setup(), N::AString(L"/central/Tower.model"), N::TessaryAPIEventStatus::Succeeded,
         {.mode = N::DataTransferMode::Upload, .totalSize = 80}, 3, true, false)
         .raiseEvent();
-    auto accessor = std::make_unique<N::FailuresAccessor>(document);
+    auto accessor =
+        std::make_unique<N::FailuresAccessor>(document, N::AString(L"Join"), std::vector<N::FailureMessage>{});
     N::FailuresProcessingEventArgs(setup(), accessor.get()).raiseEvent();
     N::DocumentSynchronizingWithCentralEventArgs(setup(), N::AString(L"/central"), N::AString(L""),
                                                  N::SynchronizeWithCentralOptions())
@@ -279,7 +280,7 @@ TEST_F(EventArguments, WhatAHandlerSetsIsWhatTheRaiserReadsBack) {
     args->GetFolders()->Clear();  // a new list: changing it changes nothing
   }});
 
-  N::FailuresAccessor accessor(document);
+  N::FailuresAccessor accessor(document, N::AString(L"Join"), {});
   N::FailuresProcessingEventArgs failures(setup(), &accessor);
   failures.raiseEvent();
   EXPECT_EQ(failures.getProcessingResult(), N::FailureProcessingResult::ProceedWithRollBack);

@@ -48,13 +48,22 @@ T* make(World& world) {
     return new T(N::AString(L"Other"));
   } else if constexpr (std::is_same_v<T, N::Transaction>) {
     return new T(&world.document, N::AString(L"Other"));
-  } else if constexpr (std::is_same_v<T, N::SubTransaction> || std::is_same_v<T, N::FailuresAccessor>) {
+  } else if constexpr (std::is_same_v<T, N::SubTransaction>) {
     return new T(&world.document);
   } else if constexpr (std::is_same_v<T, N::ChangeType>) {
     return new T(N::ChangeType::getChangeTypeAny());
   } else if constexpr (std::is_same_v<T, N::UpdaterData>) {
     N::crs_impl::Set<N::ElementId> added, modified, deleted;
     return new T(&world.document, N::UpdaterId(), added, modified, deleted);
+  } else if constexpr (std::is_same_v<T, N::DuplicateTypeNamesHandlerArgs>) {
+    N::crs_impl::Set<N::ElementId> typeIds;
+    return new T(&world.document, typeIds);
+  } else if constexpr (std::is_same_v<T, N::EditScope>) {
+    return new T(&world.document, N::AString(L"Other"));
+  } else if constexpr (std::is_same_v<T, N::FailuresAccessor>) {
+    return new T(&world.document, N::AString(L"Other"), {});
+  } else if constexpr (std::is_same_v<T, N::PDFParameter>) {
+    return new T(N::AString(L"catalogued"));
   } else {
     return new T();
   }
@@ -482,7 +491,6 @@ const std::vector<Entry> kUnregistered = {
     entry<P::FailureHandlingOptionsProxy, N::FailureHandlingOptions>(),
     entry<P::FailureMessageAccessorProxy, N::FailureMessageAccessor>(),
     entry<P::FailureMessageProxy, N::FailureMessage>(),
-    entry<P::PerformanceAdviserProxy, N::PerformanceAdviser>(),
     entry<P::TestKernoServiceProxy, N::TestKernoService>(),
     entry<P::UpdaterInfoProxy, N::UpdaterInfo>(),
     entry<P::CADLinkOptionsProxy, N::CADLinkOptions>(),
@@ -519,17 +527,18 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
   for (const Entry& e : kUnregistered) e.walk(world, Registered::Not);
 }
 
-// What the lists hold, less what comes with later work: the 25 native wrappers of callback interfaces, event
-// arguments, steel, external services, resources and data, the hand-written proxies (definitions, print
+// What the lists hold, less what other folders build and test: the 25 native wrappers of callback interfaces,
+// event arguments, steel, external services, resources and data, the hand-written proxies (definitions, print
 // settings, tile patterns) and the one class that derives from a geometry proxy, which stands beside its
-// parent with the values. The four cloud values are plain values of the events' own (no runtime class), so
-// they are not walked here; the failures accessor and the synchronisation options are the events' too, which
-// register them with a creator. Two hand-written classes have
-// another shape than their list gives them: ConnectorProxy derives from ElementProxy (its connector is an
-// element), and ImageExportOptionsProxy owns its options.
+// parent with the values. The four cloud values are plain values (no runtime class), so they are not walked
+// here; the failures accessor and the synchronisation options, which event arguments hand out, are walked with
+// a creator. Two hand-written classes have another shape than their list gives them: ConnectorProxy derives from
+// ElementProxy (its connector is an element), and ImageExportOptionsProxy owns its options. The options that hold
+// callbacks (copy and paste, PDF export, geometry serialization, work with the central model) own them, so their
+// proxies are owned only too; the performance adviser is the process's one object and is not built here.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2);  // 78 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4);                   // 64 roots
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 4 - 1);  // 73 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 4);                       // 68 roots
   EXPECT_EQ(countShape(Shape::Derived), 146u + 1);  // every derived class the lists name that is built here
   EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2);  // 193 creators
   EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4);                       // with CombinableElementProxy: 6 type-only entries

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "tessary/native/database/events/DocumentEventArgs.h"
-#include "tessary/proxy/events/APIEventNeighbourProxies.h"
 #include "tessary/proxy/events/APIGeneratedEventArgsProxy.h"
+#include "tessary/proxy/model/APIEventNeighbourProxies.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 #include "tessary/runtime/Collections.h"
 #include "tessary/runtime/Dictionary.h"

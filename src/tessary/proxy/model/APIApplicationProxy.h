@@ -14,6 +14,12 @@ class DocumentProxy;
 
 TESSARY_APPLICATION_EVENTS(TESSARY_DECLARE_EVENT_ARGS)
 
+class DocumentProxy;
+class IFailuresProcessorBase;
+class IOpenFromCloudCallbackBase;
+class ModelPathProxy;
+class OpenOptionsProxy;
+
 class ApplicationProxy : public WeakOrOwnedProxy<ApplicationProxy, Native::TessaryApplication> {
   TESSARY_PROXY_CLASS("ApplicationServices", ApplicationProxy, TessaryApplication)
 
@@ -22,6 +28,12 @@ class ApplicationProxy : public WeakOrOwnedProxy<ApplicationProxy, Native::Tessa
 
   // Events; defined with the observers.
   TESSARY_APPLICATION_EVENTS(TESSARY_DECLARE_EVENT_ACCESSORS)
+
+  // Callbacks handed to native code; defined with their bridges.
+  static void RegisterFailuresProcessor(System::Ref<IFailuresProcessorBase> processor);
+  System::Ref<DocumentProxy> OpenDocumentFile(System::Ref<ModelPathProxy> modelPath,
+                                              System::Ref<OpenOptionsProxy> openOptions,
+                                              System::Ref<IOpenFromCloudCallbackBase> openFromCloudCallback);
 
   // The handler pairing map, for friend code.
   void addEventHandlers(System::Ref<System::Delegate> proxyHandler, System::Ref<System::Delegate> publicHandler);

@@ -34,6 +34,8 @@ class ImageExportOptionsProxy : public OwnedOnlyProxy<ImageExportOptionsProxy, N
   void set_ViewId(const System::Ref<ElementIdProxy>& viewId);
 };
 
+class ITransientElementMakerBase;
+
 class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> {
   TESSARY_PROXY_CLASS("DB", DocumentProxy, ADocument)
 
@@ -43,6 +45,9 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
 
   // Events; defined with the observers.
   TESSARY_DOCUMENT_EVENTS(TESSARY_DECLARE_EVENT_ACCESSORS)
+
+  // Runs the add-in's maker through a bridge made for this call; defined with the bridge.
+  void MakeTransientElements(System::Ref<ITransientElementMakerBase> maker);
 
   // The handler pairing map, for friend code.
   void addEventHandlers(System::Ref<System::Delegate> proxyHandler, System::Ref<System::Delegate> publicHandler);

@@ -1,6 +1,7 @@
 // The element proxies below ElementProxy: classes with lifetime and identity but no members, one line each
 // (ProxyFamily.h). Their registrations stand in ElementFamily.cpp. ViewProxy, which has members, is in
-// APIViewProxy.h; the view classes below it are here.
+// APIViewProxy.h; the view classes below it are here. TessaryLinkTypeProxy has members for callbacks
+// (APICallbackHolderProxies.h, included at the end).
 #pragma once
 
 #include "tessary/native/database/model/ElementFamily.h"
@@ -22,7 +23,6 @@ TESSARY_DERIVED_PROXY(ElementTypeProxy, ElementType, ElementProxy, "DB", Registr
 TESSARY_DERIVED_PROXY(CADLinkTypeProxy, PrimaryImportSymbol, ElementTypeProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(DirectShapeTypeProxy, DirectShapeType, ElementTypeProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(MEPSystemTypeProxy, KmvSystemType, ElementTypeProxy, "DB", Registry)
-TESSARY_DERIVED_PROXY(TessaryLinkTypeProxy, TsyLinkSymbol, ElementTypeProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ViewFamilyTypeProxy, DBViewType, ElementTypeProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(EnergyDataSettingsProxy, EnergyDataSettings, ElementProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ExportDGNSettingsProxy, ExportDGNSettings, ElementProxy, "DB", Registry)

@@ -5,7 +5,6 @@
 namespace Norvale::Tessary::Proxy {
 
 // clang-format off
-TESSARY_REGISTER_PROXY(ElementFilterProxy, ElementFilter)
 TESSARY_REGISTER_PROXY(ElementLogicalFilterProxy, ElementLogicalFilter)
 TESSARY_REGISTER_PROXY(LogicalAndFilterProxy, LogicalAndFilter)
 TESSARY_REGISTER_PROXY(LogicalOrFilterProxy, LogicalOrFilter)

@@ -1,16 +1,17 @@
 // The proxies of element filters, filter rules, rule evaluators, value providers and the collector's iterators:
 // classes with lifetime and identity but no members, one line each (ProxyFamily.h). Their registrations stand in
-// FilterFamily.cpp. The collector, which add-ins construct, has a file of its own.
+// FilterFamily.cpp. The collector, which add-ins construct, has a file of its own; ElementFilterProxy, the root,
+// stands with the classes that hand callbacks over (APICallbackHolderProxies.h).
 #pragma once
 
 #include "tessary/native/database/model/FilterFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
+#include "tessary/proxy/model/APICallbackHolderProxies.h"
 #include "tessary/proxy/model/APIFilteredElementCollectorProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
 // clang-format off
-TESSARY_WEAK_OR_OWNED_PROXY(ElementFilterProxy, ElementFilter, "DB", OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(ElementLogicalFilterProxy, ElementLogicalFilter, ElementFilterProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(LogicalAndFilterProxy, LogicalAndFilter, ElementLogicalFilterProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(LogicalOrFilterProxy, LogicalOrFilter, ElementLogicalFilterProxy, "DB", Registry)

@@ -1,8 +1,9 @@
 // The proxies of model data outside the other families: classes with lifetime and identity but no members, one line
 // each (ProxyFamily.h). Their registrations stand in ModelFamily.cpp. ConnectorProxy has members and files of its
-// own (APIConnectorProxy.h).
+// own (APIConnectorProxy.h), PDFParameterProxy stands with the PDF export callbacks (APICallbackHolderProxies.h).
 #pragma once
 
+#include "tessary/proxy/model/APICallbackHolderProxies.h"
 #include "tessary/proxy/model/APIImportExportRecordProxies.h"
 
 #include "tessary/native/database/model/ModelFamily.h"
@@ -57,7 +58,6 @@ TESSARY_WEAK_OR_OWNED_PROXY(MEPSectionProxy, KmvSection, "DB", OwnerThroughCreat
 TESSARY_OWNED_ONLY_PROXY(NumericRevisionSettingsProxy, NumericRevisionSettings, "DB", CopyThroughCreator)
 TESSARY_OWNED_ONLY_PROXY(OverrideGraphicSettingsProxy, OverrideGraphicSettings, "DB", Clone)
 TESSARY_WEAK_OR_OWNED_PROXY(PDFParameterDictionaryProxy, PDFParameterDictionary, "DB", NewProxy)
-TESSARY_WEAK_OR_OWNED_PROXY(PDFParameterProxy, PDFParameter, "DB", NewProxy)
 TESSARY_OWNED_ONLY_PROXY(PointCloudColorSettingsProxy, PointCloudColorSettings, "DB", Clone)
 TESSARY_OWNED_ONLY_PROXY(PointCloudOverrideSettingsProxy, PointCloudOverrideSettings, "DB", OwnerNewProxy)
 TESSARY_WEAK_OR_OWNED_PROXY(PointCloudOverridesProxy, PointCloudOverrides, "DB", NewProxy)

@@ -33,7 +33,6 @@ TESSARY_REGISTER_PROXY(STEPImportOptionsProxy, STEPImportOptions)
 TESSARY_REGISTER_PROXY(STLImportOptionsProxy, STLImportOptions)
 TESSARY_REGISTER_PROXY(DWFImportOptionsProxy, DWFImportOptions)
 TESSARY_REGISTER_PROXY(DockhavenVerboseOptionsProxy, DockhavenVerboseOptions)
-TESSARY_REGISTER_PROXY(QTXGeometrySerializationOptionsProxy, QTXGeometrySerializationOptions)
 // clang-format on
 
 }  // namespace Norvale::Tessary::Proxy

@@ -1,8 +1,10 @@
 // The proxies of export and import options and of the other option values: classes with lifetime and identity but no
 // members, one line each (ProxyFamily.h). Their registrations stand in OptionsFamily.cpp. ImageExportOptionsProxy
-// has members and stands beside DocumentProxy (APIDocumentProxy.h).
+// has members and stands beside DocumentProxy (APIDocumentProxy.h); the open, PDF export and geometry serialization
+// options have members for callbacks (APICallbackHolderProxies.h).
 #pragma once
 
+#include "tessary/proxy/model/APICallbackHolderProxies.h"
 #include "tessary/proxy/model/APIImportExportRecordProxies.h"
 
 #include "tessary/native/database/model/OptionsFamily.h"
@@ -48,9 +50,6 @@ TESSARY_OWNED_ONLY_PROXY(FormatValueOptionsProxy, FormatValueOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(GBXMLExportOptionsProxy, GBXMLExportOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(IFCExportOptionsProxy, IFCExportOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(IFCImportOptionsProxy, IFCImportOptions, "DB")
-TESSARY_OWNED_ONLY_PROXY(OpenOptionsProxy, OpenOptions, "DB")
-TESSARY_WEAK_OR_OWNED_PROXY(PDFExportOptionsProxy, PDFExportOptions, "DB", OwnerNewProxy)
-TESSARY_WEAK_OR_OWNED_PROXY(QTXGeometrySerializationOptionsProxy, QTXGeometrySerializationOptions, "DB", Registry)
 TESSARY_WEAK_OR_OWNED_PROXY(QTXImportOptionsProxy, QTXImportOptions, "DB")
 TESSARY_WEAK_OR_OWNED_PROXY(SATExportOptionsProxy, SATExportOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(SaveAsOptionsProxy, SaveAsOptions, "DB")

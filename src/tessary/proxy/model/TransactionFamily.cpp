@@ -8,7 +8,6 @@ namespace Norvale::Tessary::Proxy {
 TESSARY_REGISTER_PROXY(ChangeTypeProxy, ChangeType)
 TESSARY_REGISTER_PROXY(DebugCrossFamilyRefCellProxy, DebugCrossFamilyRefCell)
 TESSARY_REGISTER_PROXY(DocumentPreviewSettingsProxy, DocumentPreviewSettings)
-TESSARY_REGISTER_PROXY(EditScopeProxy, EditScope)
 TESSARY_REGISTER_PROXY(FailureResolutionProxy, FailureResolution)
 TESSARY_REGISTER_PROXY(DeleteElementsProxy, DeleteElements)
 TESSARY_REGISTER_TYPE(StdPostedWarningProxy, StdPostedWarning)

@@ -1,11 +1,12 @@
-// The proxies of worksharing, model paths and links: classes with lifetime and identity but no members, one line
-// each (ProxyFamily.h). Their registrations stand in WorksharingFamily.cpp. The cloud values and the
-// synchronisation options have members; their proxies are the events' (APIEventNeighbourProxies.h).
+// The proxies of worksharing, model paths, cloud values and links: classes with lifetime and identity but no members,
+// one line each (ProxyFamily.h). Their registrations stand in WorksharingFamily.cpp. ModelPathProxy, the link
+// operations and the options of work with the central model have members for callbacks (APICallbackHolderProxies.h).
 #pragma once
 
 #include "tessary/native/database/model/WorksharingFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
-#include "tessary/proxy/events/APIEventNeighbourProxies.h"
+#include "tessary/proxy/model/APICallbackHolderProxies.h"
+#include "tessary/proxy/model/APIEventNeighbourProxies.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -16,10 +17,7 @@ TESSARY_OWNED_ONLY_PROXY(CoordinationModelLinkDataProxy, CoordinationModelLinkDa
 TESSARY_OWNED_ONLY_PROXY(CoordinationModelLinkOptionsProxy, CoordinationModelLinkOptions, "DB::ExternalData", Clone)
 TESSARY_WEAK_OR_OWNED_PROXY(DeleteWorksetSettingsProxy, DeleteWorksetSettings, "DB")
 TESSARY_WEAK_OR_OWNED_PROXY(LinkConversionDataProxy, TsyLinkConversionData, "DB", OwnerNewProxy)
-TESSARY_WEAK_OR_OWNED_PROXY(LinkOperationsProxy, LinkOperations, "DB", Registry)
 TESSARY_DERIVED_PROXY(CADLinkOperationsProxy, CADLinkOperations, LinkOperationsProxy, "DB", Registry)
-TESSARY_DERIVED_PROXY(TessaryLinkOperationsProxy, TessaryLinkOperations, LinkOperationsProxy, "DB", Registry)
-TESSARY_WEAK_OR_OWNED_PROXY(ModelPathProxy, ModelPath, "DB", OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(CloudPathProxy, CloudPath, ModelPathProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(FilePathProxy, FilePath, ModelPathProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ServerPathProxy, ServerPath, ModelPathProxy, "DB", Registry)
@@ -28,7 +26,6 @@ TESSARY_OWNED_ONLY_PROXY(RelinquishedItemsProxy, RelinquishedItems, "DB", Clone)
 TESSARY_WEAK_OR_OWNED_PROXY(ReloadLatestOptionsProxy, ReloadLatestOptions, "DB")
 TESSARY_OWNED_ONLY_PROXY(TessaryLinkGraphicsSettingsProxy, TsyLinkDisplaySettings, "DB", OwnerNewProxy)
 TESSARY_OWNED_ONLY_PROXY(TessaryLinkOptionsProxy, TessaryLinkOptions, "DB")
-TESSARY_WEAK_OR_OWNED_PROXY(TransactWithCentralOptionsProxy, TransactWithCentralOptions, "DB", Registry)
 TESSARY_OWNED_ONLY_PROXY(WorksetConfigurationProxy, WorksetConfiguration, "DB", Copy)
 TESSARY_WEAK_OR_OWNED_PROXY(WorksetPreviewProxy, WorksetPreview, "DB", OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(WorksetProxy, PartitionInterface, WorksetPreviewProxy, "DB", Registry)

@@ -8,8 +8,8 @@
 // The operations of TessaryApplication and Transaction raise the life-cycle and change events themselves;
 // a host raises the others with arguments it builds from an EventSetup.
 
+#include "tessary/native/database/callbacks/Failures.h"
 #include "tessary/native/database/events/TessaryAPIEventArgs.h"
-#include "tessary/native/database/failures/FailuresAccessor.h"
 #include "tessary/native/database/filters/ElementFilter.h"
 #include "tessary/native/database/worksharing/SynchronizeWithCentralOptions.h"
 #include "tessary/native/fundil/AString.h"

@@ -38,6 +38,7 @@ namespace Norvale::Tessary::Native {
 
 class ADocument;
 class APIEventFirewall;
+class ITransientElementMaker;
 class TessaryApplication;
 class TransactionScope;
 class Transaction;
@@ -204,6 +205,11 @@ class ADocument : public AObject, public ReferenceableClass {
   std::size_t elementCount() const noexcept { return elements_.size(); }
   Arr<ElementId> getElementIds() const;
 
+  // Runs the maker; the elements it adds are marked transient (see DocumentCallbacks.h). ArgumentException
+  // for a null maker.
+  void makeTransientElements(ITransientElementMaker* maker);
+  bool isTransient(ElementId id) const noexcept { return transient_.find(id) != transient_.end(); }
+
   // The open transaction, or null; sub-transactions open inside it don't count.
   Transaction* getOpenTransaction() const noexcept;
   bool isModifiable() const noexcept { return !frames_.empty(); }
@@ -283,6 +289,7 @@ class ADocument : public AObject, public ReferenceableClass {
   std::unique_ptr<PrintManager> printManager_;
   SharedCoordinates coordinates_;
   std::vector<AString> exportedImages_;
+  crs_impl::Set<ElementId> transient_;
   ObserverTable observers_;  // last: observers are released before the rest of the document goes
 };
 

@@ -1,6 +1,7 @@
 // The element classes below Element: views, element types, settings elements, filters, phases, parameters and the rest.
 // Each adds nothing to its base but its runtime class (NativeFamily.h). Views, graphics styles, parameter
 // elements and import symbols, and the classes below them, are in FamilyItems.h, which includes this table.
+// TsyLinkSymbol has members and is in callbacks/LinkCallbacks.h, included at the end.
 #pragma once
 
 #include "tessary/native/database/model/Element.h"
@@ -18,7 +19,6 @@ TESSARY_NATIVE_SUBCLASS(DisplacementPath, Element)
 TESSARY_NATIVE_SUBCLASS(ElementType, Element)
 TESSARY_NATIVE_SUBCLASS(DirectShapeType, ElementType)
 TESSARY_NATIVE_SUBCLASS(KmvSystemType, ElementType)
-TESSARY_NATIVE_SUBCLASS(TsyLinkSymbol, ElementType)
 TESSARY_NATIVE_SUBCLASS(DBViewType, ElementType)
 TESSARY_NATIVE_SUBCLASS(EnergyDataSettings, Element)
 TESSARY_NATIVE_SUBCLASS(ExportDGNSettings, Element)
@@ -54,3 +54,6 @@ TESSARY_NATIVE_SUBCLASS(WorksharingViewModeSettings, Element)
 // clang-format on
 
 }  // namespace Norvale::Tessary::Native
+
+// The link type has members of its own and derives from ElementType above.
+#include "tessary/native/database/callbacks/LinkCallbacks.h"

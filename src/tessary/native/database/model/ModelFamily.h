@@ -1,9 +1,10 @@
 // Model data outside the other families: schedule and key-based tables, assembly differences, connectors,
 // family size tables, revision settings, ZorazaZudurov3U graphics and the like.
 // Each adds nothing to its base but its runtime class (NativeFamily.h). Connectors and their data modifiers
-// are elements, in FamilyItems.h.
+// are elements, in FamilyItems.h. PDFParameter is in callbacks/DocumentCallbacks.h.
 #pragma once
 
+#include "tessary/native/database/callbacks/DocumentCallbacks.h"
 #include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/native/database/model/ImportExportRecords.h"
 
@@ -56,7 +57,6 @@ TESSARY_NATIVE_ROOT(KmvSection)
 TESSARY_NATIVE_COPYABLE(NumericRevisionSettings)
 TESSARY_NATIVE_CLONEABLE(OverrideGraphicSettings)
 TESSARY_NATIVE_ROOT(PDFParameterDictionary)
-TESSARY_NATIVE_ROOT(PDFParameter)
 TESSARY_NATIVE_CLONEABLE(PointCloudColorSettings)
 TESSARY_NATIVE_VALUE(PointCloudOverrideSettings)
 TESSARY_NATIVE_ROOT(PointCloudOverrides)

@@ -1,7 +1,10 @@
-// Export and import options and the other option values that operations take.
+// Export and import options and the other option values that operations take. The open options are in
+// callbacks/LinkCallbacks.h, the PDF export and geometry serialization options in callbacks/DocumentCallbacks.h.
 // Each adds nothing to its base but its runtime class (NativeFamily.h).
 #pragma once
 
+#include "tessary/native/database/callbacks/DocumentCallbacks.h"
+#include "tessary/native/database/callbacks/LinkCallbacks.h"
 #include "tessary/native/database/model/ImportExportRecords.h"
 
 #include "tessary/native/fundil/NativeFamily.h"
@@ -45,9 +48,6 @@ TESSARY_NATIVE_VALUE(FormatValueOptions)
 TESSARY_NATIVE_VALUE(GBXMLExportOptions)
 TESSARY_NATIVE_VALUE(IFCExportOptions)
 TESSARY_NATIVE_VALUE(IFCImportOptions)
-TESSARY_NATIVE_VALUE(OpenOptions)
-TESSARY_NATIVE_ROOT(PDFExportOptions)
-TESSARY_NATIVE_ROOT(QTXGeometrySerializationOptions)
 TESSARY_NATIVE_ROOT(QTXImportOptions)
 TESSARY_NATIVE_ROOT(SATExportOptions)
 TESSARY_NATIVE_VALUE(SaveAsOptions)

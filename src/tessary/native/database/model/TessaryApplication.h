@@ -32,11 +32,16 @@
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/native/fundil/containers/Arr.h"
+#include "tessary/native/fundil/containers/Owner.h"
 #include "tessary/native/fundil/events/ObserverTable.h"
 
 namespace Norvale::Tessary::Native {
 
 class ADocument;
+class IFailuresProcessor;
+class IOpenFromCloudCallback;
+class ModelPath;
+class OpenOptions;
 enum class DocumentType : std::int32_t;
 
 struct ApplicationSettings {
@@ -97,6 +102,16 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   bool closeDocument(ADocument* document);
   Arr<ADocument*> getDocuments() const;
   bool ownsDocument(const ADocument* document) const noexcept;
+
+  // The one failures processor of the process (see Failures.h); takes the owner's object and deletes the one
+  // registered before. An empty owner leaves none.
+  static void registerFailuresProcessor(Owner<IFailuresProcessor>& processor);
+  static IFailuresProcessor* getFailuresProcessor() noexcept;
+
+  // Opens the model at the path as a new document of this application (see LinkCallbacks.h). A cloud model
+  // whose local copy conflicts with the central one asks the callback what to do; a cancelled open returns
+  // null. The callback is only borrowed.
+  ADocument* openDocumentFile(const ModelPath& path, const OpenOptions& options, IOpenFromCloudCallback* callback);
 
   // The application-level observers (see ObserverTable).
   void setObserver(Owner<EventObserver<MutableEventPolicy>>& observer) { observers_.setObserver(observer); }

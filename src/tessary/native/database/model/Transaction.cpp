@@ -6,6 +6,8 @@
 #include "tessary/native/database/model/UpdaterRegistry.h"
 #include "tessary/native/fundil/Exceptions.h"
 
+#include <utility>
+
 namespace Norvale::Tessary::Native {
 
 TransactionScope::TransactionScope(ADocument* document) : document_(document) {
@@ -87,6 +89,17 @@ TransactionStatus Transaction::commit() {
   // An updater may have left a sub-transaction open, or closed this transaction itself.
   if (!hasStarted()) return getStatus();
   if (document->getSubTransactionDepth() > 0) document->rollBackFramesDownTo(1);
+  if (!failures_.empty()) {
+    bool commits = false;
+    try {
+      commits = failuresAllowCommit(std::exchange(failures_, {}));
+    } catch (...) {
+      if (alive.ptr() != nullptr && hasStarted()) rollBack();
+      throw;
+    }
+    if (alive.ptr() == nullptr || !hasStarted()) return getStatus();  // a callback closed it meanwhile
+    if (!commits) return rollBack();
+  }
   ADocument::NetChanges net = document->netChanges();
   document->commitInnermostFrame();
   setCommitted();
@@ -94,8 +107,21 @@ TransactionStatus Transaction::commit() {
   names.appendOne(std::as_const(name_));
   DocumentChangedEventArgs changed(document, UndoOperation::TransactionCommitted, net.added, net.modified, net.deleted,
                                    names);
+  tellFinalizer(true);
   changed.raiseEvent();  // a handler may close the document: nothing of it is touched afterwards
   return TransactionStatus::Committed;
+}
+
+TransactionStatus Transaction::rollBack() {
+  TransactionScope::rollBack();
+  failures_.clear();
+  tellFinalizer(false);
+  return getStatus();
+}
+
+void Transaction::postFailure(FailureMessage failure) {
+  if (!hasStarted()) throw InvalidOperationException(here(), "The transaction has not been started.");
+  failures_.push_back(std::move(failure));
 }
 
 SubTransaction::SubTransaction(ADocument* document) : TransactionScope(document) {}

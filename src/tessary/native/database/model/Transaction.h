@@ -19,6 +19,9 @@
 
 #include <cstdint>
 
+#include <vector>
+
+#include "tessary/native/database/callbacks/Failures.h"
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
@@ -85,10 +88,24 @@ class Transaction : public TransactionScope {
   TransactionStatus start();
   // Runs the updaters whose triggers match the changes, then keeps the changes and raises DocumentChanged.
   // An updater that fails (and is not optional) rolls the transaction back; its exception propagates.
+  // With posted failures, the failure callbacks decide first (see Failures.h); the finalizer of the options
+  // hears whether the transaction was committed or rolled back.
   TransactionStatus commit();
+  // Rolls back and tells the finalizer.
+  TransactionStatus rollBack();
+
+  const FailureHandlingOptions& getFailureHandlingOptions() const noexcept { return options_; }
+  void setFailureHandlingOptions(const FailureHandlingOptions& options) { options_ = options; }
+  // Records a failure for this transaction's commit; raises InvalidOperationException unless it has started.
+  void postFailure(FailureMessage failure);
 
  private:
+  bool failuresAllowCommit(std::vector<FailureMessage> failures);
+  void tellFinalizer(bool committed);
+
   AString name_;
+  FailureHandlingOptions options_;
+  std::vector<FailureMessage> failures_;
 };
 
 class SubTransaction : public TransactionScope {

@@ -1,8 +1,10 @@
-// Worksharing, model paths, cloud values and links.
-// Each adds nothing to its base but its runtime class (NativeFamily.h). The cloud values and the
-// synchronisation options, which carry data, are in their own headers under worksharing/.
+// Worksharing, model paths, cloud values and links. ModelPath, the link operations and the options of work with the
+// central model hold callbacks and are in callbacks/LinkCallbacks.h; the cloud values and the synchronisation
+// options, which carry data, are in their own headers under worksharing/.
+// Each adds nothing to its base but its runtime class (NativeFamily.h).
 #pragma once
 
+#include "tessary/native/database/callbacks/LinkCallbacks.h"
 #include "tessary/native/database/worksharing/CloudValues.h"
 #include "tessary/native/database/worksharing/SynchronizeWithCentralOptions.h"
 #include "tessary/native/fundil/NativeFamily.h"
@@ -16,10 +18,7 @@ TESSARY_NATIVE_CLONEABLE(CoordinationModelLinkData)
 TESSARY_NATIVE_CLONEABLE(CoordinationModelLinkOptions)
 TESSARY_NATIVE_ROOT(DeleteWorksetSettings)
 TESSARY_NATIVE_ROOT(TsyLinkConversionData)
-TESSARY_NATIVE_ROOT(LinkOperations)
 TESSARY_NATIVE_SUBCLASS(CADLinkOperations, LinkOperations)
-TESSARY_NATIVE_SUBCLASS(TessaryLinkOperations, LinkOperations)
-TESSARY_NATIVE_ROOT(ModelPath)
 TESSARY_NATIVE_SUBCLASS(CloudPath, ModelPath)
 TESSARY_NATIVE_SUBCLASS(FilePath, ModelPath)
 TESSARY_NATIVE_SUBCLASS(ServerPath, ModelPath)
@@ -28,7 +27,6 @@ TESSARY_NATIVE_CLONEABLE(RelinquishedItems)
 TESSARY_NATIVE_ROOT(ReloadLatestOptions)
 TESSARY_NATIVE_VALUE(TsyLinkDisplaySettings)
 TESSARY_NATIVE_VALUE(TessaryLinkOptions)
-TESSARY_NATIVE_ROOT(TransactWithCentralOptions)
 TESSARY_NATIVE_COPYABLE(WorksetConfiguration)
 TESSARY_NATIVE_ROOT(WorksetPreview)
 TESSARY_NATIVE_SUBCLASS(PartitionInterface, WorksetPreview)

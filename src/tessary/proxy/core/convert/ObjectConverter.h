@@ -64,7 +64,18 @@ struct NewProxy {
   };
 };
 
-// A pointer to a clone class: the proxy owns the object's __cloneForAPIOnly copy.
+// A reference to a native singleton: a new proxy of the converter's class that does not own it.
+struct NewProxyFromReference {
+  template <class Self, class Proxy, class N>
+  struct Side {
+    template <class P>
+    static void NativeToManaged(N& object, System::Ref<P>& managed) {
+      managed = proxyAs<P>(System::gcnew<Proxy>(&object, false));
+    }
+  };
+};
+
+// A plain pointer to a clone class: the proxy owns the object's __cloneForAPIOnly copy.
 struct Clone {
   template <class Self, class Proxy, class N>
   struct Side {

@@ -1,16 +1,11 @@
-#include "tessary/proxy/events/APIEventNeighbourProxies.h"
+#include "tessary/proxy/model/APIEventNeighbourProxies.h"
 
 #include "tessary/proxy/core/MemberShell.h"
 #include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 
 namespace Norvale::Tessary::Proxy {
-TESSARY_REGISTER_PROXY(FailuresAccessorProxy, FailuresAccessor)
 TESSARY_REGISTER_PROXY(SynchronizeWithCentralOptionsProxy, SynchronizeWithCentralOptions)
-
-System::Ref<DocumentProxy> FailuresAccessorProxy::GetDocument() {
-  return shell(this).call(&Native::FailuresAccessor::getDocument);
-}
 
 String SynchronizeWithCentralOptionsProxy::get_Comment() {
   return shell(this).call(&Native::SynchronizeWithCentralOptions::getComment);

@@ -1,5 +1,5 @@
 // The proxies of other parts of the model that event arguments hand out and that only events need so far:
-// failures accessors, synchronisation options, cloud resources and the enumerations of their values. Views,
+// synchronisation options, cloud resources and the enumerations of their values. Views,
 // element filters and print settings are the model's own (APIViewProxy.h, FilterFamily.h and
 // APIPrintManagerProxy.h), included here for the arguments that hand them out.
 //
@@ -9,7 +9,6 @@
 
 #include "tessary/native/database/events/DocumentEventArgs.h"
 #include "tessary/native/database/events/ExchangeEventArgs.h"
-#include "tessary/native/database/failures/FailuresAccessor.h"
 #include "tessary/native/database/filters/ElementFilter.h"
 #include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/native/database/model/Printing.h"
@@ -17,6 +16,7 @@
 #include "tessary/native/database/worksharing/SynchronizeWithCentralOptions.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
+#include "tessary/proxy/model/APICallbackHolderProxies.h"
 #include "tessary/proxy/model/APIElementProxy.h"
 #include "tessary/proxy/model/APIPrintManagerProxy.h"
 #include "tessary/proxy/model/APIViewProxy.h"
@@ -44,17 +44,6 @@ enum class FailureProcessingResultProxy : int32_t {
   ProceedWithRollBack = 2,
   WaitForUserInput = 3,
 };
-
-class FailuresAccessorProxy : public WeakOrOwnedProxy<FailuresAccessorProxy, Native::FailuresAccessor> {
-  TESSARY_PROXY_CLASS("DB", FailuresAccessorProxy, FailuresAccessor)
-
- public:
-  using WeakOrOwnedProxy::WeakOrOwnedProxy;
-  System::Ref<DocumentProxy> GetDocument();
-};
-struct APIFailuresAccessorProxyTypeConverter
-    : ObjectConverter<FailuresAccessorProxy, Native::FailuresAccessor, NewProxy> {};
-TESSARY_CONVERTER(FailuresAccessor, APIFailuresAccessorProxyTypeConverter)
 
 class SynchronizeWithCentralOptionsProxy
     : public WeakOrOwnedProxy<SynchronizeWithCentralOptionsProxy, Native::SynchronizeWithCentralOptions> {

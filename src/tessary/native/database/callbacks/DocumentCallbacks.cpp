@@ -1,0 +1,87 @@
+#include "tessary/native/database/callbacks/DocumentCallbacks.h"
+
+#include <string>
+
+#include "tessary/native/database/model/Element.h"
+#include "tessary/native/fundil/Exceptions.h"
+
+namespace Norvale::Tessary::Native {
+
+Arr<ElementId> CopyPaste::copyElements(const ADocument* source, const Arr<ElementId>& ids, ADocument* destination,
+                                       const CopyPasteOptions& options) {
+  if (!source || !destination) throw ArgumentException(here(), "Both documents are needed.");
+  crs_impl::Set<AString> destinationNames;
+  for (ElementId id : destination->getElementIds()) destinationNames.insert(destination->getElement(id)->getName());
+  Arr<const Element*> copied;
+  crs_impl::Set<ElementId> duplicates;
+  for (ElementId id : ids) {
+    const Element* element = source->getElement(id);
+    if (!element) throw ArgumentException(here(), "An element to copy is not in the source document.");
+    if (destinationNames.find(element->getName()) != destinationNames.end())
+      duplicates.insert(id);
+    else
+      copied.appendOne(element);
+  }
+  if (!duplicates.empty())
+    if (IDuplicateTypeNamesHandler* handler = options.getDuplicateTypeNamesHandler()) {
+      DuplicateTypeNamesHandlerArgs args(destination, duplicates);
+      if (handler->onDuplicateTypeNamesFound(args) == DuplicateTypeAction::Abort)
+        throw InvalidOperationException(here(), "The paste was aborted for duplicate type names.");
+    }
+  Arr<ElementId> created;
+  for (const Element* element : copied) created.appendOne(destination->newElement(element->getName())->getId());
+  return created;
+}
+
+void ADocument::makeTransientElements(ITransientElementMaker* maker) {
+  if (!maker) throw ArgumentException(here(), "The maker is null.");
+  const std::int64_t firstId = nextId_;
+  maker->Execute();
+  for (std::int64_t id = firstId; id < nextId_; ++id)
+    if (elements_.count(ElementId(id))) transient_.insert(ElementId(id));
+}
+
+OwnerArr<Blob> GeometrySerializationUtils::serializeGeometryAsBinaries(
+    const ADocument* document, ElementId elementId, const OwnerArr<GNode>& geometry,
+    IQTXGeometrySerializationIdConverter* converter) {
+  if (!document || !document->getElement(elementId))
+    throw ArgumentException(here(), "The element is not in the document.");
+  if (!converter) throw ArgumentException(here(), "No id converter.");
+  const std::string externalId = converter->getExternalId(elementId).toUtf8();
+  OwnerArr<Blob> blobs;
+  for (std::int32_t i = 0; i < geometry.size(); ++i) {
+    const std::string tag = externalId + "#" + std::to_string(i);
+    Owner<Blob> blob(new Blob(std::vector<std::uint8_t>(tag.begin(), tag.end())));
+    blobs.appendOne(blob);
+  }
+  return blobs;
+}
+
+Arr<AString> PDFExporter::exportViews(ADocument* document, const Arr<ElementId>& viewIds,
+                                      const PDFExportOptions& options) {
+  if (!document) throw ArgumentException(here(), "The document is null.");
+  // The options are copied for the export: a provider that changes them doesn't free what runs.
+  const PDFExportOptions kept = options;
+  IPDFParametersProvider* provider = kept.getPdfParameterProvider();
+  auto textOf = [](const PDFParameter* parameter) {
+    return parameter ? parameter->getValue().toUtf8() : std::string();
+  };
+  Arr<AString> pages;
+  for (ElementId view : viewIds) {
+    std::string page = std::to_string(view.value()) + ": ";
+    if (provider) {
+      provider->onPageSize(view, Envelope(0, 0, 841, 594));
+      page += textOf(provider->provideParameter(document, view, 0, ElementId(), Trf()));
+      page += " |";
+      const char* separator = " ";
+      for (ElementId element : document->getElementIds()) {
+        page += separator + textOf(provider->provideParameter(document, element, ElementId(), view));
+        separator = ", ";
+      }
+    }
+    pages.appendOne(AString(page));
+  }
+  return pages;
+}
+
+}  // namespace Norvale::Tessary::Native

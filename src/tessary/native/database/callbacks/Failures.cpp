@@ -1,0 +1,134 @@
+#include "tessary/native/database/callbacks/Failures.h"
+
+#include <algorithm>
+
+#include "tessary/native/database/callbacks/CallbackHolder.h"
+#include "tessary/native/database/events/DocumentEventArgs.h"
+#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
+#include "tessary/native/fundil/Exceptions.h"
+
+namespace Norvale::Tessary::Native {
+namespace {
+
+// The application's failures processor; never destroyed, so that statics may still commit at exit.
+CallbackHolder<IFailuresProcessor>& failuresProcessor() {
+  static auto* const holder = new CallbackHolder<IFailuresProcessor>;
+  return *holder;
+}
+
+bool rollsBack(FailureProcessingResult::Enum result) noexcept {
+  return result == FailureProcessingResult::ProceedWithRollBack;
+}
+
+}  // namespace
+
+FailuresAccessor::FailuresAccessor(ADocument* document, AString transactionName, std::vector<FailureMessage> failures)
+    : document_(document), transactionName_(std::move(transactionName)), failures_(std::move(failures)) {}
+
+std::int32_t FailuresAccessor::getNumberOfErrors() const noexcept {
+  return static_cast<std::int32_t>(std::count_if(failures_.begin(), failures_.end(), [](const FailureMessage& f) {
+    return f.getSeverity() == FailureSeverity::Error;
+  }));
+}
+
+void FailuresAccessor::resolveFailure(std::int32_t index) {
+  if (index < 0 || index >= static_cast<std::int32_t>(failures_.size()))
+    throw ArgumentOutOfRangeException(here(), "There is no failure with this index.");
+  failures_.erase(failures_.begin() + index);
+}
+
+void FailuresAccessor::deleteAllWarnings() {
+  std::erase_if(failures_, [](const FailureMessage& f) { return f.getSeverity() == FailureSeverity::Warning; });
+}
+
+FailureHandlingOptions* FailureHandlingOptions::setFailuresPreprocessor(Owner<IFailuresPreprocessor>& preprocessor) {
+  preprocessor_ = RefPtr<IFailuresPreprocessor>(preprocessor.relinquish());
+  return this;
+}
+
+FailureHandlingOptions* FailureHandlingOptions::setTransactionFinalizer(Owner<ITransactionFinalizer>& finalizer) {
+  finalizer_ = RefPtr<ITransactionFinalizer>(finalizer.relinquish());
+  return this;
+}
+
+EditScope::EditScope(ADocument* document, AString name) : document_(document), name_(std::move(name)) {
+  if (!document) throw ArgumentException(here(), "The document is null.");
+}
+EditScope::~EditScope() { delete transaction_; }  // an open transaction rolls back as it goes
+
+void EditScope::start() {
+  if (transaction_) throw InvalidOperationException(here(), "The edit scope is active already.");
+  auto* transaction = new Transaction(document_, name_);
+  try {
+    transaction->start();
+  } catch (...) {
+    delete transaction;
+    throw;
+  }
+  transaction_ = transaction;
+}
+
+bool EditScope::isActive() const noexcept { return transaction_ != nullptr; }
+
+void EditScope::commit(Owner<IFailuresPreprocessor>& preprocessor) {
+  if (!transaction_) throw InvalidOperationException(here(), "The edit scope is not active.");
+  FailureHandlingOptions options = transaction_->getFailureHandlingOptions();
+  transaction_->setFailureHandlingOptions(*options.setFailuresPreprocessor(preprocessor));
+  Transaction* transaction = std::exchange(transaction_, nullptr);
+  struct Delete {
+    Transaction* t;
+    ~Delete() { delete t; }
+  } done{transaction};
+  transaction->commit();
+}
+
+void EditScope::cancel() {
+  if (!transaction_) throw InvalidOperationException(here(), "The edit scope is not active.");
+  Transaction* transaction = std::exchange(transaction_, nullptr);
+  struct Delete {
+    Transaction* t;
+    ~Delete() { delete t; }
+  } done{transaction};
+  transaction->rollBack();
+}
+
+void TessaryApplication::registerFailuresProcessor(Owner<IFailuresProcessor>& processor) {
+  failuresProcessor().take(processor);
+}
+
+IFailuresProcessor* TessaryApplication::getFailuresProcessor() noexcept { return failuresProcessor().get(); }
+
+bool Transaction::failuresAllowCommit(std::vector<FailureMessage> failures) {
+  // The options are copied for the run: a callback that changes them doesn't free what runs.
+  const FailureHandlingOptions options = options_;
+  FailuresAccessor accessor(getDocument(), name_, std::move(failures));
+  if (IFailuresPreprocessor* preprocessor = options.getFailuresPreprocessor())
+    if (rollsBack(preprocessor->preprocessFailures(&accessor))) return false;
+  if (accessor.getFailureMessages().empty()) return true;
+
+  FailuresProcessingEventArgs processing({.raiser = getDocument(), .document = getDocument()}, &accessor);
+  processing.raiseEvent();
+  if (rollsBack(processing.getProcessingResult())) return false;
+  if (accessor.getFailureMessages().empty()) return true;
+
+  CallbackHolder<IFailuresProcessor>& processor = failuresProcessor();
+  if (processor) {
+    auto call = processor.enter();
+    if (rollsBack(processor->processFailures(&accessor))) return false;
+  }
+  return accessor.getNumberOfErrors() == 0;  // warnings may stay; errors nobody resolved may not
+}
+
+void Transaction::tellFinalizer(bool committed) {
+  const FailureHandlingOptions options = options_;
+  ITransactionFinalizer* finalizer = options.getTransactionFinalizer();
+  if (!finalizer) return;
+  if (committed)
+    finalizer->onCommitted(getDocument(), name_);
+  else
+    finalizer->onRolledBack(getDocument(), name_);
+}
+
+}  // namespace Norvale::Tessary::Native

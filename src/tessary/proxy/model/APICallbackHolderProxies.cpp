@@ -1,0 +1,76 @@
+#include "tessary/proxy/model/APICallbackHolderProxies.h"
+
+#include "tessary/proxy/core/MemberShell.h"
+#include "tessary/proxy/core/startup/Registration.h"
+#include "tessary/proxy/model/APIDocumentProxy.h"
+
+namespace Norvale::Tessary::Proxy {
+
+TESSARY_REGISTER_PROXY(FailuresAccessorProxy, FailuresAccessor)
+TESSARY_REGISTER_PROXY(LinkOperationsProxy, LinkOperations)
+TESSARY_REGISTER_PROXY(TessaryLinkOperationsProxy, TessaryLinkOperations)
+TESSARY_REGISTER_PROXY(TessaryLinkTypeProxy, TsyLinkSymbol)
+TESSARY_REGISTER_PROXY(ElementFilterProxy, ElementFilter)
+TESSARY_REGISTER_PROXY(EditScopeProxy, EditScope)
+TESSARY_REGISTER_PROXY(ModelPathProxy, ModelPath)
+TESSARY_REGISTER_PROXY(TransactWithCentralOptionsProxy, TransactWithCentralOptions)
+TESSARY_REGISTER_PROXY(QTXGeometrySerializationOptionsProxy, QTXGeometrySerializationOptions)
+
+namespace {
+template <class N>
+N* defaultConstructed() {
+  return constructorShell().call(construct<N>);
+}
+Native::ModelPath* ModelPath_constructor(String path, bool cloud) {
+  return constructorShell().call(construct<Native::ModelPath, Native::AString, bool>, required("path", path), cloud);
+}
+Native::PDFParameter* PDFParameter_constructor(String value) {
+  return constructorShell().call(construct<Native::PDFParameter, Native::AString>, required("value", value));
+}
+}  // namespace
+
+Ref<DocumentProxy> FailuresAccessorProxy::GetDocument() {
+  return shell(this).call(&Native::FailuresAccessor::getDocument);
+}
+String FailuresAccessorProxy::GetTransactionName() {
+  return shell(this).call(&Native::FailuresAccessor::getTransactionName);
+}
+int32_t FailuresAccessorProxy::GetNumberOfErrors() {
+  return shell(this).call(&Native::FailuresAccessor::getNumberOfErrors);
+}
+void FailuresAccessorProxy::DeleteAllWarnings() { shell(this).call(&Native::FailuresAccessor::deleteAllWarnings); }
+
+FailureHandlingOptionsProxy::FailureHandlingOptionsProxy()
+    : OwnedOnlyProxy(defaultConstructed<Native::FailureHandlingOptions>()) {}
+
+String ExternalResourceReferenceProxy::get_InSessionPath() {
+  return shell(this).call(&Native::ExternalResourceReference::getInSessionPath);
+}
+
+TransactWithCentralOptionsProxy::TransactWithCentralOptionsProxy()
+    : OwnedOnlyProxy(defaultConstructed<Native::TransactWithCentralOptions>()) {}
+
+ModelPathProxy::ModelPathProxy(String path, bool cloud)
+    : WeakOrOwnedProxy(Owning{}, ModelPath_constructor(path, cloud)) {}
+
+OpenOptionsProxy::OpenOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::OpenOptions>()) {}
+
+Ref<DocumentProxy> DuplicateTypeNamesHandlerArgsProxy::get_Document() {
+  return shell(this).call(&Native::DuplicateTypeNamesHandlerArgs::getDocument);
+}
+Ref<System::ICollection<Ref<ElementIdProxy>>> DuplicateTypeNamesHandlerArgsProxy::GetTypeIds() {
+  return shell(this).call(&Native::DuplicateTypeNamesHandlerArgs::getTypeIds);
+}
+
+CopyPasteOptionsProxy::CopyPasteOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::CopyPasteOptions>()) {}
+
+PDFParameterProxy::PDFParameterProxy(String value) : WeakOrOwnedProxy(Owning{}, PDFParameter_constructor(value)) {}
+String PDFParameterProxy::get_Value() { return shell(this).call(&Native::PDFParameter::getValue); }
+
+PDFExportOptionsProxy::PDFExportOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::PDFExportOptions>()) {}
+
+Ref<PerformanceAdviserProxy> PerformanceAdviserProxy::GetPerformanceAdviser() {
+  return shell<PerformanceAdviserProxy>().call(&Native::PerformanceAdviser::getPerformanceAdviser);
+}
+
+}  // namespace Norvale::Tessary::Proxy

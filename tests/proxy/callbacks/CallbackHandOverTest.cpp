@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/callbacks/Callbacks.h"
+#include "tessary/proxy/model/APIApplicationProxy.h"
+#include "tessary/proxy/model/APIDocumentProxy.h"
+
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+using System::gcnew;
+using System::Ref;
+using System::String;
+
+namespace {
+
+std::string nullArgument(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const P::ArgumentNullExceptionProxy& e) {
+    return e.get_ParamName().toUtf8();
+  }
+  return "no exception";
+}
+
+// Sets a flag when the add-in object is freed, so a test sees when the last bridge let go of it.
+struct Lifetime {
+  explicit Lifetime(bool* gone) : gone_(gone) {}
+  ~Lifetime() {
+    if (gone_) *gone_ = true;
+  }
+  bool* gone_;
+};
+
+class Callbacks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    document = app.createDocument(N::AString(L"Tower"));
+    P::InternalAPITypeConverter::NativeToManaged(document, documentProxy);
+  }
+  // Adds a wall and posts the failures; returns the transaction's status after its commit.
+  N::TransactionStatus commitWith(const Ref<P::FailureHandlingOptionsProxy>& options,
+                                  std::initializer_list<N::FailureSeverity> failures) {
+    N::Transaction transaction(document, N::AString(L"Join walls"));
+    transaction.setFailureHandlingOptions(*options->getNativeObjectAsFailureHandlingOptions());
+    transaction.start();
+    document->newElement(N::AString(L"Wall"));
+    for (N::FailureSeverity severity : failures) transaction.postFailure(N::FailureMessage(severity, N::AString(L"x")));
+    return transaction.commit();
+  }
+
+  N::TessaryApplication app{{.hospiceSlots = 16}};
+  N::ADocument* document = nullptr;
+  N::IncrementAPICallDepth insideTheAPI;
+  Ref<P::DocumentProxy> documentProxy;
+};
+
+// --- Failures ----------------------------------------------------------------------------------------------
+
+class Preprocessor : public P::IFailuresPreprocessorBase, public Lifetime {
+ public:
+  explicit Preprocessor(P::FailureProcessingResultProxy answer, bool* gone = nullptr)
+      : Lifetime(gone), answer(answer) {}
+  P::FailureProcessingResultProxy PreprocessFailures(Ref<P::FailuresAccessorProxy> failures) override {
+    kept = failures;
+    if (fail) throw System::InvalidOperationException("refused");
+    failures->DeleteAllWarnings();
+    return answer;
+  }
+  P::FailureProcessingResultProxy answer;
+  bool fail = false;
+  Ref<P::FailuresAccessorProxy> kept;
+};
+
+class Finalizer : public P::ITransactionFinalizerBase {
+ public:
+  void OnCommitted(Ref<P::DocumentProxy>, String name) override { heard += "committed " + name.toUtf8() + ";"; }
+  void OnRolledBack(Ref<P::DocumentProxy>, String name) override { heard += "rolled back " + name.toUtf8() + ";"; }
+  std::string heard;
+};
+
+class Processor : public P::IFailuresProcessorBase {
+ public:
+  P::FailureProcessingResultProxy ProcessFailures(Ref<P::FailuresAccessorProxy> data) override {
+    errors += data->GetNumberOfErrors();
+    return P::FailureProcessingResultProxy::ProceedWithRollBack;
+  }
+  void Dismiss(Ref<P::DocumentProxy>) override {}
+  int errors = 0;
+};
+
+TEST_F(Callbacks, ACommitWithFailuresRunsTheCallbacksAndEndsByTheirAnswers) {
+  auto finalizer = gcnew<Finalizer>();
+  auto keep = gcnew<Preprocessor>(P::FailureProcessingResultProxy::Continue);
+  auto options = gcnew<P::FailureHandlingOptionsProxy>();
+  EXPECT_EQ(options->SetFailuresPreprocessor(keep).get(), options.get()) << "a fluent setter returns its receiver";
+  options->SetTransactionFinalizer(finalizer);
+  EXPECT_EQ(options->GetFailuresPreprocessor().get(), static_cast<P::IFailuresPreprocessorBase*>(keep.get()));
+
+  EXPECT_EQ(commitWith(options, {N::FailureSeverity::Warning}), N::TransactionStatus::Committed);
+  EXPECT_FALSE(keep->kept->get_IsValidObject()) << "the accessor lives for its commit only";
+
+  options->SetFailuresPreprocessor(gcnew<Preprocessor>(P::FailureProcessingResultProxy::ProceedWithRollBack));
+  EXPECT_EQ(commitWith(options, {N::FailureSeverity::Warning}), N::TransactionStatus::RolledBack);
+
+  auto processor = gcnew<Processor>();
+  P::ApplicationProxy::RegisterFailuresProcessor(processor);
+  options->SetFailuresPreprocessor(keep);
+  EXPECT_EQ(commitWith(options, {N::FailureSeverity::Error, N::FailureSeverity::Warning}),
+            N::TransactionStatus::RolledBack);
+  EXPECT_EQ(processor->errors, 1) << "the processor sees what the preprocessor left";
+  N::Owner<N::IFailuresProcessor> none;
+  N::TessaryApplication::registerFailuresProcessor(none);
+
+  EXPECT_EQ(finalizer->heard, "committed Join walls;rolled back Join walls;rolled back Join walls;");
+  EXPECT_EQ(document->elementCount(), 1u);
+}
+
+TEST_F(Callbacks, APreprocessorThatThrowsLeavesNoHalfCommittedTransaction) {
+  auto failing = gcnew<Preprocessor>(P::FailureProcessingResultProxy::Continue);
+  failing->fail = true;
+  auto options = gcnew<P::FailureHandlingOptionsProxy>();
+  options->SetFailuresPreprocessor(failing);
+  N::Transaction transaction(document, N::AString(L"Join walls"));
+  transaction.setFailureHandlingOptions(*options->getNativeObjectAsFailureHandlingOptions());
+  transaction.start();
+  document->newElement(N::AString(L"Wall"));
+  transaction.postFailure(N::FailureMessage(N::FailureSeverity::Warning, N::AString(L"overlap")));
+  EXPECT_THROW(transaction.commit(), N::ExternalApplicationException);
+  EXPECT_EQ(transaction.getStatus(), N::TransactionStatus::RolledBack);
+  EXPECT_EQ(document->elementCount(), 0u);
+  EXPECT_FALSE(document->isModifiable());
+}
+
+TEST_F(Callbacks, MembersThatHandCallbacksOverRefuseNullsByName) {
+  auto options = gcnew<P::FailureHandlingOptionsProxy>();
+  auto links = gcnew<P::TransactWithCentralOptionsProxy>();
+  auto copyPaste = gcnew<P::CopyPasteOptionsProxy>();
+  auto adviser = P::PerformanceAdviserProxy::GetPerformanceAdviser();
+  auto ui = P::ModelessUIManagerProxy::Instance();
+  const struct {
+    std::function<void()> call;
+    const char* name;
+  } cases[] = {
+      {[&] { options->SetFailuresPreprocessor(nullptr); }, "preprocessor"},
+      {[&] { options->SetTransactionFinalizer(nullptr); }, "finalizer"},
+      {[&] { Ref<P::FailureHandlingOptionsProxy>()->SetFailuresPreprocessor(nullptr); }, "FailureHandlingOptions"},
+      {[&] { P::ApplicationProxy::RegisterFailuresProcessor(nullptr); }, "processor"},
+      {[&] { links->SetLockCallback(nullptr); }, "lockCallback"},
+      {[&] { copyPaste->SetDuplicateTypeNamesHandler(nullptr); }, "handler"},
+      {[&] { documentProxy->MakeTransientElements(nullptr); }, "maker"},
+      {[&] { adviser->AddRule(nullptr, nullptr); }, "id"},
+      {[&] { adviser->AddRule(gcnew<P::PerformanceAdviserRuleIdProxy>(System::Guid::NewGuid()), nullptr); }, "rule"},
+      {[&] {
+         P::ParamDefExternalButtonValueProviderRegistryProxy::RegisterProvider(Ref<P::ElementIdProxy>(), nullptr);
+       },
+       "paramId"},
+      {[&] { P::ParamDefExternalButtonValueProviderRegistryProxy::RegisterProvider(System::Guid(), nullptr); },
+       "provider"},
+      {[&] { ui->RegisterUI(nullptr); }, "modelessUI"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nullArgument(c.call), c.name);
+}
+
+// --- Links, central models and cloud models -----------------------------------------------------------------
+
+class LockWaiter : public P::ICentralLockedCallbackBase, public Lifetime {
+ public:
+  explicit LockWaiter(bool* gone = nullptr) : Lifetime(gone) {}
+  bool ShouldWaitForLockAvailability() override { return ++asked, true; }
+  int asked = 0;
+};
+
+class PathFinder : public P::IGetLocalPathForOpenCallbackBase {
+ public:
+  String GetLocalPathForOpen(Ref<P::ExternalResourceReferenceProxy> resource) override {
+    kept = resource;
+    return answer;
+  }
+  String answer;
+  Ref<P::ExternalResourceReferenceProxy> kept;
+};
+
+class CoordinatesSaver : public P::ISaveSharedCoordinatesCallbackBase {
+ public:
+  P::SaveModifiedLinksOptionsProxy GetSaveModifiedLinksOption(Ref<P::TessaryLinkTypeProxy> link) override {
+    asked = link;
+    return answer;
+  }
+  P::SaveModifiedLinksOptionsProxy answer = P::SaveModifiedLinksOptionsProxy::Cancel;
+  Ref<P::TessaryLinkTypeProxy> asked;
+};
+
+TEST_F(Callbacks, LinkAndCentralCallbacksAnswerTheOperationsTheyServe) {
+  bool gone = false;
+  auto waiter = gcnew<LockWaiter>(&gone);
+  {
+    auto options = gcnew<P::TransactWithCentralOptionsProxy>();
+    options->SetLockCallback(waiter);
+    EXPECT_EQ(options->GetLockCallback().get(), static_cast<P::ICentralLockedCallbackBase*>(waiter.get()));
+    N::CentralModel central;
+    central.lock();
+    EXPECT_EQ(central.transactWithCentral(*options->getNativeObjectAsTransactWithCentralOptions()),
+              N::CentralModel::Outcome::Waiting);
+    central.unlock();
+    EXPECT_EQ(central.getTransactionCount(), 1);
+    EXPECT_EQ(waiter->asked, 1);
+    N::TransactWithCentralOptions copy(*options->getNativeObjectAsTransactWithCentralOptions());
+    options->Dispose();
+    waiter = nullptr;
+    EXPECT_FALSE(gone) << "a copy of the options still holds it";
+  }
+  EXPECT_TRUE(gone) << "the callback goes with the last copy of its options";
+
+  N::TessaryLinkOperations operations;
+  Ref<P::TessaryLinkOperationsProxy> operationsProxy;
+  P::InternalAPITypeConverter::NativeToManaged(&operations, operationsProxy);
+  auto finder = gcnew<PathFinder>();
+  operationsProxy->SetGetLocalPathForOpenCallback(finder);
+  N::ExternalResourceReference reference(N::GUIDvalue{7}, N::AString(L"/central/Tower.model"));
+  EXPECT_EQ(operations.getLocalPathForOpen(reference).toUtf8(), "") << "a null path is an empty one";
+  finder->answer = "/local/Tower.model";
+  EXPECT_EQ(operations.getLocalPathForOpen(reference).toUtf8(), "/local/Tower.model");
+  EXPECT_EQ(finder->kept->get_InSessionPath(), "/central/Tower.model") << "the add-in keeps its own copy";
+
+  N::Transaction transaction(document, N::AString(L"Link"));
+  transaction.start();
+  auto* link = document->newElement<N::TsyLinkSymbol>(N::AString(L"Site"));
+  transaction.commit();
+  Ref<P::ElementProxy> element;
+  P::InternalAPITypeConverter::NativeToManaged(static_cast<N::Element*>(link), element);
+  auto linkType = System::dynamic_ref_cast<P::TessaryLinkTypeProxy>(element);
+  ASSERT_TRUE(linkType);
+  link->moveSharedCoordinates();
+  auto saver = gcnew<CoordinatesSaver>();
+  linkType->Unload(saver);
+  EXPECT_TRUE(link->isLoaded()) << "the callback cancelled";
+  EXPECT_EQ(saver->asked->get_Id()->get_Value(), link->getId().value());
+  saver->answer = P::SaveModifiedLinksOptionsProxy::SaveLinks;
+  EXPECT_TRUE(linkType->SavePositions(saver));
+  link->moveSharedCoordinates();
+  linkType->Unload(nullptr);
+  EXPECT_FALSE(link->isLoaded()) << "without a callback the coordinates stay unsaved and the link unloads";
+  EXPECT_EQ(link->getSavedPositionsCount(), 1);
+}
+
+TEST_F(Callbacks, TheDefaultOpenFromCloudCallbackTravelsThroughItsBridgeToTheNativeDefault) {
+  auto path = gcnew<P::ModelPathProxy>("cloud://hub/Tower", true);
+  auto options = gcnew<P::OpenOptionsProxy>();
+  auto application = gcnew<P::ApplicationProxy>(&app);
+  auto first = application->OpenDocumentFile(path, options, gcnew<P::DefaultOpenFromCloudCallbackProxy>());
+  N::ADocument* opened = first->getNativeObjectAsADocument();
+  N::Transaction edit(opened, N::AString(L"Edit"));
+  edit.start();
+  opened->newElement(N::AString(L"Wall"));
+  edit.commit();
+  auto again = application->OpenDocumentFile(path, options, gcnew<P::DefaultOpenFromCloudCallbackProxy>());
+  EXPECT_FALSE(first->get_IsValidObject()) << "out of date: the local changes were discarded";
+  EXPECT_EQ(again->getNativeObjectAsADocument()->elementCount(), 0u);
+  EXPECT_EQ(nullArgument([&] { application->OpenDocumentFile(path, options, nullptr); }), "openFromCloudCallback");
+}
+
+// --- Document operations ----------------------------------------------------------------------------------
+
+class Provider : public P::IPDFParametersProviderBase {
+ public:
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, int32_t,
+                                             Ref<P::ElementIdProxy>, Ref<P::TransformProxy> transform) override {
+    transform->set_Origin(gcnew<P::XYZProxy>(5, 5, 5));
+    return gcnew<P::PDFParameterProxy>("region");  // the add-in drops its proxy at once
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy> elemId,
+                                             Ref<P::ElementIdProxy>, Ref<P::ElementIdProxy>) override {
+    return gcnew<P::PDFParameterProxy>(String("element ") + elemId->ToString());
+  }
+  void OnPageSize(Ref<P::ElementIdProxy>, Ref<P::BoundingBoxUVProxy> mediaBox) override {
+    width = mediaBox->get_Width();
+    box = mediaBox;
+  }
+  double width = 0;
+  Ref<P::BoundingBoxUVProxy> box;
+};
+
+class Aborter : public P::IDuplicateTypeNamesHandlerBase, public Lifetime {
+ public:
+  explicit Aborter(bool* gone) : Lifetime(gone) {}
+  P::DuplicateTypeActionProxy OnDuplicateTypeNamesFound(Ref<P::DuplicateTypeNamesHandlerArgsProxy> args) override {
+    duplicates = args->GetTypeIds()->get_Count();
+    return P::DuplicateTypeActionProxy::Abort;
+  }
+  int duplicates = 0;
+};
+
+TEST_F(Callbacks, AParameterAProviderReturnsStaysReadableAfterTheAddInDroppedIt) {
+  N::Transaction transaction(document, N::AString(L"Walls"));
+  transaction.start();
+  N::ElementId wall = document->newElement(N::AString(L"Wall"))->getId();
+  transaction.commit();
+  auto options = gcnew<P::PDFExportOptionsProxy>();
+  auto provider = gcnew<Provider>();
+  options->SetPdfParameterProvider(provider);
+  EXPECT_EQ(options->GetPdfParameterProvider().get(), static_cast<P::IPDFParametersProviderBase*>(provider.get()));
+  N::Arr<N::ElementId> views;
+  views.appendOne(N::ElementId(40));
+  N::Arr<N::AString> pages =
+      N::PDFExporter::exportViews(document, views, *options->getNativeObjectAsPDFExportOptions());
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages[0].toUtf8(), "40: region | element " + std::to_string(wall.value()));
+  EXPECT_EQ(provider->width, 841);
+  EXPECT_FALSE(provider->box->get_IsValidObject()) << "the page box died with its slot";
+  options->SetPdfParameterProvider(nullptr);
+  EXPECT_EQ(options->GetPdfParameterProvider(), nullptr);
+}
+
+TEST_F(Callbacks, ABridgeIsReleasedWhenItsHolderLetsGo) {
+  bool gone = false;
+  {
+    auto first = gcnew<Aborter>(&gone);
+    auto options = gcnew<P::CopyPasteOptionsProxy>();
+    options->SetDuplicateTypeNamesHandler(first);
+    EXPECT_EQ(options->GetDuplicateTypeNamesHandler().get(),
+              static_cast<P::IDuplicateTypeNamesHandlerBase*>(first.get()));
+    N::Transaction transaction(document, N::AString(L"Paste"));
+    transaction.start();
+    N::Arr<N::ElementId> ids;
+    ids.appendOne(document->newElement(N::AString(L"Door"))->getId());
+    EXPECT_THROW(N::CopyPaste::copyElements(document, ids, document, *options->getNativeObjectAsCopyPasteOptions()),
+                 N::InvalidOperationException);
+    EXPECT_EQ(first->duplicates, 1);
+    first = nullptr;
+    EXPECT_FALSE(gone);
+    options->SetDuplicateTypeNamesHandler(gcnew<Aborter>(nullptr));
+    EXPECT_TRUE(gone) << "on replacement";
+  }
+
+  gone = false;
+  struct Maker : P::ITransientElementMakerBase, Lifetime {
+    Maker(bool* gone, N::ADocument* d) : Lifetime(gone), document(d) {}
+    void Execute() override { document->newElement(N::AString(L"Preview")); }
+    N::ADocument* document;
+  };
+  N::Transaction transaction(document, N::AString(L"Preview"));
+  transaction.start();
+  documentProxy->MakeTransientElements(gcnew<Maker>(&gone, document));
+  EXPECT_TRUE(gone) << "after its one call";
+  EXPECT_EQ(document->elementCount(), 1u);
+  EXPECT_TRUE(document->isTransient(document->getElementIds()[0]));
+}
+
+}  // namespace

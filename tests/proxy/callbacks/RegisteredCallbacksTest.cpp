@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/callbacks/Callbacks.h"
+#include "tessary/proxy/model/APIDocumentProxy.h"
+
+namespace N = Norvale::Tessary::Native;
+namespace P = Norvale::Tessary::Proxy;
+using System::gcnew;
+using System::Ref;
+using System::String;
+
+namespace {
+
+struct Lifetime {
+  explicit Lifetime(bool* gone) : gone_(gone) {}
+  ~Lifetime() {
+    if (gone_) *gone_ = true;
+  }
+  bool* gone_;
+};
+
+Ref<P::IdSet> ids(std::initializer_list<int64_t> values) {
+  auto set = gcnew<System::HashSet<Ref<P::ElementIdProxy>>>();
+  for (int64_t v : values) set->Add(gcnew<P::ElementIdProxy>(v));
+  return set;
+}
+N::crs_impl::Set<N::ElementId> nativeIds(std::initializer_list<int64_t> values) {
+  N::crs_impl::Set<N::ElementId> set;
+  for (int64_t v : values) set.insert(N::ElementId(v));
+  return set;
+}
+
+class Registered : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    document = app.createDocument(N::AString(L"Tower"));
+    P::InternalAPITypeConverter::NativeToManaged(document, documentProxy);
+    N::Transaction transaction(document, N::AString(L"Walls"));
+    transaction.start();
+    for (const wchar_t* name : {L"Wall", L"Door", L"Wall"}) document->newElement(N::AString(name));
+    transaction.commit();
+  }
+
+  N::TessaryApplication app{{.hospiceSlots = 16}};
+  N::ADocument* document = nullptr;
+  N::IncrementAPICallDepth insideTheAPI;
+  Ref<P::DocumentProxy> documentProxy;
+};
+
+// --- The adviser -------------------------------------------------------------------------------------------
+
+class WallsOnly : public N::ElementFilter {
+ public:
+  bool passes(const N::Element& element) const override { return element.getName() == N::AString(L"Wall"); }
+};
+
+class CountingRule : public P::IPerformanceAdviserRuleBase {
+ public:
+  void InitCheck(Ref<P::DocumentProxy>) override { log += "init;"; }
+  void FinalizeCheck(Ref<P::DocumentProxy>) override { log += "final;"; }
+  void ExecuteElementCheck(Ref<P::DocumentProxy>, Ref<P::ElementProxy> element) override {
+    log += std::to_string(element->get_Id()->get_Value()) + ";";
+  }
+  bool WillCheckElements() override { return true; }
+  Ref<P::ElementFilterProxy> GetElementFilter(Ref<P::DocumentProxy>) override {
+    return withFilter ? gcnew<P::ElementFilterProxy>(new WallsOnly, true) : nullptr;  // dropped by the rule
+  }
+  String GetName() override { return nullptr; }
+  String GetDescription() override { return "counts walls"; }
+  bool withFilter = true;
+  std::string log;
+};
+
+TEST_F(Registered, TheAdviserRunsItsRulesOverADocumentThroughTheirFilters) {
+  auto rule = gcnew<CountingRule>();
+  auto id = gcnew<P::PerformanceAdviserRuleIdProxy>(System::Guid::NewGuid());
+  P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(id, rule);
+  N::PerformanceAdviser& adviser = N::PerformanceAdviser::getPerformanceAdviser();
+  N::PerformanceAdviserRuleId nativeId;
+  P::InternalAPITypeConverter::ManagedToNative(id, nativeId, nullptr);
+  EXPECT_EQ(adviser.getRuleName(nativeId).toUtf8(), "") << "a null name is an empty one";
+  EXPECT_EQ(adviser.executeAllRules(document), 2);
+  EXPECT_EQ(rule->log, "init;1;3;final;");
+  rule->withFilter = false;
+  EXPECT_EQ(adviser.executeAllRules(document), 3) << "without a filter every element is checked";
+  EXPECT_TRUE(adviser.deleteRule(nativeId));
+}
+
+// --- The client manager ----------------------------------------------------------------------------------
+
+class Client : public P::IOrvanelClientCallbackBase, public Lifetime {
+ public:
+  explicit Client(bool* gone = nullptr) : Lifetime(gone) {}
+  bool HasTemporaryGraphicsOverrides(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy> id) override {
+    return id->get_Value() == 2;
+  }
+  bool AddAssociationBetweenLocalElements(Ref<P::DocumentProxy>, Ref<P::IdSet> first, Ref<P::IdSet> second) override {
+    first->Clear();
+    received = second->get_Count();
+    return true;
+  }
+  bool RemoveAssociationsForLocalElement(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override {
+    P::OrvanelClientManagerProxy::GetInstance()->DeregisterOrvnelClientCallback();  // drops itself mid-call
+    return alive;
+  }
+  Ref<P::IdSet> GetLocalCounterParts(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override { return nullptr; }
+  Ref<P::IdSet> GetExternalCounterParts(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override { return ids({9}); }
+  void ExecuteChangesRequestForElement(Ref<P::DocumentProxy> doc, Ref<P::ElementIdProxy> id, String changes) override {
+    P::OrvanelClientManagerProxy::GetInstance()->ChangesRequestForElementExecuted(doc, id, changes);
+  }
+  int received = 0;
+  bool alive = true;
+};
+
+TEST_F(Registered, TheClientCallbackAnswersTheManagerAndMayDropItselfMidCall) {
+  EXPECT_EQ(P::OrvanelClientManagerProxy::GetInstance(), nullptr) << "no manager yet";
+  N::OrvanelClientManager manager;
+  auto proxy = P::OrvanelClientManagerProxy::GetInstance();
+  bool gone = false;
+  auto client = gcnew<Client>(&gone);
+  proxy->RegisterOrvanelClientCallback(client);
+  EXPECT_EQ(proxy->GetOrvanelClientCallback().get(), static_cast<P::IOrvanelClientCallbackBase*>(client.get()));
+
+  EXPECT_TRUE(manager.clientHasTemporaryGraphicsOverrides(document, N::ElementId(2)));
+  auto first = nativeIds({1, 2});
+  EXPECT_TRUE(manager.associateLocalElements(document, first, nativeIds({3})));
+  EXPECT_EQ(first.size(), 2u) << "the client changed only its own copy";
+  EXPECT_EQ(client->received, 1);
+  EXPECT_TRUE(manager.localCounterParts(document, N::ElementId(1)).empty()) << "a null set is an empty one";
+  EXPECT_EQ(manager.externalCounterParts(document, N::ElementId(1)).size(), 1u);
+  manager.requestChanges(document, N::ElementId(3), N::AString(L"move"));
+  EXPECT_FALSE(manager.isChangeRequestPending(document, N::ElementId(3)));
+
+  client = nullptr;
+  EXPECT_TRUE(manager.removeAssociations(document, N::ElementId(1))) << "not freed under its own call";
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(proxy->GetOrvanelClientCallback(), nullptr);
+}
+
+TEST_F(Registered, TheManagerKeepsTheClientsRequestsPerDocument) {
+  N::OrvanelClientManager manager;
+  auto proxy = P::OrvanelClientManagerProxy::GetInstance();
+  proxy->AddTemporaryGraphicsOverrides(documentProxy, ids({1, 2}));
+  proxy->RemoveTemporaryGraphicsOverrides(documentProxy, ids({1}));
+  EXPECT_TRUE(proxy->HasAnyTemporaryGraphicsOverrides(documentProxy));
+  EXPECT_TRUE(proxy->HasTemporaryGraphicsOverrides(documentProxy, gcnew<P::ElementIdProxy>(2)));
+  EXPECT_EQ(proxy->GetTemporaryGraphicsOverrides(documentProxy)->get_Count(), 1);
+  proxy->RequestGraphicalUpdateForElements(documentProxy, ids({3}));
+  EXPECT_EQ(manager.getPendingGraphicalUpdates(document).size(), 1u);
+  auto references = gcnew<System::List<Ref<P::ReferenceProxy>>>();
+  proxy->HighlightReferences(documentProxy, references);
+  EXPECT_EQ(manager.getHighlightedElements(document).size(), 0);
+  try {
+    proxy->HighlightReferences(documentProxy, nullptr);
+    ADD_FAILURE() << "a null list";
+  } catch (const P::ArgumentNullExceptionProxy& e) {
+    EXPECT_EQ(e.get_ParamName(), "references");
+  }
+}
+
+class Helper : public P::IGenericRepoHelperBase {
+ public:
+  void MergeIntoSelf(Ref<P::DocumentProxy>, Ref<P::GenericRepoLocalStorageProxy> central, Ref<P::IdSet>) override {
+    kept = central;
+    log += "merge " + central->GetRepoData("links")->GetValue().toUtf8() + ";";
+  }
+  void PrepareForSaveToCentral(Ref<P::DocumentProxy>) override { log += "prepare;"; }
+  void SaveToCentralSucceeded(Ref<P::DocumentProxy>) override { log += "succeeded;"; }
+  void SaveToCentralFailed(Ref<P::DocumentProxy>) override { log += "failed;"; }
+  Ref<P::GenericRepoLocalStorageProxy> kept;
+  std::string log;
+};
+
+TEST_F(Registered, TheStorageHelperMergesAndHearsOfSavesToCentral) {
+  N::OrvanelClientManager manager;
+  auto helper = gcnew<Helper>();
+  P::OrvanelClientManagerProxy::GetInstance()->RegisterStorageHelper(helper);
+  {
+    N::AppInfoElementsAssociations central;
+    N::crs::Map<N::AString, N::AString> data;
+    data[N::AString(L"a")] = N::AString(L"central");
+    central.setRepoData(N::AString(L"links"), data);
+    manager.mergeFromCentral(document, &central, nativeIds({1}));
+    manager.saveToCentral(document, false);
+  }
+  EXPECT_EQ(helper->log, "merge central;prepare;failed;");
+  EXPECT_FALSE(helper->kept->get_IsValidObject()) << "the storage it was given is gone";
+}
+
+TEST_F(Registered, ARepositoryIsAnOrderedStoreWhoseCursorSurvivesRemovalOfItsKey) {
+  auto storage = P::GenericRepoLocalStorageProxy::GetGenericRepoLocalStorage(documentProxy);
+  EXPECT_EQ(storage->GetRepoData("links"), nullptr);
+  auto data = gcnew<System::Dictionary<String, String>>();
+  data->set_Item("b", "2");
+  data->set_Item("a", "1");
+  storage->SetRepoData("links", data);
+  auto repo = storage->GetRepoData("links");
+  EXPECT_TRUE(repo->Add("c", "3"));
+  EXPECT_FALSE(repo->Add("c", "4"));
+  EXPECT_FALSE(repo->AddOrUpdate("c", "5"));
+  String found = "untouched";
+  EXPECT_FALSE(repo->Find("z", found));
+  EXPECT_EQ(found, "") << "an absent key gives an empty string, never null";
+  EXPECT_TRUE(repo->Find("c", found));
+  EXPECT_EQ(found, "5");
+
+  std::string walk;
+  auto cursor = repo->GetGenericRepoIterator();
+  for (cursor->Reset(); !cursor->IsDone(); cursor->MoveNext()) {
+    if (!cursor->HasCurrent()) continue;
+    walk += cursor->GetKey().toUtf8() + "=" + cursor->GetValue().toUtf8() + ";";
+    if (cursor->GetKey() == "b") {
+      EXPECT_TRUE(repo->Remove("b"));
+      EXPECT_FALSE(cursor->HasCurrent()) << "its key is gone; the cursor stays where it was";
+    }
+  }
+  EXPECT_EQ(walk, "a=1;b=2;c=5;");
+  EXPECT_EQ(repo->Count(), 2);
+  storage->RemoveRepo("links");
+  EXPECT_FALSE(repo->get_IsValidObject());
+}
+
+// --- Parameter buttons ------------------------------------------------------------------------------------
+
+class ButtonProvider : public P::IParamDefExternalButtonValueProviderBase, public Lifetime {
+ public:
+  explicit ButtonProvider(bool* gone) : Lifetime(gone) {}
+  String GetStringRepresentation(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy> elemId,
+                                 Ref<P::ElementIdProxy>) override {
+    return String("element ") + elemId->ToString();
+  }
+  String GetParameterName(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override { return "Cost"; }
+  Ref<P::UpdaterIdProxy> GetProviderId() override { return nullptr; }
+  String GetProviderName() override { return "Costs"; }
+  bool ShouldBeListed(Ref<P::DocumentProxy>) override { return true; }
+};
+
+TEST_F(Registered, AProviderServesItsParameterUntilItIsUnregistered) {
+  using Registry = P::ParamDefExternalButtonValueProviderRegistryProxy;
+  auto paramId = gcnew<P::ElementIdProxy>(77);
+  EXPECT_EQ(Registry::GetProvider(paramId), nullptr);
+  bool gone = false;
+  Ref<P::IParamDefExternalButtonValueProviderBase> provider = gcnew<ButtonProvider>(&gone);
+  Registry::RegisterProvider(paramId, provider);
+  EXPECT_EQ(Registry::GetProvider(paramId).get(), provider.get());
+  EXPECT_EQ(N::ParamDefExternalButtonValueProviderRegistry::getButtonText(document, N::ElementId(3), N::ElementId(77))
+                .toUtf8(),
+            "element 3");
+  auto* native = N::ParamDefExternalButtonValueProviderRegistry::getProvider(N::ElementId(77));
+  EXPECT_THROW(native->getProviderId(), N::ExternalApplicationException) << "a null provider id";
+  provider = nullptr;
+  Registry::UnregisterProvider(paramId);
+  EXPECT_TRUE(gone) << "on deregistration";
+}
+
+// --- Modeless UIs -----------------------------------------------------------------------------------------
+
+class Palette : public P::IModelessUIBase, public Lifetime {
+ public:
+  explicit Palette(bool* gone = nullptr) : Lifetime(gone) {}
+  void SelectionChanged() override { ++selections; }
+  void AccessGranted() override {
+    executing = P::ModelessUIManagerProxy::Instance()->GetCurrentExecutingUI();
+    if (leaveOnAccess) P::ModelessUIManagerProxy::Instance()->UnregisterUI(executing);
+    ++grants;
+  }
+  int selections = 0;
+  int grants = 0;
+  bool leaveOnAccess = false;
+  System::Guid executing;
+};
+
+TEST_F(Registered, ModelessUIsAreGrantedAccessAndToldOfSelections) {
+  auto manager = P::ModelessUIManagerProxy::Instance();
+  auto palette = gcnew<Palette>();
+  System::Guid first = manager->RegisterUI(palette);
+  System::Guid second = manager->RegisterUI(palette);
+  EXPECT_NE(first, second) << "one bridge and one GUID per registration";
+  manager->RequestAccess(second);
+  EXPECT_EQ(palette->executing, second);
+  EXPECT_EQ(manager->GetCurrentExecutingUI(), System::Guid());
+  manager->UnregisterUI(first);
+  manager->RequestAccess(System::Guid());  // names no registration: ignored
+  N::ModelessUIManager::Instance().notifySelectionChanged();
+  EXPECT_EQ(palette->selections, 1) << "the other registration still works";
+  manager->UnregisterUI(second);
+
+  bool gone = false;
+  auto leaving = gcnew<Palette>(&gone);
+  leaving->leaveOnAccess = true;
+  System::Guid id = manager->RegisterUI(leaving);
+  leaving = nullptr;
+  manager->RequestAccess(id);  // it unregisters itself and then goes on counting: freed only afterwards
+  EXPECT_TRUE(gone);
+}
+
+}  // namespace
