@@ -18,7 +18,7 @@ FORMAT_FILES = $$(git ls-files --cached --others --exclude-standard -- '*.h' '*.
                   while read -r f; do [ -f "$$f" ] && echo "$$f"; done)
 
 .DEFAULT_GOAL := test
-.PHONY: test asan tsan bench example format format-check deps clean
+.PHONY: test asan tsan bench example format format-check layers deps clean
 
 deps:
 	@tools/deps.sh
@@ -60,6 +60,10 @@ format:
 
 format-check:
 	@files="$(FORMAT_FILES)"; [ -z "$$files" ] || clang-format --dry-run -Werror $$files
+
+# Folders include each other only in the order the design gives.
+layers:
+	python3 tools/check-layers.py
 
 clean:
 	rm -rf build

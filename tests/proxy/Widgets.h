@@ -9,8 +9,8 @@
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
-#include "tessary/proxy/foundation/APIObjectProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 
 // The native classes live beside the real ones, so that the registration macros find them.

@@ -1,11 +1,11 @@
-// The core: proxy shapes, conversions, the member shell and the bridge shell.
+// The core: proxy shapes and the hand-written proxies' base, conversions, the member shell and the bridge shell.
 #pragma once
 
 #include "tessary/proxy/core/BridgeShell.h"
 #include "tessary/proxy/core/MemberShell.h"
-#include "tessary/proxy/core/convert/APIUnmanagedBox.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/core/startup/EntryRoutine.h"

@@ -1,7 +1,7 @@
-// The foundation: exception proxies, argument descriptors, registries, bridges and add-in scopes.
+// The foundation: exception proxies, argument descriptors, boxes, registries, bridges and add-in scopes.
 #pragma once
 
-#include "tessary/proxy/foundation/APIObjectProxy.h"
+#include "tessary/proxy/foundation/APIUnmanagedBox.h"
 #include "tessary/proxy/foundation/Bridges.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/foundation/FunctionId.h"

@@ -16,7 +16,7 @@
 #include <typeinfo>
 
 #include "tessary/native/fundil/RuntimeClass.h"
-#include "tessary/proxy/core/convert/APIUnmanagedBox.h"
+#include "tessary/proxy/foundation/APIUnmanagedBox.h"
 #include "tessary/runtime/Type.h"
 
 namespace Norvale::Tessary::Proxy {

@@ -17,8 +17,8 @@
 #include "tessary/native/fundil/containers/Arr.h"
 #include "tessary/native/fundil/containers/Map.h"
 #include "tessary/native/fundil/containers/Set.h"
-#include "tessary/proxy/core/convert/APIUnmanagedBox.h"
-#include "tessary/proxy/foundation/APIObjectProxy.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
+#include "tessary/proxy/foundation/APIUnmanagedBox.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityManaged.h"
 #include "tessary/runtime/Enumerable.h"
 

@@ -8,8 +8,8 @@
 
 #include "tessary/native/database/model/Parameters.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
-#include "tessary/proxy/foundation/APIObjectProxy.h"
 #include "tessary/proxy/model/APIBuiltInParameterProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 #include "tessary/runtime/Guid.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "tessary/native/database/model/Element.h"
-#include "tessary/proxy/foundation/APIObjectProxy.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 #include "tessary/proxy/model/APIBuiltInParameterProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "tessary/native/database/model/FamilyItems.h"
-#include "tessary/proxy/foundation/APIObjectProxy.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 #include "tessary/proxy/model/APIElementProxy.h"
 
 namespace Norvale::Tessary::Proxy {

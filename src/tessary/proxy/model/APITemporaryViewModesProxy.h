@@ -3,8 +3,8 @@
 #pragma once
 
 #include "tessary/native/database/model/ModelFamily.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
-#include "tessary/proxy/foundation/APIObjectProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 

@@ -6,7 +6,7 @@
 // proxy, not to the native object, so another proxy of the same object may be writable.
 #pragma once
 
-#include "tessary/proxy/foundation/APIObjectProxy.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 

@@ -9,7 +9,7 @@
 #include "tessary/native/fundil/containers/Arr.h"
 #include "tessary/native/fundil/containers/Map.h"
 #include "tessary/native/fundil/containers/Set.h"
-#include "tessary/proxy/core/convert/APIUnmanagedBox.h"
+#include "tessary/proxy/foundation/APIUnmanagedBox.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 #include "tessary/runtime/Type.h"
 

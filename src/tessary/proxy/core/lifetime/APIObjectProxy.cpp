@@ -1,4 +1,4 @@
-#include "tessary/proxy/foundation/APIObjectProxy.h"
+#include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 
 #include <utility>
 
