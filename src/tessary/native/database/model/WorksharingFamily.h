@@ -1,10 +1,13 @@
 // Worksharing, model paths, cloud values and links.
-// Each adds nothing to its base but its runtime class (NativeFamily.h). The cloud values and the
+// Each but the model path adds nothing to its base but its runtime class (NativeFamily.h). The cloud values and the
 // synchronisation options, which carry data, are in their own headers under worksharing/.
 #pragma once
 
+#include <utility>
 #include "tessary/native/database/worksharing/CloudValues.h"
 #include "tessary/native/database/worksharing/SynchronizeWithCentralOptions.h"
+
+#include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/NativeFamily.h"
 
 namespace Norvale::Tessary::Native {
@@ -19,7 +22,22 @@ TESSARY_NATIVE_ROOT(TsyLinkConversionData)
 TESSARY_NATIVE_ROOT(LinkOperations)
 TESSARY_NATIVE_SUBCLASS(CADLinkOperations, LinkOperations)
 TESSARY_NATIVE_SUBCLASS(TessaryLinkOperations, LinkOperations)
-TESSARY_NATIVE_ROOT(ModelPath)
+// clang-format on
+
+// Where a model lives: a file, a server or the cloud, named by the path it was made with.
+class ModelPath : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(ModelPath, AObject)
+
+ public:
+  ModelPath() = default;
+  explicit ModelPath(AString pathName) : pathName_(std::move(pathName)) {}
+  const AString& getPathName() const noexcept { return pathName_; }
+
+ private:
+  AString pathName_;
+};
+
+// clang-format off
 TESSARY_NATIVE_SUBCLASS(CloudPath, ModelPath)
 TESSARY_NATIVE_SUBCLASS(FilePath, ModelPath)
 TESSARY_NATIVE_SUBCLASS(ServerPath, ModelPath)
