@@ -151,6 +151,7 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
   }
   void DataUnloaded(Doc, Id handleTypeId, Data data) override {
     note("DataUnloaded " + text(handleTypeId) + " " + text(keep(data)));
+    if (onUnloaded) onUnloaded();
   }
   void DataReloaded(Doc, Id handleTypeId, Data curData, Data newData) override {
     note("DataReloaded " + text(handleTypeId) + " " + text(curData) + " " + text(newData));
@@ -212,6 +213,7 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
     return data;
   }
 
+  std::function<void()> onUnloaded;
   Data answer;
   Infos infos;
   Ints picks;

@@ -56,9 +56,13 @@ TEST_F(ExternalDataTest, TheManagerAddsUpdatesUnloadsReloadsAndRemovesTypesThrou
   M::ReloadLink(doc, typeId, true);  // asks the server for data from the current
   EXPECT_EQ(server->calls.end()[-2], "New from Tower remote Newer");
   EXPECT_EQ(M::GetExternalDataType(doc, typeId)->get_DisplayName(), "Moved");
+  server->answer = dataNamed("Moved again");
+  EXPECT_TRUE(M::ReloadExternalDataType(doc, typeId, true, nullptr)) << "no new data: the server is asked";
+  EXPECT_EQ(M::GetExternalDataType(doc, typeId)->get_DisplayName(), "Moved again");
+  EXPECT_FALSE(M::ReloadExternalDataType(doc, typeId, false, nullptr)) << "loaded, and nothing new asked for";
 
   M::RemoveLinkType(doc, typeId);
-  EXPECT_EQ(lastCall(), "DataRemoved Tower Moved");
+  EXPECT_EQ(lastCall(), "DataRemoved Tower Moved again");
   EXPECT_EQ(M::GetExternalDataType(doc, typeId), nullptr);
   EXPECT_EQ(M::GetExternalDataTypeInstances(doc, server->id)->get_Count(), 0);
   // What the server was given it may keep: each is a copy of its own.
@@ -94,6 +98,16 @@ TEST_F(ExternalDataTest, AddLinkAndTheUpdatesWorkOnTheCallersOwnData) {
   M::RemoveLink(doc, handle);
   EXPECT_EQ(M::GetInstancesOfExternalDataType(doc, site)->get_Count(), 0);
   EXPECT_NE(M::GetExternalDataType(doc, typeId), nullptr) << "the type stays";
+}
+
+// A server is an add-in: what it changes while the manager waits for it must not pull the ground from under it.
+TEST_F(ExternalDataTest, AServerMayRemoveTheTypeItIsToldAbout) {
+  Id typeId = M::AddExternalDataType(doc, server->id, dataNamed("Site"), true);
+  server->onUnloaded = [&] { M::RemoveLinkType(doc, typeId); };
+  EXPECT_TRUE(M::UnloadExternalDataType(doc, typeId));
+  EXPECT_EQ(lastCall(), "DataRemoved Tower Site");
+  EXPECT_EQ(M::GetExternalDataType(doc, typeId), nullptr);
+  EXPECT_EQ(M::GetExternalDataTypeInstances(doc, server->id)->get_Count(), 0);
 }
 
 TEST_F(ExternalDataTest, UnknownIdsAndServersRaiseAndChangeNothing) {

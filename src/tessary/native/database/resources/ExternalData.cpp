@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tessary/native/database/steel/PerDocument.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -24,6 +26,8 @@ FailureResolution* ExternalDataTypeServerFailureResolution::create(GUIDvalue uid
   return resolution.get();
 }
 
+// Servers are add-ins, which may change a document's external data while they run: nothing found before a call
+// to a server is used after it without being found again.
 namespace {
 
 struct TypeEntry {
@@ -56,9 +60,14 @@ ADocument& requireDocument(ADocument* doc, FunctionId where = here()) {
   return *doc;
 }
 
-TypeEntry& requireType(ADocument* doc, ElementId handleTypeId, FunctionId where = here()) {
+TypeEntry* findType(ADocument* doc, ElementId handleTypeId) {
   if (ExternalDataState* state = states().find(&requireDocument(doc)))
-    if (auto found = state->types.find(handleTypeId); found != state->types.end()) return found->second;
+    if (auto found = state->types.find(handleTypeId); found != state->types.end()) return &found->second;
+  return nullptr;
+}
+
+TypeEntry& requireType(ADocument* doc, ElementId handleTypeId, FunctionId where = here()) {
+  if (TypeEntry* entry = findType(doc, handleTypeId)) return *entry;
   throwUnknown("type", handleTypeId, std::move(where));
 }
 
@@ -126,20 +135,23 @@ void ExternalDataTypeManager::removeLink(ADocument* doc, ElementId handleId) {
 }
 
 void ExternalDataTypeManager::removeLinkType(ADocument* doc, ElementId handleTypeId) {
-  TypeEntry& entry = requireType(doc, handleTypeId);
-  requireServer(entry.data.getServerId()).dataRemoved(doc, entry.data);
-  ExternalDataState& state = *states().find(doc);
-  std::erase_if(state.instances, [&](const auto& instance) { return instance.second == handleTypeId; });
-  state.types.erase(handleTypeId);
+  const ExternalDataType data = requireType(doc, handleTypeId).data;
+  requireServer(data.getServerId()).dataRemoved(doc, data);
+  if (ExternalDataState* state = states().find(doc)) {
+    std::erase_if(state->instances, [&](const auto& instance) { return instance.second == handleTypeId; });
+    state->types.erase(handleTypeId);
+  }
 }
 
 bool ExternalDataTypeManager::updateLinkToLatestExternalData(ADocument* doc, ElementId handleTypeId) {
-  TypeEntry& entry = requireType(doc, handleTypeId);
-  ExternalDataType* latest = requireServer(entry.data.getServerId()).getLatestExternalData(handleTypeId, entry.data);
+  const ExternalDataType current = requireType(doc, handleTypeId).data;
+  ExternalDataType* latest = requireServer(current.getServerId()).getLatestExternalData(handleTypeId, current);
   if (!latest) return false;
   ExternalDataType copy = *latest;  // the server keeps its object
-  keepIdentity(entry.data, copy);
-  entry.data = std::move(copy);
+  TypeEntry* entry = findType(doc, handleTypeId);
+  if (!entry) return false;  // the server removed it meanwhile
+  keepIdentity(entry->data, copy);
+  entry->data = std::move(copy);
   return true;
 }
 
@@ -152,9 +164,9 @@ void ExternalDataTypeManager::reloadLink(ADocument* doc, ElementId handleTypeId,
 }
 
 void ExternalDataTypeManager::beginUpdateLinkToLatestExternalData(ADocument* doc, ElementId handleTypeId) {
-  TypeEntry& entry = requireType(doc, handleTypeId);
-  requireServer(entry.data.getServerId()).requestUpdateToLatestExternalData(doc, handleTypeId, entry.data);
-  entry.updating = true;
+  const ExternalDataType current = requireType(doc, handleTypeId).data;
+  requireServer(current.getServerId()).requestUpdateToLatestExternalData(doc, handleTypeId, current);
+  if (TypeEntry* entry = findType(doc, handleTypeId)) entry->updating = true;
 }
 
 bool ExternalDataTypeManager::endUpdateLinkToLatestExternalData(ADocument* doc, ElementId handleTypeId,
@@ -176,9 +188,15 @@ crs::Map<ElementId, ExternalDataType> ExternalDataTypeManager::getExternalDataTy
 void ExternalDataTypeManager::fixExternalParameters(ADocument* doc) {
   ExternalDataState* state = states().find(&requireDocument(doc));
   if (!state) return;
-  for (auto& [typeId, entry] : state->types)
-    for (ExternalDataPropertyInfo* info : requireServer(entry.data.getServerId()).getTypePropertiesNames())
-      if (info && !entry.data.hasProperty(info->getKeyName())) entry.data.setProperty(info->getKeyName(), AString());
+  std::vector<std::pair<ElementId, GUIDvalue>> types;
+  for (const auto& [typeId, entry] : state->types) types.emplace_back(typeId, entry.data.getServerId());
+  for (const auto& [typeId, serverId] : types) {
+    Arr<ExternalDataPropertyInfo*> names = requireServer(serverId).getTypePropertiesNames();
+    TypeEntry* entry = findType(doc, typeId);
+    if (!entry) continue;  // the server removed it meanwhile
+    for (ExternalDataPropertyInfo* info : names)
+      if (info && !entry->data.hasProperty(info->getKeyName())) entry->data.setProperty(info->getKeyName(), AString());
+  }
 }
 
 IExternalDataTypeServer* ExternalDataTypeManager::getExternalDataTypeServer(GUIDvalue serverId) {
@@ -214,10 +232,11 @@ Owner<Pick> ExternalDataTypeManager::getReferenceOfExternalObject(ADocument* doc
   if (!state || error != std::errc() || end != text.data() + text.size()) return Owner<Pick>();
   auto instance = state->instances.find(ElementId(handle));
   if (instance == state->instances.end()) return Owner<Pick>();
-  const ExternalDataType& data = state->types.at(instance->second).data;
+  const ElementId handleId = instance->first;
+  const ExternalDataType data = state->types.at(instance->second).data;
   std::int32_t key = requireServer(data.getServerId()).getObjectKey(data, std::move(originalExternalId));
   if (key < 0) return Owner<Pick>();
-  return Owner<Pick>(new ExternalObjectPick(instance->first, key));
+  return Owner<Pick>(new ExternalObjectPick(handleId, key));
 }
 
 crs_impl::Set<ElementId> ExternalDataTypeManager::getInstancesOfExternalDataType(ADocument* doc,
@@ -236,9 +255,8 @@ crs::Map<ElementId, ExternalDataType> ExternalDataTypeManager::getExternalDataTy
 }
 
 ExternalDataType* ExternalDataTypeManager::getExternalDataType(ADocument* doc, ElementId typeId) {
-  if (ExternalDataState* state = states().find(&requireDocument(doc)))
-    if (auto found = state->types.find(typeId); found != state->types.end()) return &found->second.data;
-  return nullptr;
+  TypeEntry* entry = findType(doc, typeId);
+  return entry ? &entry->data : nullptr;
 }
 
 bool ExternalDataTypeManager::isPrimaryProcess() noexcept { return s_primaryProcess; }
@@ -269,23 +287,27 @@ ElementId ExternalDataTypeManager::addExternalDataType(ADocument* doc, GUIDvalue
 
 bool ExternalDataTypeManager::reloadExternalDataType(ADocument* doc, ElementId handleTypeId, bool bChangeSource,
                                                      ExternalDataType* newEdt) {
-  TypeEntry& entry = requireType(doc, handleTypeId);
-  IExternalDataTypeServer& server = requireServer(entry.data.getServerId());
-  if (entry.loaded && !newEdt && !bChangeSource) return false;  // nothing to load
-  ExternalDataType next = newEdt ? *newEdt : entry.data;
-  if (!newEdt && bChangeSource) next = server.getNewExternalDataType(doc, false, &entry.data);
-  keepIdentity(entry.data, next);
-  server.dataReloaded(doc, handleTypeId, entry.data, next);
-  entry.data = std::move(next);
-  entry.loaded = true;
+  const TypeEntry& found = requireType(doc, handleTypeId);
+  if (found.loaded && !newEdt && !bChangeSource) return false;  // nothing to load
+  ExternalDataType current = found.data;
+  IExternalDataTypeServer& server = requireServer(current.getServerId());
+  ExternalDataType next = newEdt ? *newEdt : current;
+  if (!newEdt && bChangeSource) next = server.getNewExternalDataType(doc, false, &current);
+  keepIdentity(current, next);
+  server.dataReloaded(doc, handleTypeId, current, next);
+  TypeEntry* entry = findType(doc, handleTypeId);
+  if (!entry) return false;  // the server removed it meanwhile
+  entry->data = std::move(next);
+  entry->loaded = true;
   return true;
 }
 
 bool ExternalDataTypeManager::unloadExternalDataType(ADocument* doc, ElementId handleTypeId) {
-  TypeEntry& entry = requireType(doc, handleTypeId);
-  if (!entry.loaded) return false;
-  requireServer(entry.data.getServerId()).dataUnloaded(doc, handleTypeId, entry.data);
-  entry.loaded = false;
+  const TypeEntry& found = requireType(doc, handleTypeId);
+  if (!found.loaded) return false;
+  const ExternalDataType current = found.data;
+  requireServer(current.getServerId()).dataUnloaded(doc, handleTypeId, current);
+  if (TypeEntry* entry = findType(doc, handleTypeId)) entry->loaded = false;
   return true;
 }
 
