@@ -108,12 +108,12 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
   using Infos = Ref<P::PropertyInfoList>;
   using Ints = Ref<P::ObjectIdList>;
 
-  Infos GetTypePropertiesNames() override { return note("GetTypePropertiesNames"), infos; }
+  Infos GetTypePropertiesNames() override { return noted("GetTypePropertiesNames", infos); }
   Data GetNewExternalDataType(Doc doc, String filePath, Ref<P::CoordinationModelLinkOptionsProxy> linkOptions,
                               Ref<P::TransformProxy> initialTrf) override {
     options = linkOptions;
     transform = initialTrf;
-    return note("New file " + text(doc) + " " + text(filePath) + (initialTrf ? " trf" : " null")), answer;
+    return noted("New file " + text(doc) + " " + text(filePath) + (initialTrf ? " trf" : " null"), answer);
   }
   Data GetNewExternalDataType(Doc doc, String accountId, String projectId, String fileId, String viewName,
                               Ref<P::CoordinationModelLinkOptionsProxy>, Ref<P::TransformProxy>,
@@ -124,7 +124,7 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
     return answer;
   }
   Data GetNewExternalDataType(Doc doc, bool isLocal, Data curData) override {
-    return note("New from " + text(doc) + " " + (isLocal ? "local " : "remote ") + text(keep(curData))), answer;
+    return noted("New from " + text(doc) + " " + (isLocal ? "local " : "remote ") + text(keep(curData)), answer);
   }
   void DataRemoved(Doc doc, Data data) override { note("DataRemoved " + text(doc) + " " + text(keep(data))); }
   void Draw(Doc doc, View view, P::DisplayStyleProxy displayStyle, Data data, Id handleInstanceId) override {
@@ -134,20 +134,20 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
          " " + text(handleInstanceId));
   }
   Ref<P::OutlineProxy> GetOutline(Doc doc, View view, Data data) override {
-    return note("GetOutline " + text(doc) + " " + text(view) + " " + text(data)), outline;
+    return noted("GetOutline " + text(doc) + " " + text(view) + " " + text(data), outline);
   }
   P::ExternalDataTypeStatusProxy GetStatus(Doc, Id handleTypeId, Data data) override {
     note("GetStatus " + text(handleTypeId) + " " + text(data));
     return P::ExternalDataTypeStatusProxy::NotFound;
   }
   Data GetLatestExternalData(Id handleTypeId, Data data) override {
-    return note("GetLatest " + text(handleTypeId) + " " + text(data)), answer;
+    return noted("GetLatest " + text(handleTypeId) + " " + text(data), answer);
   }
   void RequestUpdateToLatestExternalData(Doc, Id handleTypeId, Data data) override {
     note("RequestUpdate " + text(handleTypeId) + " " + text(data));
   }
   bool UpdateToLatestExternalData(Doc, Id handleTypeId, Data) override {
-    return note("Update " + text(handleTypeId)), true;
+    return noted("Update " + text(handleTypeId), true);
   }
   void DataUnloaded(Doc, Id handleTypeId, Data data) override {
     note("DataUnloaded " + text(handleTypeId) + " " + text(keep(data)));
@@ -168,22 +168,22 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
     return picks;
   }
   bool OverrideGraphicsColor(Doc, View, Data, Id, Ints objectIds, Ref<P::ColorProxy> color) override {
-    return note("Override " + text(objectIds) + " " + std::to_string(color->getAColor())), true;
+    return noted("Override " + text(objectIds) + " " + std::to_string(color->getAColor()), true);
   }
-  Infos GetAllParameters(Data data) override { return note("GetAllParameters " + text(data)), infos; }
+  Infos GetAllParameters(Data data) override { return noted("GetAllParameters " + text(data), infos); }
   bool ResetGraphicsColorOverride(Doc, View, Data, Id, Ints objectIds) override {
-    return note("Reset " + text(objectIds)), false;
+    return noted("Reset " + text(objectIds), false);
   }
   bool Selected(bool selected, Doc, Data, Id handleInstanceId, Ints objectIds) override {
-    return note(std::string("Selected ") + (selected ? "t " : "f ") + text(handleInstanceId) + " " + text(objectIds)),
-           selected;
+    return noted(std::string("Selected ") + (selected ? "t " : "f ") + text(handleInstanceId) + " " + text(objectIds),
+                 selected);
   }
   bool Preselected(bool preselected, Doc, View view, Data, Id, int32_t objectId) override {
     note(std::string("Preselected ") + (preselected ? "t " : "f ") + text(view) + " " + std::to_string(objectId));
     return !preselected;
   }
   Infos GetObjectParameters(Data, int32_t objectKey) override {
-    return note("GetObjectParameters " + std::to_string(objectKey)), infos;
+    return noted("GetObjectParameters " + std::to_string(objectKey), infos);
   }
   String GetParameterValue(Data, int32_t objectKey, String paramCategory, String paramInternalName) override {
     note("GetParameterValue " + std::to_string(objectKey) + " " + text(paramCategory) + " " + text(paramInternalName));
@@ -197,7 +197,7 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
   }
   void UpdateOnDocumentOpened(Doc doc) override { note("Opened " + text(doc)); }
   Data CreateExternalDataTypeFromSourceId(Doc, String sourceId) override {
-    return note("FromSource " + text(sourceId)), answer;
+    return noted("FromSource " + text(sourceId), answer);
   }
   String GetObjectCategory(Data, int32_t objectKey) override { return numbered("category-", objectKey); }
   String GetTopicId() override { return value; }
@@ -208,6 +208,11 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
   }
 
   void note(std::string call) { calls.push_back(std::move(call)); }
+  template <class V>
+  V noted(std::string call, V result) {
+    note(std::move(call));
+    return result;
+  }
   Data keep(Data data) {
     received.push_back(data);
     return data;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ AString ExternalDataType::getProperty(AString name) const {
 FailureResolution* ExternalDataTypeServerFailureResolution::create(GUIDvalue uid) {
   // Never destroyed: proxies may still refer to a resolution while static objects go at exit.
   static auto* const resolutions = new std::map<GUIDvalue, std::unique_ptr<ExternalDataTypeServerFailureResolution>>;
+  static std::mutex lock;
+  std::lock_guard guard(lock);
   auto& resolution = (*resolutions)[uid];
   if (!resolution) resolution = std::make_unique<ExternalDataTypeServerFailureResolution>(uid);
   return resolution.get();
