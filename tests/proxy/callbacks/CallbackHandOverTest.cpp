@@ -10,6 +10,7 @@
 #include "tessary/proxy/callbacks/Callbacks.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
+#include "tessary/proxy/model/WorksharingFamily.h"
 
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
@@ -250,7 +251,7 @@ TEST_F(Callbacks, LinkAndCentralCallbacksAnswerTheOperationsTheyServe) {
 }
 
 TEST_F(Callbacks, TheDefaultOpenFromCloudCallbackTravelsThroughItsBridgeToTheNativeDefault) {
-  auto path = gcnew<P::ModelPathProxy>("cloud://hub/Tower", true);
+  Ref<P::ModelPathProxy> path = gcnew<P::CloudPathProxy>(new N::CloudPath(N::AString(L"cloud://hub/Tower")), true);
   auto options = gcnew<P::OpenOptionsProxy>();
   auto application = gcnew<P::ApplicationProxy>(&app);
   auto first = application->OpenDocumentFile(path, options, gcnew<P::DefaultOpenFromCloudCallbackProxy>());

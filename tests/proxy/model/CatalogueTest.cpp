@@ -21,6 +21,7 @@
 #include "tessary/proxy/model/OptionsFamily.h"
 #include "tessary/proxy/model/TransactionFamily.h"
 #include "tessary/proxy/model/WorksharingFamily.h"
+#include "tessary/proxy/resources/ExternalData.h"
 
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
@@ -408,6 +409,8 @@ const std::vector<Entry> kRegistered = {
     entry<P::WorksetPreviewProxy, N::WorksetPreview>(),
     entry<P::WorksetProxy, N::PartitionInterface>(),
     entry<P::WorksetTableProxy, N::PartitionTableInterface>(),
+    entry<P::ExternalDataTypeServerFailureResolutionProxy, N::ExternalDataTypeServerFailureResolution>(),
+    entry<P::ExternalFileReferenceProxy, N::ImportFileData>(),
 };
 // Classes whose type-map entry has a runtime class but no creator: their converters build them directly.
 const std::vector<Entry> kTypeOnly = {
@@ -416,6 +419,7 @@ const std::vector<Entry> kTypeOnly = {
     entry<P::TableCellCombinedParameterDataProxy, N::TableCellCombinedParameterData>(),
     entry<P::TableCellStyleProxy, N::TableCellStyle>(),
     entry<P::StdPostedWarningProxy, N::StdPostedWarning>(),
+    entry<P::ExternalDataTypeProxy, N::ExternalDataType>(),
 };
 // Classes that only their own constructors and converters make.
 const std::vector<Entry> kUnregistered = {
@@ -509,6 +513,8 @@ const std::vector<Entry> kUnregistered = {
     entry<P::WorksharingSaveAsOptionsProxy, N::WorksharingSaveAsOptions>(),
     entry<P::WorksharingTooltipInfoProxy, N::WorksharingTooltipInfo>(),
     entry<P::WorksharingUtilsProxy, N::WorksharingUtils>(),
+    entry<P::ExternalDataPropertyInfoProxy, N::ExternalDataPropertyInfo>(),
+    entry<P::TransmissionDataProxy, N::TransmissionData>(),
 };
 
 std::size_t countShape(Shape shape) {
@@ -536,12 +542,16 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // ElementProxy (its connector is an element), and ImageExportOptionsProxy owns its options. The options that hold
 // callbacks (copy and paste, PDF export, geometry serialization, work with the central model) own them, so their
 // proxies are owned only too; the performance adviser is the process's one object and is not built here.
+//
+// External data and external files add three weak-or-owned roots (file reference, property info, transmission
+// data), one owned value (the data type), one derived class (the server failure resolution), two creators and one
+// type-only entry.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 4 - 1);  // 73 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 4);                       // 68 roots
-  EXPECT_EQ(countShape(Shape::Derived), 146u + 1);  // every derived class the lists name that is built here
-  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2);  // 193 creators
-  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4);                       // with CombinableElementProxy: 6 type-only entries
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 4 - 1 + 3);  // 76 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 4 + 1);                       // 69 roots
+  EXPECT_EQ(countShape(Shape::Derived), 146u + 1 + 1);  // every derived class the lists name that is built here
+  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2 + 2);  // 195 creators
+  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4 + 1);  // with CombinableElementProxy: 7 type-only entries
 
   // The registries hold at least the tables' entries; other folders and the tests register more.
   EXPECT_GE(P::InternalAPIObjectRuntimeMap::size(), kRegistered.size());

@@ -8,6 +8,7 @@
 #include "tessary/proxy/callbacks/APIISaveSharedCoordinatesCallbackProxy.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
+#include "tessary/proxy/model/WorksharingFamily.h"
 
 namespace Norvale::Tessary::Proxy {
 

@@ -58,6 +58,12 @@ decltype(auto) bridgeGuarded(F&& body) {
   }
 }
 
+template <class R>
+struct IsArrOfObjectPointers : std::false_type {};
+template <class T>
+struct IsArrOfObjectPointers<Native::Arr<T*>>
+    : std::bool_constant<!IsCallbackInterface<std::remove_cv_t<T>>::value && !std::is_void_v<T>> {};
+
 template <class Tuple>
 struct ManagedTemps;
 template <class... P>
@@ -167,8 +173,20 @@ class BridgeSlot {
       // A callback's new bridge holds its object itself, and the caller that owns the bridge decides when it goes.
       if constexpr (std::is_pointer_v<R> && !IsCallbackInterface<std::remove_cv_t<std::remove_pointer_t<R>>>::value)
         bridge_->keepUntilSlotReturnsAgain(slot_, managed);
+      // An array of addresses: the proxies themselves are kept, in a list of the bridge's own, so that an add-in
+      // that empties or reuses its list later frees nothing that native code reads.
+      if constexpr (detail::IsArrOfObjectPointers<R>::value)
+        bridge_->keepUntilSlotReturnsAgain(slot_, snapshot(managed));
       return native;
     }
+  }
+
+  template <class C>
+  static Ref<System::Object> snapshot(const Ref<C>& list) {
+    if (!list) return nullptr;
+    auto kept = System::gcnew<System::List<detail::CollectionElement<C>>>(list->get_Count());
+    list->ForEach([&](const detail::CollectionElement<C>& item) { kept->Add(item); });
+    return kept;
   }
 
   const Bridge* bridge_;

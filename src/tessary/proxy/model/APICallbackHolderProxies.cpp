@@ -12,7 +12,6 @@ TESSARY_REGISTER_PROXY(TessaryLinkOperationsProxy, TessaryLinkOperations)
 TESSARY_REGISTER_PROXY(TessaryLinkTypeProxy, TsyLinkSymbol)
 TESSARY_REGISTER_PROXY(ElementFilterProxy, ElementFilter)
 TESSARY_REGISTER_PROXY(EditScopeProxy, EditScope)
-TESSARY_REGISTER_PROXY(ModelPathProxy, ModelPath)
 TESSARY_REGISTER_PROXY(TransactWithCentralOptionsProxy, TransactWithCentralOptions)
 TESSARY_REGISTER_PROXY(QTXGeometrySerializationOptionsProxy, QTXGeometrySerializationOptions)
 
@@ -20,9 +19,6 @@ namespace {
 template <class N>
 N* defaultConstructed() {
   return constructorShell().call(construct<N>);
-}
-Native::ModelPath* ModelPath_constructor(String path, bool cloud) {
-  return constructorShell().call(construct<Native::ModelPath, Native::AString, bool>, required("path", path), cloud);
 }
 Native::PDFParameter* PDFParameter_constructor(String value) {
   return constructorShell().call(construct<Native::PDFParameter, Native::AString>, required("value", value));
@@ -49,9 +45,6 @@ String ExternalResourceReferenceProxy::get_InSessionPath() {
 
 TransactWithCentralOptionsProxy::TransactWithCentralOptionsProxy()
     : OwnedOnlyProxy(defaultConstructed<Native::TransactWithCentralOptions>()) {}
-
-ModelPathProxy::ModelPathProxy(String path, bool cloud)
-    : WeakOrOwnedProxy(Owning{}, ModelPath_constructor(path, cloud)) {}
 
 OpenOptionsProxy::OpenOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::OpenOptions>()) {}
 

@@ -123,14 +123,6 @@ class TessaryLinkTypeProxy : public DerivedProxy<TessaryLinkTypeProxy, Native::T
   bool UnloadLocally(Ref<ISaveSharedCoordinatesCallbackForUnloadLocallyBase> callback);
 };
 
-class ModelPathProxy : public WeakOrOwnedProxy<ModelPathProxy, Native::ModelPath> {
-  TESSARY_PROXY_CLASS("DB", ModelPathProxy, ModelPath)
-
- public:
-  using WeakOrOwnedProxy::WeakOrOwnedProxy;
-  ModelPathProxy(String path, bool cloud);
-};
-
 class OpenOptionsProxy : public OwnedOnlyProxy<OpenOptionsProxy, Native::OpenOptions> {
   TESSARY_PROXY_CLASS("DB", OpenOptionsProxy, OpenOptions)
 
@@ -229,7 +221,6 @@ struct APILinkOperationsProxyTypeConverter : ObjectConverter<LinkOperationsProxy
 struct APITessaryLinkOperationsProxyTypeConverter
     : ObjectConverter<TessaryLinkOperationsProxy, Native::TessaryLinkOperations, Registry> {};
 struct APITsyLinkSymbolProxyTypeConverter : ObjectConverter<TessaryLinkTypeProxy, Native::TsyLinkSymbol, Registry> {};
-struct APIModelPathProxyTypeConverter : ObjectConverter<ModelPathProxy, Native::ModelPath, OwnerThroughCreator> {};
 struct APIOpenOptionsProxyTypeConverter : ObjectConverter<OpenOptionsProxy, Native::OpenOptions, Copy> {};
 struct APIDuplicateTypeNamesHandlerArgsProxyTypeConverter
     : ObjectConverter<DuplicateTypeNamesHandlerArgsProxy, Native::DuplicateTypeNamesHandlerArgs, NewProxy> {};
@@ -251,7 +242,6 @@ TESSARY_CONVERTER(TransactWithCentralOptions, APITransactWithCentralOptionsProxy
 TESSARY_CONVERTER(LinkOperations, APILinkOperationsProxyTypeConverter)
 TESSARY_CONVERTER(TessaryLinkOperations, APITessaryLinkOperationsProxyTypeConverter)
 TESSARY_CONVERTER(TsyLinkSymbol, APITsyLinkSymbolProxyTypeConverter)
-TESSARY_CONVERTER(ModelPath, APIModelPathProxyTypeConverter)
 TESSARY_CONVERTER(OpenOptions, APIOpenOptionsProxyTypeConverter)
 TESSARY_CONVERTER(DuplicateTypeNamesHandlerArgs, APIDuplicateTypeNamesHandlerArgsProxyTypeConverter)
 TESSARY_CONVERTER(CopyPasteOptions, APICopyPasteOptionsProxyTypeConverter)

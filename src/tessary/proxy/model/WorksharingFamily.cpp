@@ -6,6 +6,7 @@ namespace Norvale::Tessary::Proxy {
 
 // clang-format off
 TESSARY_REGISTER_PROXY(CADLinkOperationsProxy, CADLinkOperations)
+TESSARY_REGISTER_PROXY(ModelPathProxy, ModelPath)
 TESSARY_REGISTER_PROXY(CloudPathProxy, CloudPath)
 TESSARY_REGISTER_PROXY(FilePathProxy, FilePath)
 TESSARY_REGISTER_PROXY(ServerPathProxy, ServerPath)

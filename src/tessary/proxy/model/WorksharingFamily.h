@@ -1,6 +1,6 @@
 // The proxies of worksharing, model paths, cloud values and links: classes with lifetime and identity but no members,
-// one line each (ProxyFamily.h). Their registrations stand in WorksharingFamily.cpp. ModelPathProxy, the link
-// operations and the options of work with the central model have members for callbacks (APICallbackHolderProxies.h).
+// one line each (ProxyFamily.h). Their registrations stand in WorksharingFamily.cpp. The link operations and the
+// options of work with the central model have members for callbacks (APICallbackHolderProxies.h).
 #pragma once
 
 #include "tessary/native/database/model/WorksharingFamily.h"
@@ -18,6 +18,7 @@ TESSARY_OWNED_ONLY_PROXY(CoordinationModelLinkOptionsProxy, CoordinationModelLin
 TESSARY_WEAK_OR_OWNED_PROXY(DeleteWorksetSettingsProxy, DeleteWorksetSettings, "DB")
 TESSARY_WEAK_OR_OWNED_PROXY(LinkConversionDataProxy, TsyLinkConversionData, "DB", OwnerNewProxy)
 TESSARY_DERIVED_PROXY(CADLinkOperationsProxy, CADLinkOperations, LinkOperationsProxy, "DB", Registry)
+TESSARY_WEAK_OR_OWNED_PROXY(ModelPathProxy, ModelPath, "DB", Registry, OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(CloudPathProxy, CloudPath, ModelPathProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(FilePathProxy, FilePath, ModelPathProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ServerPathProxy, ServerPath, ModelPathProxy, "DB", Registry)

@@ -1,4 +1,5 @@
 #include "tessary/native/database/callbacks/LinkCallbacks.h"
+#include "tessary/native/database/worksharing/ModelPath.h"
 
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -101,12 +102,12 @@ AString titleOf(const AString& pathName) {
 // A cloud model that is open here with unsaved changes conflicts with the central copy being opened again.
 ADocument* TessaryApplication::openDocumentFile(const ModelPath& path, const OpenOptions& options,
                                                 IOpenFromCloudCallback* callback) {
-  if (path.getPath().empty()) throw ArgumentException(here(), "The model path is empty.");
+  if (path.getUserVisiblePath().empty()) throw ArgumentException(here(), "The model path is empty.");
   ADocument* open = nullptr;
   for (const auto& document : documents_)
-    if (document->getPathName() == path.getPath()) open = document.get();
+    if (document->getPathName() == path.getUserVisiblePath()) open = document.get();
   bool detach = options.getDetachFromCentral();
-  if (open && path.isCloudPath() && open->isModified()) {
+  if (open && dynamic_cast<const CloudPath*>(&path) != nullptr && open->isModified()) {
     DefaultOpenFromCloudCallback fallback;
     IOpenFromCloudCallback* ask = callback ? callback : &fallback;
     switch (ask->OnOpenConflict(OpenConflictScenario::OutOfDate)) {
@@ -124,8 +125,8 @@ ADocument* TessaryApplication::openDocumentFile(const ModelPath& path, const Ope
   } else if (open && !detach) {
     return open;
   }
-  ADocument* document = createDocument(titleOf(path.getPath()));
-  if (!detach) document->pathName_ = path.getPath();
+  ADocument* document = createDocument(titleOf(path.getUserVisiblePath()));
+  if (!detach) document->pathName_ = path.getUserVisiblePath();
   return document;
 }
 

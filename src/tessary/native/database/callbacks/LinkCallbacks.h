@@ -221,21 +221,6 @@ class TsyLinkSymbol : public ElementType {
 // --- Opening cloud models ------------------------------------------------------------------------------
 
 // Where a model lives: a file or a cloud model.
-class ModelPath : public AObject, public ReferenceableClass {
-  TESSARY_NATIVE_CLASS(ModelPath, AObject)
-
- public:
-  ModelPath() = default;  // an empty file path
-  ModelPath(AString path, bool cloud) : path_(std::move(path)), cloud_(cloud) {}
-  ModelPath(const ModelPath& other) : AObject(), ReferenceableClass(), path_(other.path_), cloud_(other.cloud_) {}
-  const AString& getPath() const noexcept { return path_; }
-  bool isCloudPath() const noexcept { return cloud_; }
-
- private:
-  AString path_;
-  bool cloud_ = false;
-};
-
 class OpenOptions : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(OpenOptions, AObject)
 

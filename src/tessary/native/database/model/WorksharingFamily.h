@@ -1,12 +1,14 @@
-// Worksharing, model paths, cloud values and links. ModelPath, the link operations and the options of work with the
-// central model hold callbacks and are in callbacks/LinkCallbacks.h; the cloud values and the synchronisation
-// options, which carry data, are in their own headers under worksharing/.
+// Worksharing, model paths, cloud values and links. The link operations and the options of work with the
+// central model hold callbacks and are in callbacks/LinkCallbacks.h; the model paths, the cloud values and the
+// synchronisation options, which carry data, are in their own headers under worksharing/.
 // Each adds nothing to its base but its runtime class (NativeFamily.h).
 #pragma once
 
 #include "tessary/native/database/callbacks/LinkCallbacks.h"
 #include "tessary/native/database/worksharing/CloudValues.h"
+#include "tessary/native/database/worksharing/ModelPath.h"
 #include "tessary/native/database/worksharing/SynchronizeWithCentralOptions.h"
+
 #include "tessary/native/fundil/NativeFamily.h"
 
 namespace Norvale::Tessary::Native {
@@ -19,9 +21,6 @@ TESSARY_NATIVE_CLONEABLE(CoordinationModelLinkOptions)
 TESSARY_NATIVE_ROOT(DeleteWorksetSettings)
 TESSARY_NATIVE_ROOT(TsyLinkConversionData)
 TESSARY_NATIVE_SUBCLASS(CADLinkOperations, LinkOperations)
-TESSARY_NATIVE_SUBCLASS(CloudPath, ModelPath)
-TESSARY_NATIVE_SUBCLASS(FilePath, ModelPath)
-TESSARY_NATIVE_SUBCLASS(ServerPath, ModelPath)
 TESSARY_NATIVE_ROOT(RelinquishOptions)
 TESSARY_NATIVE_CLONEABLE(RelinquishedItems)
 TESSARY_NATIVE_ROOT(ReloadLatestOptions)

@@ -91,13 +91,20 @@ class InternalAPITypeConverter {
   }
 
   // --- Scalars and enumerations: copied, never null -------------------------------------------------------
+  // An untyped native pointer crosses as a pointer-sized integer (a window handle) with the same value.
   template <class M, class N>
   static void ManagedToNative(const M& managed, N& native, const Descriptor*, _api_proxytype_tag_implicit) {
-    native = static_cast<N>(managed);
+    if constexpr (std::is_pointer_v<N> && std::is_integral_v<M>)
+      native = reinterpret_cast<N>(managed);
+    else
+      native = static_cast<N>(managed);
   }
   template <class N, class M>
   static void NativeToManaged(const N& native, M& managed, _api_proxytype_tag_implicit) {
-    managed = static_cast<M>(native);
+    if constexpr (std::is_pointer_v<N> && std::is_integral_v<M>)
+      managed = reinterpret_cast<M>(native);
+    else
+      managed = static_cast<M>(native);
   }
   template <class M, class N>
   static void ManagedToNative(const M& managed, N& native, const Descriptor*, _api_proxytype_tag_enum) {
