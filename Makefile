@@ -58,8 +58,10 @@ example: deps
 format:
 	@files="$(FORMAT_FILES)"; [ -z "$$files" ] || clang-format -i $$files
 
+# Also checks that the code the guide quotes is still, verbatim, the code in the tree.
 format-check:
 	@files="$(FORMAT_FILES)"; [ -z "$$files" ] || clang-format --dry-run -Werror $$files
+	@python3 tools/check-snippets.py
 
 # Folders include each other only in the order the design gives.
 layers:
