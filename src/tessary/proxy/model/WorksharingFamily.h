@@ -19,7 +19,7 @@ TESSARY_WEAK_OR_OWNED_PROXY(LinkConversionDataProxy, TsyLinkConversionData, "DB"
 TESSARY_WEAK_OR_OWNED_PROXY(LinkOperationsProxy, LinkOperations, "DB", Registry)
 TESSARY_DERIVED_PROXY(CADLinkOperationsProxy, CADLinkOperations, LinkOperationsProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(TessaryLinkOperationsProxy, TessaryLinkOperations, LinkOperationsProxy, "DB", Registry)
-TESSARY_WEAK_OR_OWNED_PROXY(ModelPathProxy, ModelPath, "DB", OwnerThroughCreator)
+TESSARY_WEAK_OR_OWNED_PROXY(ModelPathProxy, ModelPath, "DB", Registry, OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(CloudPathProxy, CloudPath, ModelPathProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(FilePathProxy, FilePath, ModelPathProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(ServerPathProxy, ServerPath, ModelPathProxy, "DB", Registry)

@@ -1,9 +1,10 @@
 // Worksharing, model paths, cloud values and links.
 // Each adds nothing to its base but its runtime class (NativeFamily.h). The cloud values and the
-// synchronisation options, which carry data, are in their own headers under worksharing/.
+// synchronisation options and the model paths, which carry data, are in their own headers under worksharing/.
 #pragma once
 
 #include "tessary/native/database/worksharing/CloudValues.h"
+#include "tessary/native/database/worksharing/ModelPath.h"
 #include "tessary/native/database/worksharing/SynchronizeWithCentralOptions.h"
 #include "tessary/native/fundil/NativeFamily.h"
 
@@ -19,10 +20,6 @@ TESSARY_NATIVE_ROOT(TsyLinkConversionData)
 TESSARY_NATIVE_ROOT(LinkOperations)
 TESSARY_NATIVE_SUBCLASS(CADLinkOperations, LinkOperations)
 TESSARY_NATIVE_SUBCLASS(TessaryLinkOperations, LinkOperations)
-TESSARY_NATIVE_ROOT(ModelPath)
-TESSARY_NATIVE_SUBCLASS(CloudPath, ModelPath)
-TESSARY_NATIVE_SUBCLASS(FilePath, ModelPath)
-TESSARY_NATIVE_SUBCLASS(ServerPath, ModelPath)
 TESSARY_NATIVE_ROOT(RelinquishOptions)
 TESSARY_NATIVE_CLONEABLE(RelinquishedItems)
 TESSARY_NATIVE_ROOT(ReloadLatestOptions)
