@@ -21,6 +21,7 @@
 #include "tessary/proxy/model/OptionsFamily.h"
 #include "tessary/proxy/model/TransactionFamily.h"
 #include "tessary/proxy/model/WorksharingFamily.h"
+#include "tessary/proxy/resources/Resources.h"
 
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
@@ -399,6 +400,9 @@ const std::vector<Entry> kRegistered = {
     entry<P::WorksetPreviewProxy, N::WorksetPreview>(),
     entry<P::WorksetProxy, N::PartitionInterface>(),
     entry<P::WorksetTableProxy, N::PartitionTableInterface>(),
+    entry<P::ExternalResourceLoadContentProxy, N::ExternalResourceLoadContent>(),
+    entry<P::KeyBasedTreeEntriesLoadContentProxy, N::KeyBasedTreeEntriesLoadContent>(),
+    entry<P::LinkLoadContentProxy, N::LinkLoadContent>(),
 };
 // Classes whose type-map entry has a runtime class but no creator: their converters build them directly.
 const std::vector<Entry> kTypeOnly = {
@@ -407,6 +411,7 @@ const std::vector<Entry> kTypeOnly = {
     entry<P::TableCellCombinedParameterDataProxy, N::TableCellCombinedParameterData>(),
     entry<P::TableCellStyleProxy, N::TableCellStyle>(),
     entry<P::StdPostedWarningProxy, N::StdPostedWarning>(),
+    entry<P::ExternalResourceReferenceProxy, N::ExternalResourceReference>(),
 };
 // Classes that only their own constructors and converters make.
 const std::vector<Entry> kUnregistered = {
@@ -501,6 +506,15 @@ const std::vector<Entry> kUnregistered = {
     entry<P::WorksharingSaveAsOptionsProxy, N::WorksharingSaveAsOptions>(),
     entry<P::WorksharingTooltipInfoProxy, N::WorksharingTooltipInfo>(),
     entry<P::WorksharingUtilsProxy, N::WorksharingUtils>(),
+    entry<P::ExternalResourceBrowserDataProxy, N::ExternalResourceBrowserData>(),
+    entry<P::ExternalResourceLoadContextProxy, N::ExternalResourceLoadContext>(),
+    entry<P::ExternalResourceLoadDataProxy, N::ExternalResourceLoadData>(),
+    entry<P::ExternalResourceMatchOptionsProxy, N::ExternalResourceMatchOptions>(),
+    entry<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy,
+          N::ExternalResourceReferenceUpdatedDataForWorksharing>(),
+    entry<P::ExternalResourceServerExtensionsProxy, N::ExternalResourceServerExtensions>(),
+    entry<P::ExternalResourceSubFolderProxy, N::ExternalResourceSubFolder>(),
+    entry<P::LinkLoadResultProxy, N::LinkLoadResult>(),
 };
 
 std::size_t countShape(Shape shape) {
@@ -528,11 +542,13 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // another shape than their list gives them: ConnectorProxy derives from ElementProxy (its connector is an
 // element), and ImageExportOptionsProxy owns its options.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2);  // 78 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4);                   // 64 roots
-  EXPECT_EQ(countShape(Shape::Derived), 146u + 1);  // every derived class the lists name that is built here
-  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2);  // 193 creators
-  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4);                       // with CombinableElementProxy: 6 type-only entries
+  // The resources add 4 roots of each of the first two shapes and 2 derived classes (2 of the 3 creators are of the
+  // derived classes), and the reference's type-only entry.
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 + 4);  // 82 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 6);                   // 70 roots
+  EXPECT_EQ(countShape(Shape::Derived), 146u + 1 + 2);  // every derived class the lists name that is built here
+  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2 + 3);  // 196 creators
+  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4 + 1);  // with CombinableElementProxy: 7 type-only entries
 
   // The registries hold at least the tables' entries; other folders and the tests register more.
   EXPECT_GE(P::InternalAPIObjectRuntimeMap::size(), kRegistered.size());

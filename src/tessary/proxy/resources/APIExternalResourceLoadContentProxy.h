@@ -99,7 +99,12 @@ struct APIExternalResourceLoadContextProxyTypeConverter
 struct APIExternalResourceLoadContentProxyTypeConverter
     : ObjectConverter<ExternalResourceLoadContentProxy, Native::ExternalResourceLoadContent, Registry> {};
 struct APIExternalResourceLoadDataProxyTypeConverter
-    : ObjectConverter<ExternalResourceLoadDataProxy, Native::ExternalResourceLoadData, ConstOwner> {};
+    : ObjectConverter<ExternalResourceLoadDataProxy, Native::ExternalResourceLoadData, ConstOwner> {
+  using ObjectConverter::NativeToManaged;
+  // Load data is only ever lent by the Owner that keeps it; no form takes it over.
+  template <class P>
+  static void NativeToManaged(Native::Owner<Native::ExternalResourceLoadData>&, Ref<P>&) = delete;
+};
 struct APIExternalResourceReferenceUpdatedDataForWorksharingProxyTypeConverter
     : ObjectConverter<ExternalResourceReferenceUpdatedDataForWorksharingProxy,
                       Native::ExternalResourceReferenceUpdatedDataForWorksharing, Clone, ValueReference> {};
