@@ -1,4 +1,6 @@
 // Internal resource servers: the slots past the plain server's, and what native code keeps of their answers.
+#include <string>
+
 #include "proxy/resources/ResourceFixture.h"
 
 namespace ResourceTests {
@@ -176,6 +178,110 @@ TEST(InternalResourceBridge, ABridgeWhoseObjectIsGoneRefusesInheritedSlotsInItsO
       EXPECT_EQ(e.getMessage(), "The managed instance of the IExternalResourceServerInternal interface is not valid.");
     }
   }
+}
+
+}  // namespace
+}  // namespace ResourceTests
+
+namespace ResourceTests {
+namespace {
+
+// An internal server implemented natively: what its managed wrapper calls.
+struct NativeInternalServer : N::IExternalResourceServerInternal {
+  N::GUIDvalue getServerId_() const override { return {7, 0, 0, {}}; }
+  N::ExternalServiceId getServiceId_() const override { return {}; }
+  N::AString getName_() const override { return N::AString(L"native"); }
+  N::AString getVendorId_() const override { return {}; }
+  N::AString getDescription_() const override { return {}; }
+  bool supportsExternalResourceType_(const N::ExternalResourceType&) override { return true; }
+  void loadResource_(N::GUIDvalue, N::ExternalResourceType, N::ExternalResourceReference,
+                     N::ExternalResourceLoadContext, N::ExternalResourceLoadContent*) override {}
+  bool isResourceWellFormed_(N::ExternalResourceReference&) override { return true; }
+  N::AString getInSessionPath_(N::ExternalResourceReference, N::AString path) override { return path; }
+  N::ResourceVersionStatus::Enum getResourceVersionStatus_(N::ExternalResourceReference) override {
+    return N::ResourceVersionStatus::Current;
+  }
+  bool areSameResources_(N::ExternalResourceInformationMap, N::ExternalResourceInformationMap) override { return true; }
+  void setupBrowserData_(N::ExternalResourceBrowserData*) override {}
+  N::AString getIconPath_() override { return {}; }
+  N::AString getShortName_() override { return N::AString(L"native"); }
+  void getTypeSpecificServerOperations_(N::ExternalResourceServerExtensions*) override {}
+  N::AString getInformationLink_() override { return {}; }
+
+  bool canHandleModelPath_(N::ModelPath path, N::ExternalResourceType, bool isForFileOpen) override {
+    return isForFileOpen && !path.empty();
+  }
+  N::ExternalResourceReference getExternalResourceReferenceFromModelPath_(N::ModelPath path,
+                                                                          N::ExternalResourceType) override {
+    return N::ExternalResourceReference({}, {}, N::AString(L"1"), path.getUserVisiblePath());
+  }
+  N::AString getFullPathFromJournalPath_(N::AString path) override {
+    return N::AString(L"/full" + std::wstring(path.view()));
+  }
+  bool resourceNeedsUpdateForWorksharing_(N::ExternalResourceReference) override { return false; }
+  N::ExternalResourceReferenceUpdatedDataForWorksharing getUpdatedResourceDataForWorksharing_(
+      N::ExternalResourceReference reference) override {
+    return N::ExternalResourceReferenceUpdatedDataForWorksharing(reference);
+  }
+  bool isHiddenInUI_() override { return false; }
+  N::AString getCacheRoot_() override { return N::AString(L"/cache"); }
+  void preProcessResources_(const N::OwnerArr<N::ExternalResourceLoadData>& loadData) override {
+    seen = loadData.size();
+  }
+  bool supportBatchLoad_() override { return true; }
+  bool hasCustomServerNameForSessionPath_() override { return true; }
+  bool rootBelongsToServer_(N::AString root) override { return root == N::AString(L"cache"); }
+  int seen = -1;
+};
+
+TEST(InternalResourceWrapper, ItsMembersCallTheNativeServerWithCopiesAndNameTheirNullArguments) {
+  NativeInternalServer server;
+  auto wrapper = gcnew<P::IExternalResourceServerInternalNativeWrapper>(&server);
+  auto path = gcnew<P::FilePathProxy>(new N::FilePath(N::AString(L"/a.tsy")), true);
+  auto type = typeProxy(N::ExternalResourceTypes::TessaryLink);
+  EXPECT_TRUE(wrapper->CanHandleModelPath(path, type, true));
+  Ref<P::ExternalResourceReferenceProxy> reference = wrapper->GetExternalResourceReferenceFromModelPath(path, type);
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(reference->get_InSessionPath(), "/a.tsy");
+  EXPECT_EQ(wrapper->GetFullPathFromJournalPath("/x"), "/full/x");
+  EXPECT_NE(wrapper->GetUpdatedResourceDataForWorksharing(reference), nullptr);
+  EXPECT_EQ(wrapper->GetCacheRoot(), "/cache");
+  EXPECT_TRUE(wrapper->RootBelongsToServer("cache"));
+  EXPECT_TRUE(wrapper->HasCustomServerNameForSessionPath());
+  EXPECT_EQ(wrapper->GetShortName(), "native") << "the plain server's members are inherited";
+
+  N::LinkLoadContent content;
+  auto list = gcnew<System::List<Ref<P::ExternalResourceLoadDataProxy>>>();
+  N::Owner<N::ExternalResourceLoadContent> none;
+  N::ExternalResourceLoadData data({1}, N::ExternalResourceTypes::TessaryLink,
+                                   N::ExternalResourceReference({}, {}, N::AString(), N::AString()),
+                                   N::ExternalResourceLoadContext(), none);
+  list->Add(gcnew<P::ExternalResourceLoadDataProxy>(&data));
+  wrapper->PreProcessResources(list);
+  EXPECT_EQ(server.seen, 1);
+  EXPECT_TRUE(list->get_Item(0)->get_IsValidObject()) << "lent, not given away";
+
+  struct Case {
+    const char* argument;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+      {"modelPath", [&] { wrapper->CanHandleModelPath(nullptr, type, false); }},
+      {"resourceType", [&] { wrapper->CanHandleModelPath(path, nullptr, false); }},
+      {"modelPath", [&] { wrapper->GetExternalResourceReferenceFromModelPath(nullptr, type); }},
+      {"displayPath", [&] { wrapper->GetFullPathFromJournalPath(nullptr); }},
+      {"resource", [&] { wrapper->ResourceNeedsUpdateForWorksharing(nullptr); }},
+      {"resource", [&] { wrapper->GetUpdatedResourceDataForWorksharing(nullptr); }},
+      {"loadData", [&] { wrapper->PreProcessResources(nullptr); }},
+      {"rootName", [&] { wrapper->RootBelongsToServer(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.argument);
+  }
+  Ref<P::IExternalResourceServerInternalNativeWrapper> nobody;
+  EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>([&] { nobody->GetCacheRoot(); }).get_ParamName(),
+            "IExternalResourceServerInternalNativeWrapper");
 }
 
 }  // namespace
