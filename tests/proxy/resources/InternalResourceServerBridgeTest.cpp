@@ -261,11 +261,7 @@ TEST(InternalResourceWrapper, ItsMembersCallTheNativeServerWithCopiesAndNameThei
   EXPECT_EQ(server.seen, 1);
   EXPECT_TRUE(list->get_Item(0)->get_IsValidObject()) << "lent, not given away";
 
-  struct Case {
-    const char* argument;
-    std::function<void()> call;
-  };
-  const Case cases[] = {
+  expectNullArguments({
       {"modelPath", [&] { wrapper->CanHandleModelPath(nullptr, type, false); }},
       {"resourceType", [&] { wrapper->CanHandleModelPath(path, nullptr, false); }},
       {"modelPath", [&] { wrapper->GetExternalResourceReferenceFromModelPath(nullptr, type); }},
@@ -274,11 +270,7 @@ TEST(InternalResourceWrapper, ItsMembersCallTheNativeServerWithCopiesAndNameThei
       {"resource", [&] { wrapper->GetUpdatedResourceDataForWorksharing(nullptr); }},
       {"loadData", [&] { wrapper->PreProcessResources(nullptr); }},
       {"rootName", [&] { wrapper->RootBelongsToServer(nullptr); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.argument);
-    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.argument);
-  }
+  });
   Ref<P::IExternalResourceServerInternalNativeWrapper> nobody;
   EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>([&] { nobody->GetCacheRoot(); }).get_ParamName(),
             "IExternalResourceServerInternalNativeWrapper");

@@ -194,4 +194,16 @@ class Resources : public ::testing::Test {
 
 using ModelTests::caught;
 
+struct NullArgument {
+  const char* name;
+  std::function<void()> call;
+};
+// Each call raises ArgumentNullExceptionProxy naming its argument.
+inline void expectNullArguments(std::initializer_list<NullArgument> calls) {
+  for (const NullArgument& c : calls) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.name);
+  }
+}
+
 }  // namespace ResourceTests

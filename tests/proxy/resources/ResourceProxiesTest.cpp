@@ -71,11 +71,7 @@ TEST_F(Resources, ReferenceMembersNameTheirNullArguments) {
   auto reference = gcnew<P::ExternalResourceReferenceProxy>(Guid(), dictionary({}), "", "");
   Ref<P::ExternalResourceReferenceProxy> none;
   auto path = gcnew<P::FilePathProxy>(new N::FilePath(N::AString(L"/a.tsy")), true);
-  struct Case {
-    const char* argument;
-    std::function<void()> call;
-  };
-  const Case cases[] = {
+  expectNullArguments({
       {"other", [&] { gcnew<P::ExternalResourceReferenceProxy>(none); }},
       {"referenceInformation", [&] { gcnew<P::ExternalResourceReferenceProxy>(Guid(), nullptr, "", ""); }},
       {"version", [&] { gcnew<P::ExternalResourceReferenceProxy>(Guid(), dictionary({}), nullptr, ""); }},
@@ -84,11 +80,7 @@ TEST_F(Resources, ReferenceMembersNameTheirNullArguments) {
       {"doc", [&] { P::ExternalResourceReferenceProxy::CreateLocalResource(nullptr, links(), path, {}); }},
       {"path", [&] { P::ExternalResourceReferenceProxy::CreateFromCloudPath(nullptr); }},
       {"ExternalResourceReference", [&] { none->GetResourceShortDisplayName(); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.argument);
-    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.argument);
-  }
+  });
 }
 
 TEST_F(Resources, LocalAndCloudReferencesAreMadeOnlyFromPathsOfTheirKind) {
@@ -224,26 +216,19 @@ TEST_F(Resources, LoadDataAndContentMembersReachTheirNativeObjects) {
                                     N::ExternalResourceLoadContext(), none);
   EXPECT_EQ(gcnew<P::ExternalResourceLoadDataProxy>(&empty)->GetLoadContent(), nullptr);
 
-  struct Case {
-    const char* argument;
-    std::function<void()> call;
-  };
   Ref<P::ExternalResourceLoadDataProxy> noData;
-  const Case cases[] = {
-      {"other", [&] { loaded->Sync(nullptr); }},
-      {"version", [&] { loaded->set_Version(nullptr); }},
-      {"resourceRef", [&] { proxy->SetExternalResourceReference(nullptr); }},
-      {"other", [&] { gcnew<P::ExternalResourceLoadDataProxy>(noData); }},
-      {"updatedReference",
-       [] {
-         gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(Ref<P::ExternalResourceReferenceProxy>());
-       }},
-      {"failureId",
-       [] { gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(Ref<P::FailureDefinitionIdProxy>()); }}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.argument);
-    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.argument);
-  }
+  expectNullArguments(
+      {{"other", [&] { loaded->Sync(nullptr); }},
+       {"version", [&] { loaded->set_Version(nullptr); }},
+       {"resourceRef", [&] { proxy->SetExternalResourceReference(nullptr); }},
+       {"other", [&] { gcnew<P::ExternalResourceLoadDataProxy>(noData); }},
+       {"updatedReference",
+        [] {
+          gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(Ref<P::ExternalResourceReferenceProxy>());
+        }},
+       {"failureId", [] {
+          gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(Ref<P::FailureDefinitionIdProxy>());
+        }}});
 
   auto failed = gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(
       gcnew<P::FailureDefinitionIdProxy>(Guid(0x77, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1)));
@@ -348,11 +333,7 @@ TEST_F(Resources, TheFourAddResourceFormsReachTheirOwnNativeOverloads) {
   EXPECT_THROW(data->AddResource("a"), P::ArgumentExceptionProxy);
   EXPECT_THROW(data->AddSubFolder(".."), P::ArgumentExceptionProxy);
   EXPECT_EQ(data->GetResources()->get_Count(), 4);
-  struct Case {
-    const char* argument;
-    std::function<void()> call;
-  };
-  const Case cases[] = {
+  expectNullArguments({
       {"resourceName", [&] { data->AddResource(nullptr); }},
       {"version", [&] { data->AddResource("e", String(nullptr)); }},
       {"referenceInformation", [&] { data->AddResource("e", Ref<P::ResourceInformationMap>()); }},
@@ -361,11 +342,7 @@ TEST_F(Resources, TheFourAddResourceFormsReachTheirOwnNativeOverloads) {
       {"matchOptions", [&] { gcnew<P::ExternalResourceBrowserDataProxy>(nullptr, Guid(), "/", nullptr); }},
       {"resourceType", [&] { gcnew<P::ExternalResourceMatchOptionsProxy>(Ref<P::ExternalResourceTypeProxy>()); }},
       {"folderName", [&] { folders->get_Item(0)->set_FolderName(nullptr); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.argument);
-    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.argument);
-  }
+  });
   EXPECT_EQ(data->GetResources()->get_Count(), 4);
 }
 

@@ -235,11 +235,7 @@ TEST_F(Resources, ANativeServerReachesManagedCodeAsAWrapperAndABridgeAsTheAddIns
   EXPECT_EQ(data->GetResources()->get_Count(), 1);
 
   // Each member names its own null argument.
-  struct NullCase {
-    const char* argument;
-    std::function<void()> call;
-  };
-  const NullCase cases[] = {
+  expectNullArguments({
       {"type", [&] { wrapper->SupportsExternalResourceType(nullptr); }},
       {"resourceType", [&] { wrapper->LoadResource(Guid(), nullptr, reference, context, contentProxy); }},
       {"desiredResource", [&] { wrapper->LoadResource(Guid(), typeProxy({}), nullptr, context, contentProxy); }},
@@ -251,11 +247,7 @@ TEST_F(Resources, ANativeServerReachesManagedCodeAsAWrapperAndABridgeAsTheAddIns
       {"reference2", [&] { wrapper->AreSameResources(dictionary({}), nullptr); }},
       {"browseData", [&] { wrapper->SetupBrowserData(nullptr); }},
       {"extensions", [&] { wrapper->GetTypeSpecificServerOperations(nullptr); }},
-  };
-  for (const NullCase& c : cases) {
-    SCOPED_TRACE(c.argument);
-    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.argument);
-  }
+  });
   Ref<P::IExternalResourceServerNativeWrapper> none;
   EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>([&] { none->GetIconPath(); }).get_ParamName(),
             "IExternalResourceServerNativeWrapper");

@@ -114,22 +114,14 @@ TEST_F(Resources, ADocumentsReferencesAndItsLinksAreFoundAndClassified) {
   EXPECT_TRUE(Utils::IsTypeVisibleIfSourceNotFound(typeProxy(N::ExternalResourceTypes::CADLink)));
   EXPECT_FALSE(Utils::IsTypeVisibleIfSourceNotFound(typeProxy(N::ExternalResourceTypes::KeynoteTable)));
 
-  struct Case {
-    const char* argument;
-    std::function<void()> call;
-  };
-  const Case cases[] = {
+  expectNullArguments({
       {"document", [] { Utils::GetAllExternalResourceReferences(nullptr); }},
       {"resourceType", [&] { Utils::GetAllExternalResourceReferences(documentProxy, nullptr); }},
       {"pRef", [] { Utils::IsCloudLink(Ref<P::ExternalResourceReferenceProxy>(), nullptr); }},
       {"element", [] { Utils::IsCloudLink(Ref<P::ElementProxy>(), nullptr); }},
       {"element", [] { Utils::IsLowTrustLink(nullptr); }},
       {"resourceType", [] { Utils::IsTypeVisibleIfSourceNotFound(nullptr); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.argument);
-    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.argument);
-  }
+  });
 }
 
 TEST(ResourceDebugModes, SwitchesAreReadLiveAndOutputsGoWhereAsked) {
