@@ -12,13 +12,14 @@ TSAN_OPTIONS ?= halt_on_error=1 second_deadlock_stack=1
 BENCH_BIN := build/release/bench/tessary_bench
 BENCH_OUT := build/bench.json
 EXAMPLE_BIN := build/debug/examples/first_example
+RESOURCES_EXAMPLE_BIN := build/debug/examples/resources_example
 
 # Tracked sources plus new ones not yet added (ignored files excluded); files deleted from the tree are skipped.
 FORMAT_FILES = $$(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | \
                   while read -r f; do [ -f "$$f" ] && echo "$$f"; done)
 
 .DEFAULT_GOAL := test
-.PHONY: test asan tsan bench example format format-check layers deps clean
+.PHONY: test asan tsan bench example example-resources format format-check layers deps clean
 
 deps:
 	@tools/deps.sh
@@ -52,8 +53,15 @@ bench: deps
 example: deps
 	@[ -f examples/CMakeLists.txt ] || { echo "example: examples/ has no CMakeLists.txt yet; nothing to run"; exit 0; }
 	cmake --preset debug
-	cmake --build --preset debug -j$(JOBS) --target first_example
+	cmake --build --preset debug -j$(JOBS) --target first_example resources_example
 	$(EXAMPLE_BIN)
+	$(RESOURCES_EXAMPLE_BIN)
+
+# The resources example alone.
+example-resources: deps
+	cmake --preset debug
+	cmake --build --preset debug -j$(JOBS) --target resources_example
+	$(RESOURCES_EXAMPLE_BIN)
 
 format:
 	@files="$(FORMAT_FILES)"; [ -z "$$files" ] || clang-format -i $$files

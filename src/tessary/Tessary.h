@@ -7,6 +7,7 @@
 #include "tessary/proxy/foundation/Foundation.h"
 #include "tessary/proxy/model/Model.h"
 #include "tessary/proxy/resources/ExternalData.h"
+#include "tessary/proxy/resources/Resources.h"
 #include "tessary/proxy/services/Services.h"
 #include "tessary/proxy/steel/Steel.h"
 #include "tessary/proxy/values/Values.h"

@@ -223,7 +223,7 @@ TEST_F(Callbacks, LinkAndCentralCallbacksAnswerTheOperationsTheyServe) {
   P::InternalAPITypeConverter::NativeToManaged(&operations, operationsProxy);
   auto finder = gcnew<PathFinder>();
   operationsProxy->SetGetLocalPathForOpenCallback(finder);
-  N::ExternalResourceReference reference(N::GUIDvalue{7}, N::AString(L"/central/Tower.model"));
+  N::ExternalResourceReference reference(N::GUIDvalue{7}, {}, N::AString(), N::AString(L"/central/Tower.model"));
   EXPECT_EQ(operations.getLocalPathForOpen(reference).toUtf8(), "") << "a null path is an empty one";
   finder->answer = "/local/Tower.model";
   EXPECT_EQ(operations.getLocalPathForOpen(reference).toUtf8(), "/local/Tower.model");

@@ -22,6 +22,7 @@
 #include "tessary/proxy/model/TransactionFamily.h"
 #include "tessary/proxy/model/WorksharingFamily.h"
 #include "tessary/proxy/resources/ExternalData.h"
+#include "tessary/proxy/resources/Resources.h"
 
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
@@ -411,6 +412,9 @@ const std::vector<Entry> kRegistered = {
     entry<P::WorksetTableProxy, N::PartitionTableInterface>(),
     entry<P::ExternalDataTypeServerFailureResolutionProxy, N::ExternalDataTypeServerFailureResolution>(),
     entry<P::ExternalFileReferenceProxy, N::ImportFileData>(),
+    entry<P::ExternalResourceLoadContentProxy, N::ExternalResourceLoadContent>(),
+    entry<P::KeyBasedTreeEntriesLoadContentProxy, N::KeyBasedTreeEntriesLoadContent>(),
+    entry<P::LinkLoadContentProxy, N::LinkLoadContent>(),
 };
 // Classes whose type-map entry has a runtime class but no creator: their converters build them directly.
 const std::vector<Entry> kTypeOnly = {
@@ -420,6 +424,7 @@ const std::vector<Entry> kTypeOnly = {
     entry<P::TableCellStyleProxy, N::TableCellStyle>(),
     entry<P::StdPostedWarningProxy, N::StdPostedWarning>(),
     entry<P::ExternalDataTypeProxy, N::ExternalDataType>(),
+    entry<P::ExternalResourceReferenceProxy, N::ExternalResourceReference>(),
 };
 // Classes that only their own constructors and converters make.
 const std::vector<Entry> kUnregistered = {
@@ -515,6 +520,15 @@ const std::vector<Entry> kUnregistered = {
     entry<P::WorksharingUtilsProxy, N::WorksharingUtils>(),
     entry<P::ExternalDataPropertyInfoProxy, N::ExternalDataPropertyInfo>(),
     entry<P::TransmissionDataProxy, N::TransmissionData>(),
+    entry<P::ExternalResourceBrowserDataProxy, N::ExternalResourceBrowserData>(),
+    entry<P::ExternalResourceLoadContextProxy, N::ExternalResourceLoadContext>(),
+    entry<P::ExternalResourceLoadDataProxy, N::ExternalResourceLoadData>(),
+    entry<P::ExternalResourceMatchOptionsProxy, N::ExternalResourceMatchOptions>(),
+    entry<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy,
+          N::ExternalResourceReferenceUpdatedDataForWorksharing>(),
+    entry<P::ExternalResourceServerExtensionsProxy, N::ExternalResourceServerExtensions>(),
+    entry<P::ExternalResourceSubFolderProxy, N::ExternalResourceSubFolder>(),
+    entry<P::LinkLoadResultProxy, N::LinkLoadResult>(),
 };
 
 std::size_t countShape(Shape shape) {
@@ -547,11 +561,13 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // data), one owned value (the data type), one derived class (the server failure resolution), two creators and one
 // type-only entry.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 4 - 1 + 3);  // 76 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 4 + 1);                       // 69 roots
-  EXPECT_EQ(countShape(Shape::Derived), 146u + 1 + 1);  // every derived class the lists name that is built here
-  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2 + 2);  // 195 creators
-  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4 + 1);  // with CombinableElementProxy: 7 type-only entries
+  // The resources add 4 roots of each of the first two shapes and 2 derived classes (2 of the 3 creators are of the
+  // derived classes), and the reference's type-only entry.
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 4 - 1 + 3 + 4);  // 80 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 4 + 1 + 6);                       // 75 roots
+  EXPECT_EQ(countShape(Shape::Derived), 146u + 1 + 1 + 2);  // every derived class the lists name that is built here
+  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2 + 2 + 3);  // 198 creators
+  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4 + 2);  // with CombinableElementProxy: 8 type-only entries
 
   // The registries hold at least the tables' entries; other folders and the tests register more.
   EXPECT_GE(P::InternalAPIObjectRuntimeMap::size(), kRegistered.size());

@@ -3,6 +3,7 @@
 
 #include "tessary/proxy/core/BridgeShell.h"
 #include "tessary/proxy/model/APICallbackHolderProxies.h"
+#include "tessary/proxy/resources/APIExternalResourceReferenceProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 

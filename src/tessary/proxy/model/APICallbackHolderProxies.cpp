@@ -39,10 +39,6 @@ void FailuresAccessorProxy::DeleteAllWarnings() { shell(this).call(&Native::Fail
 FailureHandlingOptionsProxy::FailureHandlingOptionsProxy()
     : OwnedOnlyProxy(defaultConstructed<Native::FailureHandlingOptions>()) {}
 
-String ExternalResourceReferenceProxy::get_InSessionPath() {
-  return shell(this).call(&Native::ExternalResourceReference::getInSessionPath);
-}
-
 TransactWithCentralOptionsProxy::TransactWithCentralOptionsProxy()
     : OwnedOnlyProxy(defaultConstructed<Native::TransactWithCentralOptions>()) {}
 

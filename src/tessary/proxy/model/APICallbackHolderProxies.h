@@ -75,15 +75,6 @@ class EditScopeProxy : public WeakOrOwnedProxy<EditScopeProxy, Native::EditScope
 
 // --- Central models, links and cloud models ---------------------------------------------------------------
 
-class ExternalResourceReferenceProxy
-    : public WeakOrOwnedProxy<ExternalResourceReferenceProxy, Native::ExternalResourceReference> {
-  TESSARY_PROXY_CLASS("DB", ExternalResourceReferenceProxy, ExternalResourceReference)
-
- public:
-  using WeakOrOwnedProxy::WeakOrOwnedProxy;
-  String get_InSessionPath();
-};
-
 class TransactWithCentralOptionsProxy
     : public OwnedOnlyProxy<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions> {
   TESSARY_PROXY_CLASS("DB", TransactWithCentralOptionsProxy, TransactWithCentralOptions)
@@ -213,8 +204,6 @@ struct APIFailuresAccessorProxyTypeConverter
 struct APIFailureHandlingOptionsProxyTypeConverter
     : ObjectConverter<FailureHandlingOptionsProxy, Native::FailureHandlingOptions, Copy> {};
 struct APIEditScopeProxyTypeConverter : ObjectConverter<EditScopeProxy, Native::EditScope, NewProxy> {};
-struct APIExternalResourceReferenceProxyTypeConverter
-    : ObjectConverter<ExternalResourceReferenceProxy, Native::ExternalResourceReference, Clone> {};
 struct APITransactWithCentralOptionsProxyTypeConverter
     : ObjectConverter<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions, Copy> {};
 struct APILinkOperationsProxyTypeConverter : ObjectConverter<LinkOperationsProxy, Native::LinkOperations, Registry> {};
@@ -237,7 +226,6 @@ struct APIPerformanceAdviserProxyTypeConverter
 TESSARY_CONVERTER(FailuresAccessor, APIFailuresAccessorProxyTypeConverter)
 TESSARY_CONVERTER(FailureHandlingOptions, APIFailureHandlingOptionsProxyTypeConverter)
 TESSARY_CONVERTER(EditScope, APIEditScopeProxyTypeConverter)
-TESSARY_CONVERTER(ExternalResourceReference, APIExternalResourceReferenceProxyTypeConverter)
 TESSARY_CONVERTER(TransactWithCentralOptions, APITransactWithCentralOptionsProxyTypeConverter)
 TESSARY_CONVERTER(LinkOperations, APILinkOperationsProxyTypeConverter)
 TESSARY_CONVERTER(TessaryLinkOperations, APITessaryLinkOperationsProxyTypeConverter)

@@ -6,12 +6,15 @@
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/model/APIBuiltInParameterProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
+#include "tessary/runtime/Dictionary.h"
 #include "tessary/runtime/Guid.h"
+#include "tessary/runtime/List.h"
 
 namespace Norvale::Tessary::Proxy {
 
 class DefinitionProxy;
 class ParameterProxy;
+class ExternalResourceReferenceProxy;
 
 class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
   TESSARY_PROXY_CLASS("DB", ElementProxy, Element)
@@ -27,6 +30,20 @@ class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
   System::Ref<ParameterProxy> get_Parameter(const System::Ref<DefinitionProxy>& definition);
   System::Ref<ParameterProxy> get_Parameter(const System::Guid& guid);
   System::Ref<ParameterProxy> get_Parameter(BuiltInParameterProxy parameterId);
+
+  // The external resources the element refers to, as new copies: by type its own reference, or with the
+  // expanded forms also those it reaches through it. Defined with the resources (APIExternalResourceReferenceProxy).
+  using ResourceReferences = System::IList<System::Ref<ExternalResourceReferenceProxy>>;
+  System::Ref<System::IDictionary<System::Ref<ExternalResourceTypeProxy>, System::Ref<ExternalResourceReferenceProxy>>>
+  GetExternalResourceReferences();
+  System::Ref<System::IDictionary<System::Ref<ExternalResourceTypeProxy>, System::Ref<ResourceReferences>>>
+  GetExternalResourceReferencesExpanded();
+  // Null when the element refers to no resource of the type.
+  System::Ref<ExternalResourceReferenceProxy> GetExternalResourceReference(
+      System::Ref<ExternalResourceTypeProxy> resourceType);
+  System::Ref<ResourceReferences> GetExternalResourceReferenceExpanded(
+      System::Ref<ExternalResourceTypeProxy> resourceType);
+  bool RefersToExternalResourceReference();
 
  private:
   System::Ref<ParameterProxy> parameterIfPresent(Native::ElementId parameter);

@@ -1,6 +1,7 @@
 // The proxies of model data outside the other families: classes with lifetime and identity but no members, one line
-// each (ProxyFamily.h). Their registrations stand in ModelFamily.cpp. ConnectorProxy has members and files of its
-// own (APIConnectorProxy.h), PDFParameterProxy stands with the PDF export callbacks (APICallbackHolderProxies.h).
+// each (ProxyFamily.h). Their registrations stand in ModelFamily.cpp. ConnectorProxy and the keyed-table entries have
+// members and files of their own (APIConnectorProxy.h, APIKeyBasedTreeEntryProxy.h); PDFParameterProxy stands with
+// the PDF export callbacks (APICallbackHolderProxies.h).
 #pragma once
 
 #include "tessary/proxy/model/APICallbackHolderProxies.h"
@@ -9,6 +10,7 @@
 #include "tessary/native/database/model/ModelFamily.h"
 #include "tessary/proxy/core/lifetime/ProxyFamily.h"
 #include "tessary/proxy/model/APIConnectorProxy.h"
+#include "tessary/proxy/model/APIKeyBasedTreeEntryProxy.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -46,13 +48,11 @@ TESSARY_OWNED_ONLY_PROXY(IFCBuiltInCategoryKeyProxy, IFCBuiltInCategoryKey, "DB"
 TESSARY_OWNED_ONLY_PROXY(IFCPropertyMappingInfoProxy, IFCPropertyMappingInfo, "DB", OwnerNewProxy)
 TESSARY_OWNED_ONLY_PROXY(IFCPropertySetMappingInfoProxy, IFCPropertySetMappingInfo, "DB")
 TESSARY_OWNED_ONLY_PROXY(KeyBasedTreeEntriesIteratorProxy, KeyBasedTreeEntriesIterator, "DB", Copy)
-TESSARY_WEAK_OR_OWNED_PROXY(KeyBasedTreeEntriesProxy, KeyBasedTreeEntries, "DB", OwnerThroughCreator)
+TESSARY_WEAK_OR_OWNED_PROXY(KeyBasedTreeEntriesProxy, KeyBasedTreeEntries, "DB", Registry, OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(ClassificationEntriesProxy, ClassificationEntries, KeyBasedTreeEntriesProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(KeynoteEntriesProxy, KeynoteEntries, KeyBasedTreeEntriesProxy, "DB", Registry)
 TESSARY_OWNED_ONLY_PROXY(KeyBasedTreeEntryErrorProxy, KeyBasedTreeEntryError, "DB", Clone)
-TESSARY_WEAK_OR_OWNED_PROXY(KeyBasedTreeEntryProxy, KeyBasedTreeEntry, "DB", OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(ClassificationEntryProxy, ClassificationEntry, KeyBasedTreeEntryProxy, "DB", Registry)
-TESSARY_DERIVED_PROXY(KeynoteEntryProxy, KeynoteEntry, KeyBasedTreeEntryProxy, "DB", Registry)
 TESSARY_WEAK_OR_OWNED_PROXY(MEPConnectorInfoProxy, MEPConnectorDataModifier, "DB", Registry)
 TESSARY_WEAK_OR_OWNED_PROXY(MEPSectionProxy, KmvSection, "DB", OwnerThroughCreator)
 TESSARY_OWNED_ONLY_PROXY(NumericRevisionSettingsProxy, NumericRevisionSettings, "DB", CopyThroughCreator)

@@ -14,14 +14,13 @@
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/model/WorksharingFamily.h"
+#include "tessary/proxy/resources/APIExternalResourceReferenceProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 #include "tessary/runtime/List.h"
 
 namespace Norvale::Tessary::Proxy {
 
 using System::Ref;
-
-enum class PathTypeProxy : int32_t { Relative = 0, Absolute = 1, Server = 2 };
 
 enum class LinkedFileStatusProxy : int32_t {
   Loaded = 0,

@@ -34,6 +34,12 @@ const T* same(const Ref<System::Object>& other) {
 
 }  // namespace
 
+bool ExternalResourceTypeProxy::op_Equality(const Ref<ExternalResourceTypeProxy>& first,
+                                            const Ref<ExternalResourceTypeProxy>& second) {
+  if (first.get() == nullptr || second.get() == nullptr) return first.get() == second.get();
+  return first->get_Guid() == second->get_Guid();
+}
+
 bool ElementIdProxy::Equals(const Ref<System::Object>& other) const {
   auto* id = same<ElementIdProxy>(other);
   return id && id->value_ == value_;

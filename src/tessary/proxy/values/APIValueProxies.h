@@ -105,10 +105,26 @@ class GuidEnumProxy : public virtual System::Object {
     using GuidEnumProxy::GuidEnumProxy;     \
   };
 TESSARY_GUID_ID_PROXY(FailureDefinitionIdProxy)
-TESSARY_GUID_ID_PROXY(ExternalResourceTypeProxy)
 TESSARY_GUID_ID_PROXY(ExternalServiceIdProxy)
 TESSARY_GUID_ID_PROXY(PerformanceAdviserRuleIdProxy)
 #undef TESSARY_GUID_ID_PROXY
+
+// A kind of external resource. Types compare by their GUIDs; two null types are equal, a null and a non-null
+// one are not.
+class ExternalResourceTypeProxy final : public GuidEnumProxy {
+ public:
+  using GuidEnumProxy::GuidEnumProxy;
+  static bool op_Equality(const Ref<ExternalResourceTypeProxy>& first, const Ref<ExternalResourceTypeProxy>& second);
+  static bool op_Inequality(const Ref<ExternalResourceTypeProxy>& first, const Ref<ExternalResourceTypeProxy>& second) {
+    return !op_Equality(first, second);
+  }
+};
+inline bool operator==(const Ref<ExternalResourceTypeProxy>& a, const Ref<ExternalResourceTypeProxy>& b) {
+  return ExternalResourceTypeProxy::op_Equality(a, b);
+}
+inline bool operator!=(const Ref<ExternalResourceTypeProxy>& a, const Ref<ExternalResourceTypeProxy>& b) {
+  return !(a == b);
+}
 
 // Service ids compare by their GUIDs; two null ids are equal, a null and a non-null one are not.
 inline bool operator==(const Ref<ExternalServiceIdProxy>& a, const Ref<ExternalServiceIdProxy>& b) noexcept {

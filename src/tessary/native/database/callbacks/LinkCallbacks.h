@@ -16,6 +16,7 @@
 #include "tessary/native/database/callbacks/CallbackHolder.h"
 #include "tessary/native/database/model/Element.h"
 #include "tessary/native/database/model/ElementFamily.h"
+#include "tessary/native/database/resources/ExternalResourceReference.h"
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/InterfaceBase.h"
 #include "tessary/native/fundil/RuntimeClass.h"
@@ -24,26 +25,6 @@
 #include "tessary/native/fundil/containers/Owner.h"
 
 namespace Norvale::Tessary::Native {
-
-// A resource that a link refers to: the server that serves it and the path it has in this session.
-class ExternalResourceReference : public AObject, public ReferenceableClass {
-  TESSARY_NATIVE_CLASS(ExternalResourceReference, AObject)
-
- public:
-  ExternalResourceReference(const GUIDvalue& serverId, AString inSessionPath)
-      : serverId_(serverId), inSessionPath_(std::move(inSessionPath)) {}
-  ExternalResourceReference(const ExternalResourceReference& other)
-      : AObject(), ReferenceableClass(), serverId_(other.serverId_), inSessionPath_(other.inSessionPath_) {}
-  ExternalResourceReference* __cloneForAPIOnly() const { return new ExternalResourceReference(*this); }
-
-  const GUIDvalue& getServerId() const noexcept { return serverId_; }
-  const AString& getInSessionPath() const noexcept { return inSessionPath_; }
-  void setInSessionPath(AString path) { inSessionPath_ = std::move(path); }
-
- private:
-  GUIDvalue serverId_;
-  AString inSessionPath_;
-};
 
 // --- Central models --------------------------------------------------------------------------------------
 

@@ -25,6 +25,52 @@ void Element::setCategoryId(ElementId category) {
   categoryId_ = category;
 }
 
+crs::Map<ExternalResourceType, ExternalResourceReference> Element::getExternalResourceReferences() const {
+  crs::Map<ExternalResourceType, ExternalResourceReference> own;
+  for (const auto& [type, references] : externalResources_) own.insert({type, references.front()});
+  return own;
+}
+
+crs::Map<ExternalResourceType, Arr<const ExternalResourceReference*>> Element::getExternalResourceReferencesExpanded()
+    const {
+  crs::Map<ExternalResourceType, Arr<const ExternalResourceReference*>> all;
+  for (const auto& [type, references] : externalResources_) all[type] = getExternalResourceReferenceExpanded(type);
+  return all;
+}
+
+const ExternalResourceReference* Element::getExternalResourceReference(ExternalResourceType resourceType) const {
+  auto found = externalResources_.find(resourceType);
+  return found == externalResources_.end() ? nullptr : &found->second.front();
+}
+
+Arr<const ExternalResourceReference*> Element::getExternalResourceReferenceExpanded(
+    ExternalResourceType resourceType) const {
+  Arr<const ExternalResourceReference*> all;
+  auto found = externalResources_.find(resourceType);
+  if (found == externalResources_.end()) return all;
+  for (const ExternalResourceReference& reference : found->second) all.appendOne(&reference);
+  return all;
+}
+
+void Element::setExternalResourceReferences(ExternalResourceType resourceType,
+                                            std::vector<ExternalResourceReference> references) {
+  auto found = externalResources_.find(resourceType);
+  std::vector<ExternalResourceReference> old;
+  if (found != externalResources_.end()) old = found->second;
+  document_->recordEdit(id_, [id = id_, resourceType, old = std::move(old)](ADocument& document) {
+    Element* element = document.getElement(id);
+    if (!element) return;
+    if (old.empty())
+      element->externalResources_.erase(resourceType);
+    else
+      element->externalResources_[resourceType] = old;
+  });
+  if (references.empty())
+    externalResources_.erase(resourceType);
+  else
+    externalResources_[resourceType] = std::move(references);
+}
+
 Owner<ParameterValue> Element::getParameterValue(ElementId parameter) const {
   auto found = values_.find(parameter);
   return Owner<ParameterValue>(

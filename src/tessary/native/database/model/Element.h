@@ -24,12 +24,14 @@
 
 #include "tessary/native/database/model/Categories.h"
 #include "tessary/native/database/model/Parameters.h"
+#include "tessary/native/database/resources/ExternalResourceReference.h"
 
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/native/fundil/containers/Arr.h"
+#include "tessary/native/fundil/containers/Map.h"
 #include "tessary/native/fundil/containers/Owner.h"
 #include "tessary/native/fundil/containers/Set.h"
 #include "tessary/native/fundil/events/ObserverTable.h"
@@ -74,6 +76,18 @@ class Element : public AObject, public ReferenceableClass {
   // Appends the ids of the element's parameters in id order.
   Err listParameters(Arr<ElementId>& parameters) const;
 
+  // The external resources the element refers to, by type: its own reference first, then those it reaches
+  // through it (the nested links of a linked model). The pointers stay valid until the next change.
+  crs::Map<ExternalResourceType, ExternalResourceReference> getExternalResourceReferences() const;
+  crs::Map<ExternalResourceType, Arr<const ExternalResourceReference*>> getExternalResourceReferencesExpanded() const;
+  // Null when the element refers to no resource of the type.
+  const ExternalResourceReference* getExternalResourceReference(ExternalResourceType resourceType) const;
+  Arr<const ExternalResourceReference*> getExternalResourceReferenceExpanded(ExternalResourceType resourceType) const;
+  bool refersToExternalResourceReference() const noexcept { return !externalResources_.empty(); }
+  // A change: the element's references of the type, its own first; an empty list removes the type.
+  void setExternalResourceReferences(ExternalResourceType resourceType,
+                                     std::vector<ExternalResourceReference> references);
+
  protected:
   // The copy that a deletion keeps for a rollback; it starts without links.
   Element(const Element&) = default;
@@ -88,6 +102,7 @@ class Element : public AObject, public ReferenceableClass {
   ElementId categoryId_;
   std::set<ElementId> declared_;
   std::map<ElementId, ParameterValue> values_;
+  std::map<ExternalResourceType, std::vector<ExternalResourceReference>> externalResources_;
   Copier copier_ = nullptr;
 };
 

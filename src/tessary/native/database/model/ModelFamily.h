@@ -7,6 +7,7 @@
 #include "tessary/native/database/callbacks/DocumentCallbacks.h"
 #include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/native/database/model/ImportExportRecords.h"
+#include "tessary/native/database/model/KeyBasedTreeEntries.h"
 
 #include "tessary/native/fundil/NativeFamily.h"
 
@@ -45,14 +46,6 @@ TESSARY_NATIVE_VALUE(HomeCamera)
 TESSARY_NATIVE_VALUE(IFCBuiltInCategoryKey)
 TESSARY_NATIVE_VALUE(IFCPropertyMappingInfo)
 TESSARY_NATIVE_VALUE(IFCPropertySetMappingInfo)
-TESSARY_NATIVE_COPYABLE(KeyBasedTreeEntriesIterator)
-TESSARY_NATIVE_ROOT(KeyBasedTreeEntries)
-TESSARY_NATIVE_SUBCLASS(ClassificationEntries, KeyBasedTreeEntries)
-TESSARY_NATIVE_SUBCLASS(KeynoteEntries, KeyBasedTreeEntries)
-TESSARY_NATIVE_CLONEABLE(KeyBasedTreeEntryError)
-TESSARY_NATIVE_ROOT(KeyBasedTreeEntry)
-TESSARY_NATIVE_SUBCLASS(ClassificationEntry, KeyBasedTreeEntry)
-TESSARY_NATIVE_SUBCLASS(KeynoteEntry, KeyBasedTreeEntry)
 TESSARY_NATIVE_ROOT(KmvSection)
 TESSARY_NATIVE_COPYABLE(NumericRevisionSettings)
 TESSARY_NATIVE_CLONEABLE(OverrideGraphicSettings)

@@ -58,6 +58,8 @@ bool ImportFileData::isValidPathTypeForExternalFileReference(PathType::Enum path
       return true;
     case PathType::Server:
       return type_ == ExternalFileReferenceType::TessaryLink;
+    case PathType::Cloud:
+      return false;  // a cloud resource is reached through its reference, not through a file path
   }
   return false;
 }

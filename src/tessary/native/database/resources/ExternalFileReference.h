@@ -19,15 +19,12 @@
 
 #include "tessary/native/database/model/Element.h"
 #include "tessary/native/database/model/WorksharingFamily.h"
+#include "tessary/native/database/resources/ExternalResourceReference.h"
 #include "tessary/native/fundil/ElementId.h"
 #include "tessary/native/fundil/containers/Owner.h"
 #include "tessary/native/fundil/containers/Set.h"
 
 namespace Norvale::Tessary::Native {
-
-struct PathType {
-  enum Enum : std::int32_t { Relative = 0, Absolute = 1, Server = 2 };
-};
 
 struct LinkedFileStatus {
   enum Enum : std::int32_t {
