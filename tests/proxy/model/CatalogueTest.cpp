@@ -273,8 +273,6 @@ const std::vector<Entry> kRegistered = {
     entry<P::ElementDesignOptionFilterProxy, N::ElementDesignOptionFilter>(),
     entry<P::ElementEpisodeRangeFilterProxy, N::ElementEpisodeRangeFilter>(),
     entry<P::ElementFilterProxy, N::ElementFilter>(),
-    entry<P::FailuresAccessorProxy, N::FailuresAccessor>(),
-    entry<P::SynchronizeWithCentralOptionsProxy, N::SynchronizeWithCentralOptions>(),
     entry<P::ElementIdSetFilterProxy, N::ElementIdSetFilter>(),
     entry<P::ElementIsCurveDrivenFilterProxy, N::ElementIsCurveDrivenFilter>(),
     entry<P::ElementIsElementTypeFilterProxy, N::ElementIsElementTypeFilter>(),
@@ -509,6 +507,8 @@ const std::vector<Entry> kUnregistered = {
     entry<P::WorksharingSaveAsOptionsProxy, N::WorksharingSaveAsOptions>(),
     entry<P::WorksharingTooltipInfoProxy, N::WorksharingTooltipInfo>(),
     entry<P::WorksharingUtilsProxy, N::WorksharingUtils>(),
+    entry<P::FailuresAccessorProxy, N::FailuresAccessor>(),
+    entry<P::SynchronizeWithCentralOptionsProxy, N::SynchronizeWithCentralOptions>(),
 };
 
 std::size_t countShape(Shape shape) {
@@ -531,8 +531,8 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // event arguments, steel, external services, resources and data, the hand-written proxies (definitions, print
 // settings, tile patterns) and the one class that derives from a geometry proxy, which stands beside its
 // parent with the values. The four cloud values are plain values (no runtime class), so they are not walked
-// here; the failures accessor and the synchronisation options, which event arguments hand out, are walked with
-// a creator. Two hand-written classes have another shape than their list gives them: ConnectorProxy derives from
+// here; the failures accessor and the synchronisation options, which event arguments hand out, are walked
+// without a registration: the arguments and the failure bridges build them directly. Two hand-written classes have another shape than their list gives them: ConnectorProxy derives from
 // ElementProxy (its connector is an element), and ImageExportOptionsProxy owns its options. The options that hold
 // callbacks (copy and paste, PDF export, geometry serialization, work with the central model) own them, so their
 // proxies are owned only too; the performance adviser is the process's one object and is not built here.
@@ -540,7 +540,7 @@ TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
   EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 4 - 1);  // 73 roots
   EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 4);                       // 68 roots
   EXPECT_EQ(countShape(Shape::Derived), 146u + 1);  // every derived class the lists name that is built here
-  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2);  // 193 creators
+  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1);  // 191 creators
   EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4);                       // with CombinableElementProxy: 6 type-only entries
 
   // The registries hold at least the tables' entries; other folders and the tests register more.

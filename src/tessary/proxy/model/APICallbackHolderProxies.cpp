@@ -6,7 +6,6 @@
 
 namespace Norvale::Tessary::Proxy {
 
-TESSARY_REGISTER_PROXY(FailuresAccessorProxy, FailuresAccessor)
 TESSARY_REGISTER_PROXY(LinkOperationsProxy, LinkOperations)
 TESSARY_REGISTER_PROXY(TessaryLinkOperationsProxy, TessaryLinkOperations)
 TESSARY_REGISTER_PROXY(TessaryLinkTypeProxy, TsyLinkSymbol)
