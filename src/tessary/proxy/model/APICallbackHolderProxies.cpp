@@ -47,7 +47,7 @@ String ExternalResourceReferenceProxy::get_InSessionPath() {
 }
 
 TransactWithCentralOptionsProxy::TransactWithCentralOptionsProxy()
-    : OwnedOnlyProxy(defaultConstructed<Native::TransactWithCentralOptions>()) {}
+    : WeakOrOwnedProxy(Owning{}, defaultConstructed<Native::TransactWithCentralOptions>()) {}
 
 ModelPathProxy::ModelPathProxy(String path, bool cloud)
     : WeakOrOwnedProxy(Owning{}, ModelPath_constructor(path, cloud)) {}
