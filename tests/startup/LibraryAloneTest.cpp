@@ -579,14 +579,15 @@ TEST(LibraryAlone, TypeOnlyEntriesHaveNoCreator) {
   // Every creator's pair, every type-only entry and CombinableElementProxy, and nothing else.
   const std::size_t withCreator = countBuilt(listedCreators()) + foundationCreators().size();
   EXPECT_EQ(listedCreators().size() + typeOnlyRows().size() + 1, 289u);
-  EXPECT_EQ(P::InternalAPITypeMap::size(), withCreator + countBuilt(typeOnlyRows()) + 1);
+  EXPECT_EQ(P::InternalAPITypeMap::size(), withCreator + countBuilt(typeOnlyRows()) + 1)
+      << "more entries: an awaited row may have arrived";
 }
 
 TEST(LibraryAlone, RegistersTheBridgeFactoriesOfTheCallbackInterfaces) {
   std::size_t built = 0;
   for (const auto& [name, present] : kBridges) built += present;
   EXPECT_EQ(kBridges.size(), 37u);
-  EXPECT_EQ(P::MapOfBridgeCreators::size(), built);
+  EXPECT_EQ(P::MapOfBridgeCreators::size(), built) << "more factories: an awaited interface may have arrived";
 }
 
 // The rows that wait for the external resources and data: still absent, and listed in the skip message.
