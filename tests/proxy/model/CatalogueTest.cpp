@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "proxy/model/NativeObjects.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/proxy/core/startup/Registration.h"
@@ -28,65 +29,9 @@ namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
 using System::gcnew;
 using System::Ref;
+using namespace NativeObjects;
 
 namespace {
-
-// A document with an open transaction, where element classes are made.
-struct World {
-  N::ADocument document{N::AString(L"Catalogue")};
-  N::Transaction transaction{&document, N::AString(L"Catalogue")};
-  World() { transaction.start(); }
-};
-
-template <class T>
-constexpr bool kIsElement = std::is_base_of_v<N::Element, T>;
-
-// A native object of exactly class T. The document owns elements; the caller owns everything else.
-template <class T>
-T* make(World& world) {
-  if constexpr (kIsElement<T>) {
-    return world.document.newElement<T>(N::AString(L"catalogued"));
-  } else if constexpr (std::is_same_v<T, N::ADocument>) {
-    return new T(N::AString(L"Other"));
-  } else if constexpr (std::is_same_v<T, N::Transaction>) {
-    return new T(&world.document, N::AString(L"Other"));
-  } else if constexpr (std::is_same_v<T, N::SubTransaction>) {
-    return new T(&world.document);
-  } else if constexpr (std::is_same_v<T, N::ChangeType>) {
-    return new T(N::ChangeType::getChangeTypeAny());
-  } else if constexpr (std::is_same_v<T, N::UpdaterData>) {
-    N::crs_impl::Set<N::ElementId> added, modified, deleted;
-    return new T(&world.document, N::UpdaterId(), added, modified, deleted);
-  } else if constexpr (std::is_same_v<T, N::DuplicateTypeNamesHandlerArgs>) {
-    N::crs_impl::Set<N::ElementId> typeIds;
-    return new T(&world.document, typeIds);
-  } else if constexpr (std::is_same_v<T, N::EditScope>) {
-    return new T(&world.document, N::AString(L"Other"));
-  } else if constexpr (std::is_same_v<T, N::FailuresAccessor>) {
-    return new T(&world.document, N::AString(L"Other"), {});
-  } else if constexpr (std::is_same_v<T, N::PDFParameter>) {
-    return new T(N::AString(L"catalogued"));
-  } else {
-    return new T();
-  }
-}
-
-// An object that nobody but its proxy will own: elements outside the document.
-template <class T>
-T* makeLoose(World& world) {
-  if constexpr (kIsElement<T>)
-    return new T(&world.document, N::ElementId(1 << 30), N::AString(L"loose"));
-  else
-    return make<T>(world);
-}
-
-template <class T>
-void unmake(World& world, T* object) {
-  if constexpr (kIsElement<T>)
-    world.document.deleteElement(object->getId());
-  else
-    delete object;
-}
 
 enum class Shape { WeakOrOwned, OwnedOnly, Derived };
 enum class Registered { WithCreator, TypeOnly, Not };
@@ -275,8 +220,6 @@ const std::vector<Entry> kRegistered = {
     entry<P::ElementDesignOptionFilterProxy, N::ElementDesignOptionFilter>(),
     entry<P::ElementEpisodeRangeFilterProxy, N::ElementEpisodeRangeFilter>(),
     entry<P::ElementFilterProxy, N::ElementFilter>(),
-    entry<P::FailuresAccessorProxy, N::FailuresAccessor>(),
-    entry<P::SynchronizeWithCentralOptionsProxy, N::SynchronizeWithCentralOptions>(),
     entry<P::ElementIdSetFilterProxy, N::ElementIdSetFilter>(),
     entry<P::ElementIsCurveDrivenFilterProxy, N::ElementIsCurveDrivenFilter>(),
     entry<P::ElementIsElementTypeFilterProxy, N::ElementIsElementTypeFilter>(),
@@ -425,6 +368,8 @@ const std::vector<Entry> kTypeOnly = {
     entry<P::StdPostedWarningProxy, N::StdPostedWarning>(),
     entry<P::ExternalDataTypeProxy, N::ExternalDataType>(),
     entry<P::ExternalResourceReferenceProxy, N::ExternalResourceReference>(),
+    entry<P::KeyBasedTreeEntriesLoadResultsProxy, N::KeyBasedTreeEntriesLoadResults>(),
+    entry<P::LinkLoadResultProxy, N::LinkLoadResult>(),
 };
 // Classes that only their own constructors and converters make.
 const std::vector<Entry> kUnregistered = {
@@ -528,7 +473,8 @@ const std::vector<Entry> kUnregistered = {
           N::ExternalResourceReferenceUpdatedDataForWorksharing>(),
     entry<P::ExternalResourceServerExtensionsProxy, N::ExternalResourceServerExtensions>(),
     entry<P::ExternalResourceSubFolderProxy, N::ExternalResourceSubFolder>(),
-    entry<P::LinkLoadResultProxy, N::LinkLoadResult>(),
+    entry<P::FailuresAccessorProxy, N::FailuresAccessor>(),
+    entry<P::SynchronizeWithCentralOptionsProxy, N::SynchronizeWithCentralOptions>(),
 };
 
 std::size_t countShape(Shape shape) {
@@ -551,23 +497,25 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // event arguments, steel, external services, resources and data, the hand-written proxies (definitions, print
 // settings, tile patterns) and the one class that derives from a geometry proxy, which stands beside its
 // parent with the values. The four cloud values are plain values (no runtime class), so they are not walked
-// here; the failures accessor and the synchronisation options, which event arguments hand out, are walked with
-// a creator. Two hand-written classes have another shape than their list gives them: ConnectorProxy derives from
-// ElementProxy (its connector is an element), and ImageExportOptionsProxy owns its options. The options that hold
-// callbacks (copy and paste, PDF export, geometry serialization, work with the central model) own them, so their
-// proxies are owned only too; the performance adviser is the process's one object and is not built here.
+// here; the failures accessor and the synchronisation options, which event arguments hand out, are walked
+// without a registration: the arguments and the failure bridges build them directly. Two hand-written classes
+// have another shape than their list gives them: ConnectorProxy derives from ElementProxy (its connector is an
+// element), and ImageExportOptionsProxy owns its options. The copy-and-paste and PDF export options, which keep
+// the callbacks they are given, have no creator and own their options, so their proxies are owned only too; the
+// central-transaction and geometry-serialization options have creators and are weak-or-owned as listed. The
+// performance adviser is the process's one object and is not built here.
 //
 // External data and external files add three weak-or-owned roots (file reference, property info, transmission
 // data), one owned value (the data type), one derived class (the server failure resolution), two creators and one
-// type-only entry.
+// type-only entry. The resources add 4 roots of each of the first two shapes and 2 derived classes (2 of the 3
+// creators are of the derived classes), the reference's type-only entry and those of the link and keyed-table
+// load results; the keyed-table load results are one more owned value.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  // The resources add 4 roots of each of the first two shapes and 2 derived classes (2 of the 3 creators are of the
-  // derived classes), and the reference's type-only entry.
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 4 - 1 + 3 + 4);  // 80 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 4 + 1 + 6);                       // 75 roots
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 2 - 1 + 3 + 4);  // 82 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 2 + 1 + 6 + 1);                   // 74 roots
   EXPECT_EQ(countShape(Shape::Derived), 146u + 1 + 1 + 2);  // every derived class the lists name that is built here
-  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2 + 2 + 3);  // 198 creators
-  EXPECT_EQ(kTypeOnly.size() + 1, 10u - 4 + 2);  // with CombinableElementProxy: 8 type-only entries
+  EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2 + 3);  // 196 creators
+  EXPECT_EQ(kTypeOnly.size() + 1, 10u);  // with CombinableElementProxy: every type-only entry of the lists
 
   // The registries hold at least the tables' entries; other folders and the tests register more.
   EXPECT_GE(P::InternalAPIObjectRuntimeMap::size(), kRegistered.size());

@@ -30,7 +30,7 @@ class SpacingRules : public ModelTest {
  protected:
   SpacingRules() {
     inTransaction(family, [&] { surface = family->newElement<N::DividedSurface>(N::AString(L"Grid"), 100.0, 40.0); });
-    rule = proxyOfElement<P::DividedSurfaceProxy>(surface)->get_USpacingRule();
+    rule = gcnew<P::DividedSurfaceProxy>(surface, false)->get_USpacingRule();
   }
   const N::SpacingRule::State& state() { return surface->getSpacingRule(N::SpacingRule::U)->state(); }
   N::DividedSurface* surface = nullptr;

@@ -6,7 +6,6 @@
 
 namespace Norvale::Tessary::Proxy {
 
-TESSARY_REGISTER_PROXY(FailuresAccessorProxy, FailuresAccessor)
 TESSARY_REGISTER_PROXY(LinkOperationsProxy, LinkOperations)
 TESSARY_REGISTER_PROXY(TessaryLinkOperationsProxy, TessaryLinkOperations)
 TESSARY_REGISTER_PROXY(TessaryLinkTypeProxy, TsyLinkSymbol)
@@ -40,7 +39,7 @@ FailureHandlingOptionsProxy::FailureHandlingOptionsProxy()
     : OwnedOnlyProxy(defaultConstructed<Native::FailureHandlingOptions>()) {}
 
 TransactWithCentralOptionsProxy::TransactWithCentralOptionsProxy()
-    : OwnedOnlyProxy(defaultConstructed<Native::TransactWithCentralOptions>()) {}
+    : WeakOrOwnedProxy(Owning{}, defaultConstructed<Native::TransactWithCentralOptions>()) {}
 
 OpenOptionsProxy::OpenOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::OpenOptions>()) {}
 

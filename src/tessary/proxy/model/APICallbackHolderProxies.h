@@ -5,7 +5,9 @@
 //   options->SetFailuresPreprocessor(gcnew<KeepWarnings>());   // the options own a bridge now
 //   options->GetFailuresPreprocessor();                        // the very same KeepWarnings
 //
-// Options are values that the proxy owns; the others refer to native objects and read dead once those go.
+// Options are values that the proxy owns; the others refer to native objects and read dead once those go. The
+// central-transaction and geometry-serialization options have creators, so like the others they may also
+// refer to options that native code holds.
 #pragma once
 
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
@@ -76,11 +78,11 @@ class EditScopeProxy : public WeakOrOwnedProxy<EditScopeProxy, Native::EditScope
 // --- Central models, links and cloud models ---------------------------------------------------------------
 
 class TransactWithCentralOptionsProxy
-    : public OwnedOnlyProxy<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions> {
+    : public WeakOrOwnedProxy<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions> {
   TESSARY_PROXY_CLASS("DB", TransactWithCentralOptionsProxy, TransactWithCentralOptions)
 
  public:
-  using OwnedOnlyProxy::OwnedOnlyProxy;
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
   TransactWithCentralOptionsProxy();
   void SetLockCallback(Ref<ICentralLockedCallbackBase> lockCallback);
   Ref<ICentralLockedCallbackBase> GetLockCallback();
@@ -145,11 +147,11 @@ class CopyPasteOptionsProxy : public OwnedOnlyProxy<CopyPasteOptionsProxy, Nativ
 };
 
 class QTXGeometrySerializationOptionsProxy
-    : public OwnedOnlyProxy<QTXGeometrySerializationOptionsProxy, Native::QTXGeometrySerializationOptions> {
+    : public WeakOrOwnedProxy<QTXGeometrySerializationOptionsProxy, Native::QTXGeometrySerializationOptions> {
   TESSARY_PROXY_CLASS("DB", QTXGeometrySerializationOptionsProxy, QTXGeometrySerializationOptions)
 
  public:
-  using OwnedOnlyProxy::OwnedOnlyProxy;
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
   Ref<IQTXGeometrySerializationIdConverterBase> GetIdConverter();
 };
 
@@ -205,7 +207,7 @@ struct APIFailureHandlingOptionsProxyTypeConverter
     : ObjectConverter<FailureHandlingOptionsProxy, Native::FailureHandlingOptions, Copy> {};
 struct APIEditScopeProxyTypeConverter : ObjectConverter<EditScopeProxy, Native::EditScope, NewProxy> {};
 struct APITransactWithCentralOptionsProxyTypeConverter
-    : ObjectConverter<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions, Copy> {};
+    : ObjectConverter<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions, Registry> {};
 struct APILinkOperationsProxyTypeConverter : ObjectConverter<LinkOperationsProxy, Native::LinkOperations, Registry> {};
 struct APITessaryLinkOperationsProxyTypeConverter
     : ObjectConverter<TessaryLinkOperationsProxy, Native::TessaryLinkOperations, Registry> {};
@@ -216,7 +218,7 @@ struct APIDuplicateTypeNamesHandlerArgsProxyTypeConverter
 struct APICopyPasteOptionsProxyTypeConverter : ObjectConverter<CopyPasteOptionsProxy, Native::CopyPasteOptions, Copy> {
 };
 struct APIQTXGeometrySerializationOptionsProxyTypeConverter
-    : ObjectConverter<QTXGeometrySerializationOptionsProxy, Native::QTXGeometrySerializationOptions, Copy> {};
+    : ObjectConverter<QTXGeometrySerializationOptionsProxy, Native::QTXGeometrySerializationOptions, Registry> {};
 struct APIPDFParameterProxyTypeConverter : ObjectConverter<PDFParameterProxy, Native::PDFParameter, NewProxy> {};
 struct APIPDFExportOptionsProxyTypeConverter : ObjectConverter<PDFExportOptionsProxy, Native::PDFExportOptions, Copy> {
 };

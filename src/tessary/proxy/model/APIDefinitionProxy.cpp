@@ -8,7 +8,6 @@
 namespace Norvale::Tessary::Proxy {
 
 TESSARY_REGISTER_PROXY(InternalDefinitionProxy, ParamDef)
-TESSARY_REGISTER_PROXY(ExternalDefinitionProxy, ParamDefExternal)
 
 namespace {
 String nameOf(const Native::ParamDef& definition) {

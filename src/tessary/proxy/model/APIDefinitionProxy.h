@@ -46,6 +46,7 @@ class InternalDefinitionProxy : public WeakOrOwnedProxy<InternalDefinitionProxy,
   Native::ElementId parameterIdIn(const Native::ADocument& document) override;
 };
 
+// Shared definitions have no creator of their own: this proxy is built on the definition directly.
 class ExternalDefinitionProxy
     : public WeakOrOwnedProxy<ExternalDefinitionProxy, Native::ParamDefExternal, DefinitionProxy> {
   TESSARY_PROXY_CLASS("DB", ExternalDefinitionProxy, ParamDefExternal)

@@ -1,11 +1,9 @@
 #include "tessary/proxy/model/APIEventNeighbourProxies.h"
 
 #include "tessary/proxy/core/MemberShell.h"
-#include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 
 namespace Norvale::Tessary::Proxy {
-TESSARY_REGISTER_PROXY(SynchronizeWithCentralOptionsProxy, SynchronizeWithCentralOptions)
 
 String SynchronizeWithCentralOptionsProxy::get_Comment() {
   return shell(this).call(&Native::SynchronizeWithCentralOptions::getComment);

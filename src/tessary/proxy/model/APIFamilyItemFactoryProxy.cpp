@@ -1,15 +1,12 @@
 #include "tessary/proxy/model/APIFamilyItemFactoryProxy.h"
 
 #include "tessary/proxy/core/MemberShell.h"
-#include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APICurveArrayProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/model/APISubTransactionProxy.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityManaged.h"
 
 namespace Norvale::Tessary::Proxy {
-
-TESSARY_REGISTER_PROXY(ExtrusionProxy, Extrusion)
 
 namespace {
 constexpr const char* kFactory = "Norvale::Tessary::Proxy::Creation::FamilyItemFactoryProxy";
@@ -45,9 +42,8 @@ System::Ref<ExtrusionProxy> FamilyItemFactoryProxy::NewExtrusion(bool isSolid,
     failure->raise();
   }
   edit->Commit();
-  System::Ref<ElementProxy> element;
-  APIElementProxyTypeConverter::NativeToManaged(created, element);
-  return System::dynamic_ref_cast<ExtrusionProxy>(element);
+  // Extrusions have no creator of their own, so the proxy is built on the new element directly.
+  return created ? System::gcnew<ExtrusionProxy>(created, false) : nullptr;
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -1,7 +1,6 @@
 #include "tessary/proxy/model/APISpacingRuleProxy.h"
 
 #include "tessary/proxy/core/MemberShell.h"
-#include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/model/APISubTransactionProxy.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityManaged.h"
@@ -9,8 +8,6 @@
 namespace Norvale::Tessary::Proxy {
 
 namespace N = Native;
-
-TESSARY_REGISTER_PROXY(DividedSurfaceProxy, DividedSurface)
 
 System::Ref<SubTransactionProxy> SpacingRuleProxy::openEdit() {
   auto edit = System::gcnew<SubTransactionProxy>(documentProxyOf(nativeObject()->getDocument()));

@@ -64,6 +64,8 @@ class SpacingRuleProxy final : public APIObjectProxy {
   System::Ref<SubTransactionProxy> openEdit();
 };
 
+// Divided surfaces have no creator: converted as elements they arrive as ElementProxy, so this proxy is built on
+// the surface directly.
 class DividedSurfaceProxy final : public DerivedProxy<DividedSurfaceProxy, Native::DividedSurface, ElementProxy> {
   TESSARY_PROXY_CLASS("DB", DividedSurfaceProxy, DividedSurface)
 

@@ -51,6 +51,7 @@ TESSARY_OWNED_ONLY_PROXY(KeyBasedTreeEntriesIteratorProxy, KeyBasedTreeEntriesIt
 TESSARY_WEAK_OR_OWNED_PROXY(KeyBasedTreeEntriesProxy, KeyBasedTreeEntries, "DB", Registry, OwnerThroughCreator)
 TESSARY_DERIVED_PROXY(ClassificationEntriesProxy, ClassificationEntries, KeyBasedTreeEntriesProxy, "DB", Registry)
 TESSARY_DERIVED_PROXY(KeynoteEntriesProxy, KeynoteEntries, KeyBasedTreeEntriesProxy, "DB", Registry)
+TESSARY_OWNED_ONLY_PROXY(KeyBasedTreeEntriesLoadResultsProxy, KeyBasedTreeEntriesLoadResults, "DB", Clone)
 TESSARY_OWNED_ONLY_PROXY(KeyBasedTreeEntryErrorProxy, KeyBasedTreeEntryError, "DB", Clone)
 TESSARY_DERIVED_PROXY(ClassificationEntryProxy, ClassificationEntry, KeyBasedTreeEntryProxy, "DB", Registry)
 TESSARY_WEAK_OR_OWNED_PROXY(MEPConnectorInfoProxy, MEPConnectorDataModifier, "DB", Registry)

@@ -15,6 +15,7 @@ using Native::LinkLoadContent;
 TESSARY_REGISTER_PROXY(ExternalResourceLoadContentProxy, ExternalResourceLoadContent)
 TESSARY_REGISTER_PROXY(LinkLoadContentProxy, LinkLoadContent)
 TESSARY_REGISTER_PROXY(KeyBasedTreeEntriesLoadContentProxy, KeyBasedTreeEntriesLoadContent)
+TESSARY_REGISTER_TYPE(LinkLoadResultProxy, LinkLoadResult)
 
 namespace {
 

@@ -118,7 +118,6 @@ class QTXGeometrySerializationOptions : public AObject, public ReferenceableClas
   QTXGeometrySerializationOptions() = default;
   QTXGeometrySerializationOptions(const QTXGeometrySerializationOptions& other)
       : AObject(), ReferenceableClass(), converter_(other.converter_) {}
-  QTXGeometrySerializationOptions* copy() const { return new QTXGeometrySerializationOptions(*this); }
   // Takes the converter over; null clears it.
   void setIdConverter(IQTXGeometrySerializationIdConverter* converter) { converter_.reset(converter); }
   IQTXGeometrySerializationIdConverter* getIdConverter() const noexcept { return converter_.get(); }

@@ -45,7 +45,6 @@ class TransactWithCentralOptions : public AObject, public ReferenceableClass {
   TransactWithCentralOptions() = default;
   TransactWithCentralOptions(const TransactWithCentralOptions& other)
       : AObject(), ReferenceableClass(), lockCallback_(other.lockCallback_) {}
-  TransactWithCentralOptions* copy() const { return new TransactWithCentralOptions(*this); }
 
   // Takes the owner's object; an empty owner clears the callback.
   void setLockCallback(Owner<ICentralLockedCallback>& callback) { lockCallback_.reset(callback.relinquish()); }
