@@ -126,6 +126,15 @@ void APIEventObserverCore::releaseDelegates() noexcept {
   list_ = nullptr;
 }
 
+void APIEventObserverCore::releaseSubscriptions() noexcept {
+  // The list holds its handlers, so giving back a registration frees none of them mid-walk.
+  if (list_)
+    list_->forEachInvocation([](const Delegate& handler) {
+      AddInDataScope::unRegisterEventHandler(System::ref(const_cast<Delegate*>(&handler)));
+    });
+  releaseDelegates();
+}
+
 void APIEventObserverCore::handleRaise(Native::TessaryAPIEventArgs& args, ArgumentMaker makeArguments,
                                        HandlerInvoker invoke) {
   if (!Native::TessaryAPILinkBinder::isAPIEnabled()) return;
@@ -272,8 +281,8 @@ void subscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const Ref
     handle.Free();
     throw;
   }
+  registration.keep();         // the observer holds it now, and gives it back when it goes
   owner->setObserver(holder);  // the table takes it; anything left in the holder is deleted with it
-  registration.keep();
 }
 
 template <class OwnerT>
