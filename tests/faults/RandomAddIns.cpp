@@ -82,6 +82,18 @@ class Rule : public P::IPerformanceAdviserRuleBase {
   Mood mood;
 };
 
+class Processor : public P::IFailuresProcessorBase {
+ public:
+  explicit Processor(Mood mood) : mood(mood) {}
+  P::FailureProcessingResultProxy ProcessFailures(Ref<P::FailuresAccessorProxy> failures) override {
+    failures->GetNumberOfErrors();
+    act(mood);
+    return P::FailureProcessingResultProxy::ProceedWithRollBack;
+  }
+  void Dismiss(Ref<P::DocumentProxy>) override {}
+  Mood mood;
+};
+
 class Preprocessor : public P::IFailuresPreprocessorBase {
  public:
   explicit Preprocessor(Mood mood) : mood(mood) {}
@@ -222,7 +234,10 @@ void endTransaction(Walk& w) {
   if (w.chance(30)) {
     transaction->rollBack();
   } else {
-    if (w.chance(40)) transaction->postFailure(N::FailureMessage(N::FailureSeverity::Warning, N::AString(L"walk")));
+    if (w.chance(40)) {
+      auto severity = w.chance(70) ? N::FailureSeverity::Warning : N::FailureSeverity::Error;
+      transaction->postFailure(N::FailureMessage(severity, N::AString(L"walk")));
+    }
     w.expect<N::ExternalApplicationException, N::InvalidOperationException>([&] { transaction->commit(); });
   }
   std::erase_if(w.transactions, [](const auto& t) { return t->hasEnded() || !t->getDocument(); });
@@ -431,6 +446,16 @@ void adviserRule(Walk& w) {
     w.expect<N::ExternalApplicationException>([&] { adviser.executeAllRules(doc); });
 }
 
+// The process's one failures processor: a new one replaces the one before, and none may be left.
+void failuresProcessor(Walk& w) {
+  if (w.chance(30)) {
+    N::Owner<N::IFailuresProcessor> none;
+    N::TessaryApplication::registerFailuresProcessor(none);
+  } else {
+    P::ApplicationProxy::RegisterFailuresProcessor(gcnew<Processor>(w.mood()));
+  }
+}
+
 // Lets the finalizer thread hand over what was dropped, then empties the hospice.
 void drainHospice(Walk& w) {
   System::GC::WaitForPendingFinalizers();
@@ -471,6 +496,7 @@ const Action actions[] = {
     {"register updater",   2, registerUpdater},
     {"unregister updater", 2, unregisterUpdater},
     {"adviser rule",       2, adviserRule},
+    {"failures processor", 1, failuresProcessor},
     {"drain hospice",      2, drainHospice},
 };
 // clang-format on
@@ -507,6 +533,8 @@ bool walk(uint64_t seed, uint64_t steps) {
       return false;
     }
   }
+  N::Owner<N::IFailuresProcessor> none;
+  N::TessaryApplication::registerFailuresProcessor(none);
   // Take back what the walk still holds: the registrations are process-wide. Handlers of a closed document
   // can't be taken back; closing the document let go of them.
   while (!w.subscriptions.empty()) unsubscribe(w);
