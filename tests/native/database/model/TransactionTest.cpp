@@ -173,6 +173,15 @@ TEST(TransactionTest, ClosingTheDocumentLeavesOpenScopesRolledBackWithoutDocumen
   EXPECT_EQ(transaction.getDocument(), nullptr);
   EXPECT_THROW(transaction.commit(), InvalidOperationException);
   EXPECT_THROW(transaction.start(), InvalidOperationException);
+
+  // Scopes made for the document but never started learn of its end too.
+  ADocument* next = app.createDocument(AString(L"Next"));
+  Transaction unstarted(next, AString(L"Later"));
+  SubTransaction unstartedSub(next);
+  EXPECT_TRUE(app.closeDocument(next));
+  EXPECT_EQ(unstarted.getDocument(), nullptr);
+  EXPECT_THROW(unstarted.start(), InvalidOperationException);
+  EXPECT_THROW(unstartedSub.start(), InvalidOperationException);
 }
 
 TEST(TransactionTest, StartNeedsANameAndCommitNeedsAStart) {

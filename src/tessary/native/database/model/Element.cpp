@@ -178,7 +178,6 @@ ADocument::~ADocument() {
   companions_.clear();
   observers_.releaseAll();
   for (Frame& frame : frames_) {
-    frame.state->document.store(nullptr, std::memory_order_release);
     TransactionStatus started = TransactionStatus::Started;
     frame.state->status.compare_exchange_strong(started, TransactionStatus::RolledBack);
   }

@@ -15,6 +15,8 @@ TransactionScope::TransactionScope(ADocument* document) {
   state_ = std::make_shared<detail::ScopeState>(document);
 }
 
+ADocument* TransactionScope::getDocument() const noexcept { return static_cast<ADocument*>(state_->document.ptr()); }
+
 TransactionScope::~TransactionScope() {
   if (!hasStarted()) return;
   ADocument* document = getDocument();

@@ -41,8 +41,8 @@ namespace detail {
 // What a scope and its document's frame share, so that neither reaches into the other: the document ends a
 // scope by writing here, and a scope that dies on a foreign thread leaves word here.
 struct ScopeState {
-  explicit ScopeState(ADocument* document) noexcept : document(document) {}
-  std::atomic<ADocument*> document;
+  explicit ScopeState(ReferenceableClass* document) : document(document) {}
+  WeakPointer<ReferenceableClass> document;  // null once the document is destroyed, started or not
   std::atomic<TransactionStatus> status{TransactionStatus::Uninitialized};
   std::atomic<bool> abandoned{false};
   std::thread::id thread;  // the one that started the scope
@@ -73,7 +73,7 @@ class TransactionScope : public UndoCommitPhaseCore {
     return status == TransactionStatus::Committed || status == TransactionStatus::RolledBack;
   }
   // The document, or null once it is closed.
-  ADocument* getDocument() const noexcept { return state_->document.load(std::memory_order_acquire); }
+  ADocument* getDocument() const noexcept;
 
   // Undoes the changes made since start (and closes the scopes open inside this one).
   TransactionStatus rollBack();
