@@ -8,6 +8,8 @@
 // any thread, but one handle is freed once.
 #pragma once
 
+#include <cstdint>
+
 #include "tessary/runtime/Object.h"
 
 namespace System {
@@ -22,6 +24,9 @@ class GCHandle {
   bool get_IsAllocated() const noexcept { return cell_ != nullptr; }
   Ref<Object> get_Target() const;  // InvalidOperationException when not allocated
   void Free();                     // InvalidOperationException when not allocated
+
+  // Handles allocated and not yet freed in the process, for leak tests.
+  static std::int64_t AllocatedCount() noexcept;
 
  private:
   struct Cell {

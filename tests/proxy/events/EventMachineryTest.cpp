@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -257,4 +258,17 @@ TEST_F(Events, EveryKindOfFailureIsReportedWithItsTypeAndTheRestRun) {
     application->remove_DocumentSaving(failing);
     application->remove_DocumentSaving(next);
   }
+}
+
+TEST_F(Events, ClosingADocumentLetsGoOfTheHandlersNobodyCanUnsubscribeAnyMore) {
+  auto held = std::make_shared<int>(0);
+  std::size_t before = P::AddInDataScope::registeredEventHandlerCount();
+  documentProxy->add_DocumentSaving(Saving{[held](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {}});
+  documentProxy->add_DocumentSaving(logging(log, "second"));
+  application->add_DocumentSaving(logging(log, "application"));
+  EXPECT_EQ(P::AddInDataScope::registeredEventHandlerCount(), before + 3);
+  app.closeDocument(document);
+  EXPECT_EQ(P::AddInDataScope::registeredEventHandlerCount(), before + 1) << "the application's handler stays";
+  EXPECT_EQ(held.use_count(), 1) << "the handler and what it holds are freed";
+  EXPECT_THROW(documentProxy->remove_DocumentSaving(logging(log, "second")), P::InvalidObjectExceptionProxy);
 }

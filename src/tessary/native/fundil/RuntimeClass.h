@@ -9,6 +9,9 @@
 // Runtime classes are constants made on first use and never destroyed; reading them needs no lock.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 namespace Norvale::Tessary::Native {
 
 class ARuntimeClass {
@@ -32,13 +35,22 @@ class ARuntimeClass {
 // that proxies see must have it as a non-virtual base.
 class AObject {
  public:
-  virtual ~AObject() = default;
+  AObject() noexcept { s_live.fetch_add(1, std::memory_order_relaxed); }
+  AObject(const AObject&) noexcept : AObject() {}
+  AObject& operator=(const AObject&) noexcept = default;
+  virtual ~AObject() { s_live.fetch_sub(1, std::memory_order_relaxed); }
+  // Native objects alive in the process, for the host's bookkeeping and leak tests. A relaxed count: read it
+  // once the threads that make and free objects are quiet.
+  static std::int64_t liveCount() noexcept { return s_live.load(std::memory_order_relaxed); }
   static const ARuntimeClass* s_GetARunTimeClass() noexcept;
   virtual const ARuntimeClass* getRuntimeClass() const noexcept { return s_GetARunTimeClass(); }
   // Whether the object is of that class or one derived from it.
   bool isKindOf(const ARuntimeClass* runtimeClass) const noexcept {
     return getRuntimeClass()->isDerivedFrom(runtimeClass);
   }
+
+ private:
+  static std::atomic<std::int64_t> s_live;
 };
 
 // The object seen as a T, or null when it is not one. Classes that declare their runtime class are tested by

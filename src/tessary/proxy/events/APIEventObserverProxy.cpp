@@ -126,6 +126,15 @@ void APIEventObserverCore::releaseDelegates() noexcept {
   list_ = nullptr;
 }
 
+void APIEventObserverCore::releaseSubscriptions() noexcept {
+  // The list holds its handlers, so giving back a registration frees none of them mid-walk.
+  if (list_)
+    list_->forEachInvocation([](const Delegate& handler) {
+      AddInDataScope::unRegisterEventHandler(System::ref(const_cast<Delegate*>(&handler)));
+    });
+  releaseDelegates();
+}
+
 void APIEventObserverCore::handleRaise(Native::TessaryAPIEventArgs& args, ArgumentMaker makeArguments,
                                        HandlerInvoker invoke) {
   if (!Native::TessaryAPILinkBinder::isAPIEnabled()) return;
@@ -223,11 +232,34 @@ void requireHandlerInAPIContext(const Ref<Delegate>& handler, const FunctionId& 
         id, "Invalid call to Tessary API! Tessary is currently not within an API context.");
 }
 
+namespace {
+
+// The registration that subscribing takes for a handler, given back unless the subscription completes: any
+// step after it may fail, an allocation as much as the observer.
+class HandlerRegistration {
+ public:
+  HandlerRegistration(const Ref<Delegate>& handler, const FunctionId& id) : handler_(handler) {
+    if (!AddInDataScope::registerEventHandler(handler))
+      throw InternalExceptionProxy(id, "Failed to register a managed event handler with Tessary.");
+  }
+  ~HandlerRegistration() {
+    if (!kept_) AddInDataScope::unRegisterEventHandler(handler_);
+  }
+  HandlerRegistration(const HandlerRegistration&) = delete;
+  HandlerRegistration& operator=(const HandlerRegistration&) = delete;
+  void keep() noexcept { kept_ = true; }
+
+ private:
+  const Ref<Delegate>& handler_;
+  bool kept_ = false;
+};
+
+}  // namespace
+
 template <class OwnerT>
 void subscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const Ref<Delegate>& handler,
                       const FunctionId& id) {
-  if (!AddInDataScope::registerEventHandler(handler))
-    throw InternalExceptionProxy(id, "Failed to register a managed event handler with Tessary.");
+  HandlerRegistration registration(handler, id);
   const Native::AString name(kind.leafName);
   if (APIEventObserverCore* observer = kind.find(owner->getObserver(name))) {
     GCHandle temporary = GCHandle::Alloc(handler);
@@ -235,10 +267,10 @@ void subscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const Ref
       observer->addDelegate(temporary.ToIntPtr());
     } catch (...) {
       temporary.Free();
-      AddInDataScope::unRegisterEventHandler(handler);
       translateCurrentException(id);
     }
     temporary.Free();
+    registration.keep();
     return;
   }
   GCHandle handle = GCHandle::Alloc(handler);  // passes to the new observer
@@ -247,9 +279,9 @@ void subscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const Ref
     holder.acquire(kind.make(owner, handle.ToIntPtr()));
   } catch (...) {
     handle.Free();
-    AddInDataScope::unRegisterEventHandler(handler);
     throw;
   }
+  registration.keep();         // the observer holds it now, and gives it back when it goes
   owner->setObserver(holder);  // the table takes it; anything left in the holder is deleted with it
 }
 

@@ -74,6 +74,9 @@ class APIEventObserverCore {
   void removeDelegate(void* handle);
   bool hasDelegates() const;
   void releaseDelegates() noexcept;
+  // The observer's end: gives back the registration of every handler it still holds, as nobody can
+  // unsubscribe them any more, then the handlers themselves.
+  void releaseSubscriptions() noexcept;
   bool isExecuting() const noexcept { return m_bExecuting; }
 
   virtual Native::AString getName() const = 0;
@@ -106,7 +109,7 @@ class APIEventObserverBaseProxy : public Native::SelfRegisteringEventObserver<N>
  protected:
   explicit APIEventObserverBaseProxy(void* handle)
       : APIEventObserverCore(handle, N::s_GetARunTimeClass()->getClassPersistentName(), P::classInfo.name) {}
-  ~APIEventObserverBaseProxy() override { releaseDelegates(); }
+  ~APIEventObserverBaseProxy() override { releaseSubscriptions(); }
 
  private:
   static System::Ref<TessaryAPIEventArgsProxy> makeArguments(Native::TessaryAPIEventArgs& args) {

@@ -1,6 +1,7 @@
 #include "tessary/proxy/foundation/Bridges.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -17,7 +18,15 @@ Creators& creators() {
   return *instance;
 }
 
+std::atomic<std::int64_t> liveBridges{0};
+
 }  // namespace
+
+InterfaceBridge::InterfaceBridge(Ref<System::Object> managed) noexcept : managed_(std::move(managed)) {
+  liveBridges.fetch_add(1, std::memory_order_relaxed);
+}
+InterfaceBridge::~InterfaceBridge() { liveBridges.fetch_sub(1, std::memory_order_relaxed); }
+std::int64_t InterfaceBridge::liveCount() noexcept { return liveBridges.load(std::memory_order_relaxed); }
 
 void MapOfBridgeCreators::add(const Ref<System::Type>& type, InterfaceBridgeCreator* creator) {
   Creators& c = creators();

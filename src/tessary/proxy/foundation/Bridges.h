@@ -8,6 +8,7 @@
 // deletes it, which lets the object go. The registry is filled while the library loads and never emptied.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,11 +34,13 @@ class IViewSheetSetBase : public ProxyInterfaceBase {};
 // The managed half of every bridge: the add-in object, held strongly.
 class InterfaceBridge {
  public:
-  virtual ~InterfaceBridge() = default;
+  virtual ~InterfaceBridge();
   Ref<System::Object> getManagedInterface() const { return managed_; }
+  // Bridges alive in the process, for leak tests.
+  static std::int64_t liveCount() noexcept;
 
  protected:
-  explicit InterfaceBridge(Ref<System::Object> managed) : managed_(std::move(managed)) {}
+  explicit InterfaceBridge(Ref<System::Object> managed) noexcept;
 
  private:
   Ref<System::Object> managed_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "native/database/ModelTestSupport.h"
@@ -127,6 +128,37 @@ TEST(TransactionTest, DestroyingAnOpenScopeRollsItBack) {
   EXPECT_EQ(document.getOpenTransaction(), nullptr);
 }
 
+// A finalizer or the hospice's drain may destroy an open scope on its own thread while the document's thread
+// works on: the dying scope leaves the document alone, and the document's thread rolls it back later.
+TEST(TransactionTest, AScopeDestroyedOpenOnAnotherThreadIsRolledBackByTheDocumentsThread) {
+  ADocument document(AString(L"Doc"));
+  Transaction transaction(&document, AString(L"Outer"));
+  transaction.start();
+  ElementId kept = document.newElement(AString(L"Kept"))->getId();
+  auto* abandoned = new SubTransaction(&document);
+  abandoned->start();
+  ElementId inside = document.newElement(AString(L"Inside"))->getId();
+  auto* innermost = new SubTransaction(&document);
+  innermost->start();
+  std::thread([abandoned] { delete abandoned; }).join();
+  EXPECT_NE(document.getElement(inside), nullptr) << "nothing of the document changed on the other thread";
+
+  EXPECT_EQ(transaction.commit(), TransactionStatus::Committed) << "the abandoned scope no longer blocks";
+  EXPECT_EQ(document.getElement(inside), nullptr);
+  EXPECT_NE(document.getElement(kept), nullptr);
+  EXPECT_EQ(innermost->getStatus(), TransactionStatus::RolledBack) << "the scopes open inside it went with it";
+  delete innermost;
+
+  // A transaction abandoned so doesn't keep the next one from starting.
+  auto* outer = new Transaction(&document, AString(L"Abandoned"));
+  outer->start();
+  std::thread([outer] { delete outer; }).join();
+  EXPECT_EQ(document.getOpenTransaction(), nullptr);
+  Transaction next(&document, AString(L"Next"));
+  EXPECT_EQ(next.start(), TransactionStatus::Started);
+  EXPECT_EQ(document.getSubTransactionDepth(), 0);
+}
+
 TEST(TransactionTest, ClosingTheDocumentLeavesOpenScopesRolledBackWithoutDocument) {
   TessaryApplication app(Testing::quietApplication());
   ADocument* document = app.createDocument(AString(L"Doc"));
@@ -141,6 +173,15 @@ TEST(TransactionTest, ClosingTheDocumentLeavesOpenScopesRolledBackWithoutDocumen
   EXPECT_EQ(transaction.getDocument(), nullptr);
   EXPECT_THROW(transaction.commit(), InvalidOperationException);
   EXPECT_THROW(transaction.start(), InvalidOperationException);
+
+  // Scopes made for the document but never started learn of its end too.
+  ADocument* next = app.createDocument(AString(L"Next"));
+  Transaction unstarted(next, AString(L"Later"));
+  SubTransaction unstartedSub(next);
+  EXPECT_TRUE(app.closeDocument(next));
+  EXPECT_EQ(unstarted.getDocument(), nullptr);
+  EXPECT_THROW(unstarted.start(), InvalidOperationException);
+  EXPECT_THROW(unstartedSub.start(), InvalidOperationException);
 }
 
 TEST(TransactionTest, StartNeedsANameAndCommitNeedsAStart) {

@@ -223,7 +223,10 @@ void ADocument::recordEdit(ElementId id, std::function<void(ADocument&)> undo) {
 ADocument::~ADocument() {
   companions_.clear();
   observers_.releaseAll();
-  for (Frame& frame : frames_) frame.scope->detach();
+  for (Frame& frame : frames_) {
+    TransactionStatus started = TransactionStatus::Started;
+    frame.state->status.compare_exchange_strong(started, TransactionStatus::RolledBack);
+  }
   frames_.clear();
   UpdaterRegistry::forgetDocument(this);
   elements_.clear();  // while the document is still whole: elements point at it
@@ -270,14 +273,15 @@ Arr<ElementId> ADocument::getElementIds() const {
 }
 
 Transaction* ADocument::getOpenTransaction() const noexcept {
-  return frames_.empty() ? nullptr : static_cast<Transaction*>(frames_.front().scope);
+  if (frames_.empty() || frames_.front().state->abandoned.load(std::memory_order_acquire)) return nullptr;
+  return static_cast<Transaction*>(frames_.front().scope);
 }
 
 std::int32_t ADocument::getSubTransactionDepth() const noexcept {
   return frames_.empty() ? 0 : static_cast<std::int32_t>(frames_.size() - 1);
 }
 
-void ADocument::openFrame(TransactionScope* scope) { frames_.push_back({scope, {}}); }
+void ADocument::openFrame(TransactionScope* scope) { frames_.push_back({scope, scope->state_, {}}); }
 
 void ADocument::commitInnermostFrame() {
   Frame innermost = std::move(frames_.back());
@@ -309,15 +313,24 @@ void ADocument::rollBackFramesDownTo(std::size_t index) {
           break;
       }
     }
-    TransactionScope* scope = frame.scope;
+    std::shared_ptr<detail::ScopeState> state = std::move(frame.state);
     frames_.pop_back();
-    scope->status_ = TransactionStatus::RolledBack;
+    state->status.store(TransactionStatus::RolledBack, std::memory_order_release);
+  }
+}
+
+void ADocument::rollBackAbandonedFrames() {
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    if (frames_[i].state->abandoned.load(std::memory_order_acquire)) {
+      rollBackFramesDownTo(i);
+      return;
+    }
   }
 }
 
 std::size_t ADocument::frameIndexOf(const TransactionScope* scope) const noexcept {
   for (std::size_t i = 0; i < frames_.size(); ++i)
-    if (frames_[i].scope == scope) return i;
+    if (frames_[i].state == scope->state_) return i;
   return frames_.size();
 }
 

@@ -43,6 +43,9 @@ class APIEventFirewall;
 class ITransientElementMaker;
 class TessaryApplication;
 class TransactionScope;
+namespace detail {
+struct ScopeState;
+}
 class Transaction;
 class SubTransaction;
 class UpdaterRegistry;
@@ -261,7 +264,8 @@ class ADocument : public AObject, public ReferenceableClass {
     std::function<void(ADocument&)> undo{};  // Edited
   };
   struct Frame {
-    TransactionScope* scope;
+    TransactionScope* scope;  // read only while the scope is not abandoned
+    std::shared_ptr<detail::ScopeState> state;
     std::vector<Change> changes;
   };
   struct NetChanges {
@@ -278,6 +282,8 @@ class ADocument : public AObject, public ReferenceableClass {
   void commitInnermostFrame();
   // Undoes and closes the frames from the innermost out to index; the scopes of inner frames end RolledBack.
   void rollBackFramesDownTo(std::size_t index);
+  // Rolls back, from the innermost out, down to the outermost frame whose scope died on another thread.
+  void rollBackAbandonedFrames();
   std::size_t frameIndexOf(const TransactionScope* scope) const noexcept;
   NetChanges netChanges() const;
   void recordSave(const AString& pathName);

@@ -10,45 +10,55 @@
 
 namespace Norvale::Tessary::Native {
 
-TransactionScope::TransactionScope(ADocument* document) : document_(document) {
+TransactionScope::TransactionScope(ADocument* document) {
   if (document == nullptr) throw ArgumentException(here(), "The document is null.");
+  state_ = std::make_shared<detail::ScopeState>(document);
 }
+
+ADocument* TransactionScope::getDocument() const noexcept { return static_cast<ADocument*>(state_->document.ptr()); }
 
 TransactionScope::~TransactionScope() {
-  if (hasStarted() && document_ != nullptr) document_->rollBackFramesDownTo(document_->frameIndexOf(this));
-}
-
-void TransactionScope::detach() noexcept {
-  document_ = nullptr;
-  if (status_ == TransactionStatus::Started) status_ = TransactionStatus::RolledBack;
+  if (!hasStarted()) return;
+  ADocument* document = getDocument();
+  if (document != nullptr && std::this_thread::get_id() == state_->thread) {
+    document->rollBackFramesDownTo(document->frameIndexOf(this));
+  } else {
+    state_->abandoned.store(true, std::memory_order_release);  // the document's thread rolls it back
+  }
 }
 
 void TransactionScope::requireStartable() const {
-  if (document_ == nullptr) throw InvalidOperationException(here(), "The document of this transaction is closed.");
+  ADocument* document = getDocument();
+  if (document == nullptr) throw InvalidOperationException(here(), "The document of this transaction is closed.");
   if (hasStarted()) throw InvalidOperationException(here(), "The transaction has already been started.");
+  document->rollBackAbandonedFrames();
 }
 
 void TransactionScope::open() {
-  document_->openFrame(this);
-  status_ = TransactionStatus::Started;
+  state_->thread = std::this_thread::get_id();
+  getDocument()->openFrame(this);
+  state_->status.store(TransactionStatus::Started, std::memory_order_release);
 }
 
 void TransactionScope::requireInnermost() const {
-  if (!hasStarted() || document_ == nullptr)
+  ADocument* document = getDocument();
+  if (hasStarted() && document != nullptr) document->rollBackAbandonedFrames();
+  if (!hasStarted() || document == nullptr)
     throw InvalidOperationException(here(), "The transaction has not been started.");
-  if (document_->frames_.back().scope != this)
+  if (document->frames_.back().state != state_)
     throw InvalidOperationException(here(), "A sub-transaction started inside this one is still open.");
 }
 
 TransactionStatus TransactionScope::rollBack() {
-  if (!hasStarted() || document_ == nullptr)
+  ADocument* document = getDocument();
+  if (hasStarted() && document != nullptr) document->rollBackAbandonedFrames();
+  if (!hasStarted() || document == nullptr)
     throw InvalidOperationException(here(), "The transaction has not been started.");
-  ADocument* document = document_;
   std::size_t index = document->frameIndexOf(this);
   auto* transaction = nativeDowncast<Transaction>(this);
   if (index != 0 || transaction == nullptr) {
     document->rollBackFramesDownTo(index);
-    return status_;
+    return getStatus();
   }
   // Undoing a transaction is a change of its own: what it had added is deleted again, and what it had
   // deleted is back.

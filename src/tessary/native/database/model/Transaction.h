@@ -15,10 +15,15 @@
 // innermost open one can be committed; rolling one back also rolls back those open inside it. A scope that is
 // destroyed while open rolls back. The caller owns the scope object; the document only points at it while it
 // is open, and a document that is closed first leaves its open scopes RolledBack and without a document.
-// Threading: the document's thread.
+// Threading: the document's thread, except that a scope may be destroyed on any thread (a finalizer's, or the
+// hospice's drain): one destroyed while open on another thread than the one that started it touches nothing of
+// the document, and the document rolls it back, with the scopes open inside it, when its own thread next
+// starts, commits or rolls back a scope.
 
+#include <atomic>
 #include <cstdint>
-
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "tessary/native/database/callbacks/Failures.h"
@@ -31,6 +36,18 @@ namespace Norvale::Tessary::Native {
 class ADocument;
 
 enum class TransactionStatus : std::int32_t { Uninitialized = 0, Started = 1, RolledBack = 2, Committed = 3 };
+
+namespace detail {
+// What a scope and its document's frame share, so that neither reaches into the other: the document ends a
+// scope by writing here, and a scope that dies on a foreign thread leaves word here.
+struct ScopeState {
+  explicit ScopeState(ReferenceableClass* document) : document(document) {}
+  WeakPointer<ReferenceableClass> document;  // null once the document is destroyed, started or not
+  std::atomic<TransactionStatus> status{TransactionStatus::Uninitialized};
+  std::atomic<bool> abandoned{false};
+  std::thread::id thread;  // the one that started the scope
+};
+}  // namespace detail
 
 // The undo machinery's view of a scope. Whether phases may be committed out of order is a question only
 // deprecated scopes answer yes to; transactions and sub-transactions keep this answer.
@@ -49,13 +66,14 @@ class TransactionScope : public UndoCommitPhaseCore {
   TransactionScope(const TransactionScope&) = delete;
   TransactionScope& operator=(const TransactionScope&) = delete;
 
-  TransactionStatus getStatus() const noexcept { return status_; }
-  bool hasStarted() const noexcept { return status_ == TransactionStatus::Started; }
+  TransactionStatus getStatus() const noexcept { return state_->status.load(std::memory_order_acquire); }
+  bool hasStarted() const noexcept { return getStatus() == TransactionStatus::Started; }
   bool hasEnded() const noexcept {
-    return status_ == TransactionStatus::Committed || status_ == TransactionStatus::RolledBack;
+    TransactionStatus status = getStatus();
+    return status == TransactionStatus::Committed || status == TransactionStatus::RolledBack;
   }
   // The document, or null once it is closed.
-  ADocument* getDocument() const noexcept { return document_; }
+  ADocument* getDocument() const noexcept;
 
   // Undoes the changes made since start (and closes the scopes open inside this one).
   TransactionStatus rollBack();
@@ -65,14 +83,11 @@ class TransactionScope : public UndoCommitPhaseCore {
   void requireStartable() const;
   void open();  // status Started, frame pushed
   void requireInnermost() const;
-  void setCommitted() noexcept { status_ = TransactionStatus::Committed; }
+  void setCommitted() noexcept { state_->status.store(TransactionStatus::Committed, std::memory_order_release); }
 
  private:
   friend class ADocument;
-  void detach() noexcept;  // the document is going away
-
-  ADocument* document_;
-  TransactionStatus status_ = TransactionStatus::Uninitialized;
+  std::shared_ptr<detail::ScopeState> state_;
 };
 
 class Transaction : public TransactionScope {
