@@ -12,6 +12,7 @@ namespace Norvale::Tessary::Proxy {
 
 class DefinitionProxy;
 class ParameterProxy;
+class SubelementProxy;
 
 class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
   TESSARY_PROXY_CLASS("DB", ElementProxy, Element)
@@ -27,6 +28,8 @@ class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
   System::Ref<ParameterProxy> get_Parameter(const System::Ref<DefinitionProxy>& definition);
   System::Ref<ParameterProxy> get_Parameter(const System::Guid& guid);
   System::Ref<ParameterProxy> get_Parameter(BuiltInParameterProxy parameterId);
+  // Removes these subelements from the element, in a transaction; the proxies keep their objects.
+  void DeleteSubelements(System::Ref<System::IList<System::Ref<SubelementProxy>>> subelements);
 
  private:
   System::Ref<ParameterProxy> parameterIfPresent(Native::ElementId parameter);
