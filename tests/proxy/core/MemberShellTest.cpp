@@ -5,6 +5,7 @@
 
 #include "proxy/AllocationCounter.h"
 #include "proxy/Widgets.h"
+#include "tessary/native/database/model/OptionsFamily.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/proxy/core/MemberShell.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
@@ -127,6 +128,18 @@ TEST(MemberShell, HandlersClassifyNativeFailuresFirst) {
     EXPECT_EQ(internal.get_FunctionId().get_Name(), std::string(kWidget) + "Fail");
   }
   EXPECT_EQ(caught<System::ArgumentException>([&] { run(&Failing::managed); }).get_ParamName(), "x");
+}
+
+namespace {
+// A construction function, file-local like every other, whose allocation fails.
+N::STEPExportOptions* outOfMemory() { throw std::bad_alloc(); }
+N::STEPExportOptions* STEPExportOptions_constructor() { return P::constructorShell().call(outOfMemory); }
+}  // namespace
+
+TEST(MemberShell, AConstructionFunctionNamesItsFileLocalScope) {
+  auto e = caught<P::InternalExceptionProxy>([] { STEPExportOptions_constructor(); });
+  EXPECT_EQ(e.get_FunctionId().get_Name(), "`anonymous-namespace'::STEPExportOptions_constructor");
+  EXPECT_EQ(e.get_Message(), "An unidentified native exception was thrown by internal Tessary code.");
 }
 
 TEST(MemberShell, ADerivedProxyOfAnotherClassRaisesInsteadOfCrashing) {

@@ -1,4 +1,5 @@
 #include "proxy/model/ModelFixture.h"
+#include "tessary/native/fundil/containers/Owner.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APICategoryNameMapProxy.h"
@@ -14,6 +15,7 @@
 #include "tessary/proxy/model/APISpacingRuleProxy.h"
 #include "tessary/proxy/model/APISubTransactionProxy.h"
 #include "tessary/proxy/model/APITilePatternProxy.h"
+#include "tessary/proxy/model/ModelFamily.h"
 
 using namespace ModelTests;
 
@@ -410,4 +412,49 @@ TEST_F(ModelTest, CollectorsAreMadeForTheirScopeAndOwned) {
   EXPECT_EQ(paramOf([&] { gcnew<P::FilteredElementCollectorProxy>(document, id(3), Ref<P::ElementIdProxy>()); }),
             "linkId");
   EXPECT_EQ(paramOf([&] { gcnew<P::FilteredElementCollectorProxy>(document, Ref<Ids>()); }), "elementIds");
+}
+
+TEST_F(ModelTest, DeletedSubelementsLeaveTheElementButStayWithTheirProxies) {
+  N::Element* frame = nullptr;
+  N::Element* other = nullptr;
+  inTransaction(project, [&] {
+    frame = project->newElement(N::AString(L"Frame"));
+    other = project->newElement(N::AString(L"Other"));
+  });
+  for (int key : {1, 2, 3}) frame->addSubelement(key);
+  other->addSubelement(2);
+  auto parts = [](std::initializer_list<std::pair<N::Element*, int>> named) {
+    auto list = gcnew<System::List<Ref<P::SubelementProxy>>>();
+    for (auto [element, key] : named) {
+      N::Owner<N::Subelement> part(new N::Subelement(element->getId(), key));
+      Ref<P::SubelementProxy> proxy;
+      P::InternalAPITypeConverter::NativeToManaged(part, proxy);
+      list->Add(proxy);
+    }
+    return list;
+  };
+  auto keys = [&] {
+    return std::vector<bool>{frame->hasSubelement(1), frame->hasSubelement(2), frame->hasSubelement(3)};
+  };
+  auto proxy = proxyOfElement<P::ElementProxy>(frame);
+  auto firstAndLast = parts({{frame, 1}, {frame, 3}});
+
+  caught<P::ModificationOutsideTransactionExceptionProxy>([&] { proxy->DeleteSubelements(firstAndLast); });
+  auto null = caught<P::ArgumentNullExceptionProxy>([&] { proxy->DeleteSubelements(nullptr); });
+  EXPECT_EQ(null.get_ParamName(), "subelements");
+
+  N::Transaction transaction(project, N::AString(L"Delete"));
+  transaction.start();
+  // One part that isn't the element's, or one it no longer has, and nothing is removed.
+  caught<P::ArgumentExceptionProxy>([&] { proxy->DeleteSubelements(parts({{frame, 2}, {other, 2}})); });
+  caught<P::ArgumentExceptionProxy>([&] { proxy->DeleteSubelements(parts({{frame, 2}, {frame, 2}})); });
+  EXPECT_EQ(keys(), (std::vector<bool>{true, true, true}));
+
+  proxy->DeleteSubelements(firstAndLast);
+  EXPECT_EQ(keys(), (std::vector<bool>{false, true, false}));
+  firstAndLast->ForEach(
+      [](const Ref<P::SubelementProxy>& part) { EXPECT_TRUE(part->get_IsValidObject()) << "lent, not handed over"; });
+  EXPECT_EQ(firstAndLast->get_Item(1)->getValidObject()->getSubelementKey(), 3);
+  transaction.rollBack();
+  EXPECT_EQ(keys(), (std::vector<bool>{true, true, true}));
 }

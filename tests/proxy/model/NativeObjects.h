@@ -302,6 +302,8 @@ T* make(World& world) {
     return new T(&world.document, N::AString(L"Other"), {});
   } else if constexpr (std::is_same_v<T, N::PDFParameter>) {
     return new T(N::AString(L"catalogued"));
+  } else if constexpr (std::is_same_v<T, N::Subelement>) {
+    return new T(N::ElementId(1), 1);
   } else {
     return new T();
   }

@@ -5,6 +5,7 @@
 #include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/APIDefinitionProxy.h"
 #include "tessary/proxy/model/APIParameterProxy.h"
+#include "tessary/proxy/model/ModelFamily.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityUnmanaged.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -12,6 +13,9 @@ namespace Norvale::Tessary::Proxy {
 TESSARY_REGISTER_PROXY(ElementProxy, Element)
 
 System::Ref<ElementIdProxy> ElementProxy::get_Id() { return shell(this).call(&Native::Element::getId); }
+void ElementProxy::DeleteSubelements(System::Ref<System::IList<System::Ref<SubelementProxy>>> subelements) {
+  shell(this).call(&Native::Element::deleteSubelements, required("subelements", subelements));
+}
 
 String ElementProxy::get_Name() {
   String name;

@@ -15,6 +15,7 @@ namespace Norvale::Tessary::Proxy {
 class DefinitionProxy;
 class ParameterProxy;
 class ExternalResourceReferenceProxy;
+class SubelementProxy;
 
 class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
   TESSARY_PROXY_CLASS("DB", ElementProxy, Element)
@@ -30,6 +31,8 @@ class ElementProxy : public WeakOrOwnedProxy<ElementProxy, Native::Element> {
   System::Ref<ParameterProxy> get_Parameter(const System::Ref<DefinitionProxy>& definition);
   System::Ref<ParameterProxy> get_Parameter(const System::Guid& guid);
   System::Ref<ParameterProxy> get_Parameter(BuiltInParameterProxy parameterId);
+  // Removes these subelements from the element, in a transaction; the proxies keep their objects.
+  void DeleteSubelements(System::Ref<System::IList<System::Ref<SubelementProxy>>> subelements);
 
   // The external resources the element refers to, as new copies: by type its own reference, or with the
   // expanded forms also those it reaches through it. Defined with the resources (APIExternalResourceReferenceProxy).

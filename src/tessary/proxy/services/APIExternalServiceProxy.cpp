@@ -6,8 +6,6 @@
 namespace Norvale::Tessary::Proxy {
 
 TESSARY_REGISTER_PROXY(ExternalServiceProxy, ExternalService)
-TESSARY_REGISTER_PROXY(SingleServerServiceProxy, SingleServerService)
-TESSARY_REGISTER_PROXY(MultiServerServiceProxy, MultiServerService)
 
 namespace {
 Native::ExternalServiceOptions* ExternalServiceOptions_constructor() {
@@ -17,9 +15,6 @@ Native::ExternalServiceOptions* ExternalServiceOptions_constructor() {
 
 using N = Native::ExternalServiceOptions;
 using GuidRef = const Native::GUIDvalue&;
-using Doc = const Native::ADocument*;
-using SingleOwner = Native::Owner<Native::ISingleServerService>&;
-using MultiOwner = Native::Owner<Native::IMultiServerService>&;
 
 // --- ExternalServiceOptionsProxy ---------------------------------------------------------------------------
 
@@ -68,100 +63,6 @@ System::Guid ExternalServiceProxy::GetDefaultServerId() { return shell(this).cal
 Ref<GuidList> ExternalServiceProxy::GetRegisteredServerIds() { return shell(this).call(&S::getRegisteredServerIds); }
 bool ExternalServiceProxy::IsRegisteredServerId(System::Guid serverId) {
   return shell(this).call(&S::isRegisteredServerId, optional("serverId", serverId));
-}
-
-// --- SingleServerServiceProxy and MultiServerServiceProxy ----------------------------------------------------
-
-using Single = Native::SingleServerService;
-using Multi = Native::MultiServerService;
-
-System::Guid SingleServerServiceProxy::GetActiveServerId(Ref<DocumentProxy> document) {
-  return shell(this).call(select<Doc>(&Single::getActiveServerId), required("document", document));
-}
-System::Guid SingleServerServiceProxy::GetActiveServerId() {
-  return shell(this).call(select<>(&Single::getActiveServerId));
-}
-void SingleServerServiceProxy::SetActiveServer(System::Guid serverId, Ref<DocumentProxy> document) {
-  shell(this).call(select<Native::GUIDvalue, Doc>(&Single::setActiveServer), optional("serverId", serverId),
-                   required("document", document));
-}
-void SingleServerServiceProxy::SetActiveServer(System::Guid serverId) {
-  shell(this).call(select<Native::GUIDvalue>(&Single::setActiveServer), optional("serverId", serverId));
-}
-void SingleServerServiceProxy::UnsetActiveServer(Ref<DocumentProxy> document) {
-  shell(this).call(&Single::unsetActiveServer, required("document", document));
-}
-
-ExecutionPolicyProxy MultiServerServiceProxy::get_ExecutionPolicy() {
-  return shell(this).call(&Multi::getExecutionPolicy);
-}
-Ref<GuidList> MultiServerServiceProxy::GetActiveServerIds(Ref<DocumentProxy> document) {
-  return shell(this).call(select<Doc>(&Multi::getActiveServerIds), required("document", document));
-}
-Ref<GuidList> MultiServerServiceProxy::GetActiveServerIds() {
-  return shell(this).call(select<>(&Multi::getActiveServerIds));
-}
-void MultiServerServiceProxy::SetActiveServers(Ref<GuidList> serverIds, Ref<DocumentProxy> document) {
-  shell(this).call(select<const Native::Arr<Native::GUIDvalue>&, Doc>(&Multi::setActiveServers),
-                   required("serverIds", serverIds), required("document", document));
-}
-void MultiServerServiceProxy::SetActiveServers(Ref<GuidList> serverIds) {
-  shell(this).call(select<const Native::Arr<Native::GUIDvalue>&>(&Multi::setActiveServers),
-                   required("serverIds", serverIds));
-}
-bool MultiServerServiceProxy::SetServerState(System::Guid serverId, Ref<DocumentProxy> document, bool bActive) {
-  return shell(this).call(&Multi::setServerState, optional("serverId", serverId), optional("document", document),
-                          optional("bActive", bActive));
-}
-
-// --- ExternalServiceRegistryProxy --------------------------------------------------------------------------
-
-using NativeRegistry = Native::ExternalServiceRegistry;
-using ServiceRegistryProxy = ExternalServiceRegistryProxy;
-
-System::Guid ExternalServiceRegistryProxy::RegisterService(Ref<ISingleServerServiceBase> service,
-                                                           System::Guid defaultServerId,
-                                                           Ref<ExternalServiceOptionsProxy> options) {
-  return shell<ServiceRegistryProxy>().call(select<SingleOwner, GuidRef, const N*>(&NativeRegistry::registerService),
-                                            required("service", service), optional("defaultServerId", defaultServerId),
-                                            optional("options", options));
-}
-System::Guid ExternalServiceRegistryProxy::RegisterService(Ref<ISingleServerServiceBase> service,
-                                                           Ref<ExternalServiceOptionsProxy> options) {
-  return shell<ServiceRegistryProxy>().call(select<SingleOwner, const N*>(&NativeRegistry::registerService),
-                                            required("service", service), optional("options", options));
-}
-System::Guid ExternalServiceRegistryProxy::RegisterService(Ref<IMultiServerServiceBase> service,
-                                                           Ref<ExternalServiceOptionsProxy> options,
-                                                           ExecutionPolicyProxy policy) {
-  return shell<ServiceRegistryProxy>().call(
-      select<MultiOwner, const N*, Native::ExecutionPolicy::Enum>(&NativeRegistry::registerService),
-      required("service", service), optional("options", options), optional("policy", policy));
-}
-Ref<ExternalServiceProxy> ExternalServiceRegistryProxy::GetService(Ref<ExternalServiceIdProxy> serviceId) {
-  return shell<ServiceRegistryProxy>().call(&NativeRegistry::getService, required("serviceId", serviceId));
-}
-Ref<System::IList<Ref<ExternalServiceProxy>>> ExternalServiceRegistryProxy::GetServices() {
-  return shell<ServiceRegistryProxy>().call(&NativeRegistry::getServices);
-}
-ExternalServiceResultProxy ExternalServiceRegistryProxy::ExecuteService(System::Guid executionKey,
-                                                                        System::Guid serverId,
-                                                                        Ref<IExternalDataBase> data) {
-  return shell<ServiceRegistryProxy>().call(
-      select<GuidRef, GuidRef, Native::IExternalData*>(&NativeRegistry::executeService),
-      optional("executionKey", executionKey), optional("serverId", serverId), required("data", data));
-}
-ExternalServiceResultProxy ExternalServiceRegistryProxy::ExecuteService(System::Guid executionKey,
-                                                                        Ref<DocumentProxy> document,
-                                                                        Ref<IExternalDataBase> data) {
-  return shell<ServiceRegistryProxy>().call(
-      select<GuidRef, Native::ADocument*, Native::IExternalData*>(&NativeRegistry::executeService),
-      optional("executionKey", executionKey), required("document", document), required("data", data));
-}
-ExternalServiceResultProxy ExternalServiceRegistryProxy::ExecuteService(System::Guid executionKey,
-                                                                        Ref<IExternalDataBase> data) {
-  return shell<ServiceRegistryProxy>().call(select<GuidRef, Native::IExternalData*>(&NativeRegistry::executeService),
-                                            optional("executionKey", executionKey), required("data", data));
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tessary/proxy/services/APIExternalServiceProxy.h"
+#include "tessary/proxy/services/APIExternalServiceRegistryProxy.h"
 #include "tessary/proxy/services/APIGenericRepoHelperServiceProxy.h"
 #include "tessary/proxy/services/APIGeometryAugmentationRegistryProxy.h"
 #include "tessary/proxy/services/APIIExternalDataProxy.h"
@@ -13,4 +14,6 @@
 #include "tessary/proxy/services/APIISingleServerServiceProxy.h"
 #include "tessary/proxy/services/APIIVistamodExporterProxy.h"
 #include "tessary/proxy/services/APIIZorazaZudurov3UServerProxy.h"
+#include "tessary/proxy/services/APIMultiServerServiceProxy.h"
 #include "tessary/proxy/services/APIServiceNeighbourProxies.h"
+#include "tessary/proxy/services/APISingleServerServiceProxy.h"

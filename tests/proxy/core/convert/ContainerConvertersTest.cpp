@@ -238,6 +238,32 @@ TEST_F(ContainerConversion, CollectionsFillSetsThatCollapseEqualElements) {
       << "the first of the equal names stays";
 }
 
+TEST_F(ContainerConversion, EnumerationsCrossArraysAndSetsByValue) {
+  // A native enumeration and its managed mirror, value for value; the numbering has gaps on purpose.
+  enum class Status : int32_t { Past = 0, Existing = 2, New = 5 };
+  enum class StatusProxy : int32_t { Past = 0, Existing = 2, New = 5 };
+
+  N::Arr<Status> resolved;
+  for (Status s : {Status::New, Status::Past, Status::New}) resolved.appendOne(s);
+  Ref<System::IList<StatusProxy>> list;
+  Convert::NativeToManaged(resolved, list);
+  ASSERT_EQ(list->get_Count(), 3);
+  EXPECT_EQ(list->get_Item(0), StatusProxy::New);
+  EXPECT_EQ(list->get_Item(1), StatusProxy::Past);
+  EXPECT_EQ(list->get_Item(2), StatusProxy::New) << "an array keeps repeats";
+
+  N::crs_impl::Set<Status> statuses;
+  auto managed = listOf<StatusProxy>({StatusProxy::New, StatusProxy::Existing, StatusProxy::New});
+  Convert::ManagedToNative(Ref<System::ICollection<StatusProxy>>(managed), statuses, &kForbidden);
+  EXPECT_EQ(contents(statuses), (std::vector<Status>{Status::Existing, Status::New}));
+  Ref<System::ICollection<StatusProxy>> back;
+  Convert::NativeToManaged(statuses, back);
+  EXPECT_NE(System::dynamic_ref_cast<List<StatusProxy>>(back), nullptr) << "the collection interface gets a List";
+  std::vector<StatusProxy> order;
+  back->ForEach([&](StatusProxy s) { order.push_back(s); });
+  EXPECT_EQ(order, (std::vector<StatusProxy>{StatusProxy::Existing, StatusProxy::New}));
+}
+
 TEST_F(ContainerConversion, DictionariesFillMapsAndTheFirstOfEqualKeysWins) {
   Gear gear(1);
   auto one = gcnew<GearProxy>(&gear);

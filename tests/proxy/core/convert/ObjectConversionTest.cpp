@@ -93,7 +93,9 @@ TEST_F(ObjectConversion, PlainPointersBecomeProxiesOfTheObjectsOwnClass) {
 
   Ref<System::Object> any;
   Convert::NativeToManaged(static_cast<const N::AObject*>(&sprocket), any);
-  EXPECT_NE(System::dynamic_ref_cast<GadgetProxy>(any), nullptr) << "an AObject becomes whatever its class registered";
+  auto anyGadget = System::dynamic_ref_cast<GadgetProxy>(any);
+  ASSERT_NE(anyGadget, nullptr) << "an AObject becomes whatever its class registered";
+  EXPECT_FALSE(anyGadget->ownsNativeObject());
   Convert::NativeToManaged(static_cast<const N::AObject*>(nullptr), any);
   EXPECT_EQ(any, nullptr);
   Orphan orphan;

@@ -95,6 +95,20 @@ Err Element::setParameterValue(ElementId parameter, const ParameterValue& value)
   return ErrCode::None;
 }
 
+void Element::deleteSubelements(const OwnerArr<Subelement>& subelements) {
+  document_->requireOpenTransaction();
+  std::set<int> remaining = subelementKeys_;
+  for (int32_t i = 0; i < subelements.size(); ++i) {
+    const Subelement* subelement = subelements[i].get();
+    if (!subelement || subelement->getElementId() != id_ || remaining.erase(subelement->getSubelementKey()) == 0)
+      throw ArgumentException(here(), "One of the subelements is not a subelement of this element.");
+  }
+  document_->recordEdit(id_, [id = id_, old = subelementKeys_](ADocument& document) {
+    if (Element* element = document.getElement(id)) element->subelementKeys_ = old;
+  });
+  subelementKeys_ = std::move(remaining);
+}
+
 Err Element::listParameters(Arr<ElementId>& parameters) const {
   std::set<ElementId> all = declared_;
   for (const auto& [id, value] : values_) all.insert(id);

@@ -33,6 +33,7 @@
 #include "tessary/native/fundil/containers/Arr.h"
 #include "tessary/native/fundil/containers/Map.h"
 #include "tessary/native/fundil/containers/Owner.h"
+#include "tessary/native/fundil/containers/OwnerArr.h"
 #include "tessary/native/fundil/containers/Set.h"
 #include "tessary/native/fundil/events/ObserverTable.h"
 
@@ -51,6 +52,20 @@ class SubTransaction;
 class UpdaterRegistry;
 class PrintManager;
 class Pick;
+
+// One part of an element that can be addressed on its own, named by the element and a key of the element's.
+class Subelement : public AObject {
+  TESSARY_NATIVE_CLASS(Subelement, AObject)
+
+ public:
+  Subelement(ElementId element, int key) noexcept : element_(element), key_(key) {}
+  ElementId getElementId() const noexcept { return element_; }
+  int getSubelementKey() const noexcept { return key_; }
+
+ private:
+  ElementId element_;
+  int key_;
+};
 
 class Element : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(Element, AObject)
@@ -90,6 +105,12 @@ class Element : public AObject, public ReferenceableClass {
   // A change: the element's references of the type, its own first; an empty list removes the type.
   void setExternalResourceReferences(ExternalResourceType resourceType,
                                      std::vector<ExternalResourceReference> references);
+  // Subelements. Adding one is part of the element's make-up, not a change.
+  void addSubelement(int key) { subelementKeys_.insert(key); }
+  bool hasSubelement(int key) const noexcept { return subelementKeys_.count(key) != 0; }
+  // A change: removes each of the given subelements from the element. ArgumentException, removing none, when one
+  // is missing or belongs to another element. The objects stay with the caller.
+  void deleteSubelements(const OwnerArr<Subelement>& subelements);
 
  protected:
   // The copy that a deletion keeps for a rollback; it starts without links.
@@ -106,6 +127,7 @@ class Element : public AObject, public ReferenceableClass {
   std::set<ElementId> declared_;
   std::map<ElementId, ParameterValue> values_;
   std::map<ExternalResourceType, std::vector<ExternalResourceReference>> externalResources_;
+  std::set<int> subelementKeys_;
   Copier copier_ = nullptr;
 };
 

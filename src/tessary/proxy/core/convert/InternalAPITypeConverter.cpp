@@ -24,11 +24,6 @@ void throwNullStoredCopy(const Descriptor* descriptor) {
                                    descriptor ? descriptor->ToString() : String(nullptr));
 }
 
-void InternalAPITypeConverter::NativeToManaged(const Native::AObject* object, System::Ref<System::Object>& managed,
-                                               _api_proxytype_tag_aobject) {
-  managed = object ? InternalAPIObjectRuntimeMap::getAPIObjectCreator(object)(addressOf(object), false) : nullptr;
-}
-
 FunctionId objectConverterId(const ClassInfo& cls) noexcept { return at(cls.file, __LINE__, cls.converterName); }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -31,9 +31,9 @@ namespace detail {
 template <class Tag>
 concept ClassConverterTag =
     !std::is_same_v<Tag, _api_proxytype_tag_enum> && !std::is_same_v<Tag, _api_proxytype_tag_implicit> &&
-    !std::is_same_v<Tag, _api_proxytype_tag_aobject> && !std::is_same_v<Tag, _api_proxytype_tag_arr> &&
-    !std::is_same_v<Tag, _api_proxytype_tag_ownerarr> && !std::is_same_v<Tag, _api_proxytype_tag_ownerarrref> &&
-    !std::is_same_v<Tag, _api_proxytype_tag_set> && !std::is_same_v<Tag, _api_proxytype_tag_map>;
+    !std::is_same_v<Tag, _api_proxytype_tag_arr> && !std::is_same_v<Tag, _api_proxytype_tag_ownerarr> &&
+    !std::is_same_v<Tag, _api_proxytype_tag_ownerarrref> && !std::is_same_v<Tag, _api_proxytype_tag_set> &&
+    !std::is_same_v<Tag, _api_proxytype_tag_map>;
 
 // The element type of a managed collection class, read off its collection interface.
 template <class X>
@@ -134,10 +134,6 @@ class InternalAPITypeConverter {
     ManagedToNative(managed, bridge, descriptor, _api_proxytype_tag_interface{});
     owner.acquire(bridge);
   }
-
-  // Any native object, as whatever proxy its class registered.
-  static void NativeToManaged(const Native::AObject* object, System::Ref<System::Object>& managed,
-                              _api_proxytype_tag_aobject);
 
   // --- Containers ----------------------------------------------------------------------------------------
   // A managed list appended to an Arr, each element converted under the list's descriptor.

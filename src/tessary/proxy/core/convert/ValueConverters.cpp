@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
+#include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/foundation/Registries.h"
 
@@ -105,6 +106,11 @@ void APIARuntimeClassProxyTypeConverter::ManagedToNative(const System::Ref<Syste
     case NullOutcome::Leave:
       break;
   }
+}
+
+void APIAObjectProxyTypeConverter::NativeToManaged(const Native::AObject* native,
+                                                   System::Ref<System::Object>& managed) {
+  managed = native ? InternalAPIObjectRuntimeMap::getAPIObjectCreator(native)(addressOf(native), false) : nullptr;
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -43,9 +43,15 @@ struct APIARuntimeClassProxyTypeConverter {
                               const Descriptor* descriptor);
 };
 
+// Any native object, as whatever proxy its class registered; the proxy doesn't own it. Native to managed only.
+struct APIAObjectProxyTypeConverter {
+  static void NativeToManaged(const Native::AObject* native, System::Ref<System::Object>& managed);
+};
+
 TESSARY_CONVERTER(AString, APIAStringProxyTypeConverter)
 TESSARY_CONVERTER(GUIDvalue, APIGUIDvalueProxyTypeConverter)
 TESSARY_CONVERTER(ATime, APIATimeProxyTypeConverter)
 TESSARY_CONVERTER(ARuntimeClass, APIARuntimeClassProxyTypeConverter)
+TESSARY_CONVERTER(AObject, APIAObjectProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy
