@@ -11,23 +11,27 @@ TSAN_OPTIONS ?= halt_on_error=1 second_deadlock_stack=1
 
 BENCH_BIN := build/release/bench/tessary_bench
 BENCH_OUT := build/bench.json
-EXAMPLE_BIN := build/debug/examples/first_example
+EXAMPLE_BIN := build/debug/examples/first/first_example
 RESOURCES_EXAMPLE_BIN := build/debug/examples/resources_example
+TIDY_DIRS := src/tessary/runtime src/tessary/native/fundil src/tessary/proxy/core
 
 # Tracked sources plus new ones not yet added (ignored files excluded); files deleted from the tree are skipped.
 FORMAT_FILES = $$(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | \
                   while read -r f; do [ -f "$$f" ] && echo "$$f"; done)
 
 .DEFAULT_GOAL := test
-.PHONY: test asan tsan bench example example-resources format format-check layers deps clean
+.PHONY: test asan tsan clang tidy bench example example-resources package-check format format-check layers deps clean
 
 deps:
 	@tools/deps.sh
 
-test: deps
-	cmake --preset debug
-	cmake --build --preset debug -j$(JOBS)
-	ctest --preset debug -j$(JOBS)
+# The tests built by g++ (test) or by clang (clang).
+test: PRESET := debug
+clang: PRESET := clang
+test clang: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j$(JOBS)
+	ctest --preset $(PRESET) -j$(JOBS)
 
 asan: deps
 	cmake --preset asan
@@ -42,6 +46,12 @@ tsan: deps
 	 else noaslr=; echo "tsan: setarch -R not permitted here; running with ASLR on"; fi; \
 	 echo "TSAN_OPTIONS='$(TSAN_OPTIONS)' $$noaslr ctest --preset tsan -j$(JOBS)"; \
 	 TSAN_OPTIONS='$(TSAN_OPTIONS)' $$noaslr ctest --preset tsan -j$(JOBS)
+
+# clang-tidy reads the clang build's compile database; .clang-tidy makes every finding an error.
+tidy: deps
+	cmake --preset clang
+	run-clang-tidy -p build/clang -quiet -j $(JOBS) $$(find $(TIDY_DIRS) -name '*.cpp' | sort) >build/clang/tidy.log 2>&1 || \
+	 { grep -E -A3 'error:|warning:' build/clang/tidy.log; echo "tidy: findings above (whole log: build/clang/tidy.log)"; exit 1; }
 
 bench: deps
 	cmake --preset release
@@ -62,6 +72,18 @@ example-resources: deps
 	cmake --preset debug
 	cmake --build --preset debug -j$(JOBS) --target resources_example
 	$(RESOURCES_EXAMPLE_BIN)
+
+# Installs the release libraries into a scratch prefix and builds examples/first against it as an outside
+# project would, through find_package(Tessary), then runs it.
+package-check: deps
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS) --target TessaryRuntime TessaryNative TessaryDBAPI
+	@scratch=$$(mktemp -d) && trap 'rm -rf "$$scratch"' EXIT && set -x && \
+	 cmake --install build/release --prefix "$$scratch/prefix" >/dev/null && \
+	 cmake -S examples/first -B "$$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	   -DCMAKE_PREFIX_PATH="$$scratch/prefix" >/dev/null && \
+	 cmake --build "$$scratch/build" -j$(JOBS) && \
+	 "$$scratch/build/first_example"
 
 format:
 	@files="$(FORMAT_FILES)"; [ -z "$$files" ] || clang-format -i $$files

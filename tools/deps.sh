@@ -11,6 +11,8 @@ required=(
   "ninja-build ninja"
   "git git"
   "clang-format clang-format"
+  "clang clang++"
+  "clang-tidy run-clang-tidy"
   "python3 python3"
   "libgtest-dev -"
   "libgmock-dev -"

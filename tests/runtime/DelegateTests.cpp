@@ -164,7 +164,8 @@ TEST(Delegate, NullAndEmptyDelegatesAreHarmless) {
   EXPECT_EQ((a + none).get(), a.get());
   EXPECT_EQ(Delegate::Combine(nullptr, nullptr), nullptr);
   EXPECT_EQ(Delegate::Remove(nullptr, a.get()), nullptr);
-  a -= a;
+  const Handler& same = a;
+  a -= same;
   EXPECT_EQ(a, nullptr);
   a -= logging("b");
   EXPECT_EQ(a, nullptr);

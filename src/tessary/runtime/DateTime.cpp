@@ -81,6 +81,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   checkField(minute >= 0 && minute < 60, "minute");
   checkField(second >= 0 && second < 60, "second");
   checkField(millisecond >= 0 && millisecond < 1000, "millisecond");
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): set only once every field has passed
   ticks_ = daysFromCivil(year, month, day) * kTicksPerDay + ((hour * 60 + minute) * 60 + second) * kTicksPerSecond +
            millisecond * int64_t{10'000};
 }
@@ -107,7 +108,7 @@ DateTime DateTime::ToLocalTime() const {
   if (kind_ == DateTimeKind::Local) return *this;
   int64_t sinceEpoch = ticks_ - kUnixEpochTicks;
   int64_t seconds = sinceEpoch / kTicksPerSecond - (sinceEpoch % kTicksPerSecond < 0 ? 1 : 0);
-  std::time_t t = static_cast<std::time_t>(seconds);
+  auto t = static_cast<std::time_t>(seconds);
   std::tm local{};
   if (!localtime_r(&t, &local)) return DateTime(ticks_, DateTimeKind::Local, nullptr);
   long double ticks = static_cast<long double>(ticks_) + static_cast<long double>(local.tm_gmtoff) * kTicksPerSecond;

@@ -36,7 +36,8 @@ Ref<Delegate> Delegate::Combine(const Ref<Delegate>& a, const Ref<Delegate>& b) 
 
 Ref<Delegate> Delegate::Remove(const Ref<Delegate>& source, const Ref<Delegate>& value) {
   if (!source || !value || source->targetType() != value->targetType()) return source;
-  std::vector<Ref<Delegate>> from, run;
+  std::vector<Ref<Delegate>> from;
+  std::vector<Ref<Delegate>> run;
   appendSingles(from, source);
   appendSingles(run, value);
   if (run.size() > from.size()) return source;
@@ -55,7 +56,7 @@ std::vector<Ref<Delegate>> Delegate::GetInvocationList() const {
 }
 
 bool Delegate::Equals(const Ref<Object>& other) const {
-  auto* that = dynamic_cast<const Delegate*>(other.get());
+  const auto* that = dynamic_cast<const Delegate*>(other.get());
   if (!that) return false;
   if (that == this) return true;
   if (target_ || that->target_) return target_ == that->target_;

@@ -86,7 +86,8 @@ template <class TArgs>
 class EventHandler {
   struct Target final : detail::DelegateTarget {
     template <class F>
-    explicit Target(F&& f) : call(std::forward<F>(f)) {}
+    // Never copied: a target lives in its delegate's shared block.
+    explicit Target(F&& f) : call(std::forward<F>(f)) {}  // NOLINT(bugprone-forwarding-reference-overload)
     std::function<void(const Ref<Object>&, const Ref<TArgs>&)> call;
   };
 
@@ -102,10 +103,10 @@ class EventHandler {
 
   // The typed face of a delegate taken from an invocation list; ArgumentException when it was made for
   // another type.
-  static EventHandler FromDelegate(Ref<Delegate> d) {
+  static EventHandler FromDelegate(const Ref<Delegate>& d) {
     if (d && d->targetType() != typeid(Target)) detail::throwDelegateTypeMismatch();
     EventHandler handler;
-    handler.delegate_ = std::move(d);
+    handler.delegate_ = d;
     return handler;
   }
 

@@ -20,6 +20,7 @@ class FunctionRef;
 template <class R, class... Args>
 class FunctionRef<R(Args...)> {
  public:
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload): the constraint keeps FunctionRef itself out
   template <class F>
   requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> && std::is_object_v<std::remove_reference_t<F>> &&
            std::is_invocable_r_v<R, std::remove_reference_t<F>&, Args...>) FunctionRef(F&& f)
@@ -28,6 +29,7 @@ class FunctionRef<R(Args...)> {
         call_([](void* callable, Args... args) -> R {
           return (*static_cast<std::remove_reference_t<F>*>(callable))(std::forward<Args>(args)...);
         }) {}
+  // NOLINTEND(bugprone-forwarding-reference-overload)
 
   R operator()(Args... args) const { return call_(callable_, std::forward<Args>(args)...); }
 

@@ -62,7 +62,7 @@ Guid Guid::NewGuid() {
     std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
     return std::mt19937_64(seed);
   }();
-  std::array<uint8_t, 16> bytes;
+  std::array<uint8_t, 16> bytes{};
   for (int i = 0; i < 16; i += 8) {
     uint64_t word = engine();
     for (int k = 0; k < 8; ++k) bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));

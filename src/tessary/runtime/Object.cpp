@@ -17,7 +17,7 @@ namespace System {
 class FinalizerThread {
  public:
   static FinalizerThread& instance() {
-    static FinalizerThread* const thread = new FinalizerThread;  // never destroyed: outlives every static
+    static auto* const thread = new FinalizerThread;  // never destroyed: outlives every static
     return *thread;
   }
 
@@ -52,7 +52,7 @@ class FinalizerThread {
 
   void run() {
     for (;;) {
-      Object* object;
+      Object* object = nullptr;
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return !queue_.empty(); });

@@ -149,10 +149,10 @@ std::wstring String::toWide() const {
 
 int32_t String::GetHashCode() const noexcept {
   if (!data_) return 0;
-  uint32_t hash = 2166136261u;  // FNV-1a over the code units: stable across runs
+  uint32_t hash = 2166136261U;  // FNV-1a over the code units: stable across runs
   for (char16_t c : view()) {
-    hash = (hash ^ (c & 0xFF)) * 16777619u;
-    hash = (hash ^ (c >> 8)) * 16777619u;
+    hash = (hash ^ (c & 0xFF)) * 16777619U;
+    hash = (hash ^ (c >> 8)) * 16777619U;
   }
   return static_cast<int32_t>(hash);
 }

@@ -38,7 +38,10 @@ Ref<Type> Type::of(const std::type_info& info) {
   static auto* const types = new std::unordered_map<std::type_index, Type*>;
   std::lock_guard lock(*mutex);
   Type*& type = (*types)[std::type_index(info)];
-  if (!type) type = new Type(info, static_cast<int32_t>(types->size()) * 0x9E3779B1);  // distinct, spread out
+  if (!type) {
+    const auto spread = static_cast<uint32_t>(types->size()) * 0x9E3779B1U;  // distinct, spread out
+    type = new Type(info, static_cast<int32_t>(spread));
+  }
   return ref(type);
 }
 

@@ -73,7 +73,8 @@ TEST(AString, CopiesAndAssignmentsKeepTheirOwnValue) {
   b = std::move(c);
   EXPECT_EQ(a, AString(L"changed"));
   EXPECT_EQ(b, AString(L"first"));
-  a = a;
+  const AString& same = a;
+  a = same;
   EXPECT_EQ(a, AString(L"changed"));
 }
 

@@ -142,7 +142,8 @@ void walkClass(World& world, Registered registered) {
     Ref<System::Object> any;
     P::InternalAPITypeConverter::NativeToManaged(static_cast<const N::AObject*>(object), any);
     ASSERT_NE(any, nullptr);
-    EXPECT_EQ(typeid(*any), typeid(Proxy));
+    const System::Object& created = *any;
+    EXPECT_EQ(typeid(created), typeid(Proxy));
   }
   unmake(world, object);
 
@@ -532,7 +533,8 @@ TEST(Catalogue, CombinableElementProxyHasATypeEntryWithoutRuntimeClass) {
   N::Element* element = world.document.newElement(N::AString(L"plain"));
   Ref<System::Object> any;
   P::InternalAPITypeConverter::NativeToManaged(static_cast<const N::AObject*>(element), any);
-  EXPECT_EQ(typeid(*any), typeid(P::ElementProxy));
+  const System::Object& created = *any;
+  EXPECT_EQ(typeid(created), typeid(P::ElementProxy));
 }
 
 TEST(Catalogue, OwnedOnlyCreatorsRefuseProxiesThatDoNotOwn) {
@@ -596,7 +598,8 @@ TEST(Catalogue, OwnedObjectsOfEachShapeAreDeletedExactlyOnce) {
         N::Owner<N::DWGExportOptions> owner(new Counted<N::DWGExportOptions>);
         Ref<P::BaseExportOptionsProxy> proxy;
         P::InternalAPITypeConverter::NativeToManaged(owner, proxy);
-        EXPECT_EQ(typeid(*proxy), typeid(P::DWGExportOptionsProxy));
+        const P::BaseExportOptionsProxy& created = *proxy;
+        EXPECT_EQ(typeid(created), typeid(P::DWGExportOptionsProxy));
         proxy->Dispose();
       },
       [] {  // weak-or-owned root, collected without Dispose while no application runs

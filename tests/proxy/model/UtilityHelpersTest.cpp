@@ -300,7 +300,8 @@ TEST(UtilityHelpers, LinesArcsAndPlainCurvesShareOneHierarchy) {
   Ref<P::GeometryObjectProxy> node;
   P::InternalAPITypeConverter::NativeToManaged(static_cast<N::GNode*>(&arc), node);
   ASSERT_NE(node, nullptr);
-  EXPECT_EQ(typeid(*node), typeid(P::CurveProxy));
+  const P::GeometryObjectProxy& created = *node;
+  EXPECT_EQ(typeid(created), typeid(P::CurveProxy));
   Ref<P::CurveProxy> curve;
   P::InternalAPITypeConverter::NativeToManaged(static_cast<N::GCurve*>(&arc), curve);
   ASSERT_NE(curve, nullptr);

@@ -120,6 +120,7 @@ AString::AString(const AString& other) noexcept : m_block(other.m_block) {
   if (m_block != nullptr) m_block->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the count is raised before the old block is let go
 AString& AString::operator=(const AString& other) noexcept {
   Block* const shared = other.m_block;  // read first: other may be *this
   if (shared != nullptr) shared->refs.fetch_add(1, std::memory_order_relaxed);
@@ -165,7 +166,7 @@ std::string AString::toUtf8() const {
   const std::wstring_view text = view();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t cp = static_cast<char32_t>(text[i]);
+    auto cp = static_cast<char32_t>(text[i]);
     if constexpr (sizeof(wchar_t) == 2) {
       if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
         cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<char32_t>(text[++i]) - 0xDC00);

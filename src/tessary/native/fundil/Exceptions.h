@@ -24,7 +24,8 @@ inline FunctionId here(const char* file = __builtin_FILE(), int line = __builtin
 
 class ApplicationException : public std::exception {
  public:
-  ApplicationException(FunctionId where, std::string message) : where_(where), message_(std::move(message)) {}
+  ApplicationException(FunctionId where, std::string message)
+      : where_(std::move(where)), message_(std::move(message)) {}
   const FunctionId& getFunctionId() const noexcept { return where_; }
   const std::string& getMessage() const noexcept { return message_; }
   const char* what() const noexcept override { return message_.c_str(); }

@@ -60,7 +60,8 @@ void freeLinkCell(void* cell) noexcept {
 detail::LinkBlock* ReferenceableClass::block() noexcept {
   detail::LinkBlock* block = block_.load(std::memory_order_acquire);
   if (block) return block;
-  auto* fresh = new detail::LinkBlock{{this}, {1}};
+  // Out of memory here ends the process, as it does wherever a link is made.
+  auto* fresh = new detail::LinkBlock{{this}, {1}};  // NOLINT(bugprone-unhandled-exception-at-new)
   if (block_.compare_exchange_strong(block, fresh, std::memory_order_acq_rel)) return fresh;
   delete fresh;  // another link made one first
   return block;

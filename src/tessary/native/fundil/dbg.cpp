@@ -25,7 +25,7 @@ struct Channels {
 };
 
 Channels& channels() {
-  static Channels* const instance = new Channels;
+  static auto* const instance = new Channels;
   return *instance;
 }
 

@@ -35,9 +35,9 @@ namespace Norvale::Tessary::Proxy {
 template <class V>
 struct InArg {
   const V& value;
-  const char* name;
-  ManagedProxyToNativeOption option;
-  int line;
+  const char* name = nullptr;
+  ManagedProxyToNativeOption option{};
+  int line = 0;
   bool handedOver = false;  // a callback's bridge that the native operation keeps
 };
 template <class V>
@@ -274,7 +274,7 @@ class NativeResult {
   template <class V>
   NativeResult(const FunctionId& id, System::Ref<System::Object> keep, V&& value)
       : id_(id), keep_(std::move(keep)), value_(store(std::forward<V>(value))) {}
-  NativeResult(NativeResult&&) = default;
+  NativeResult(NativeResult&&) noexcept(std::is_nothrow_move_constructible_v<Stored>) = default;
 
   template <class M>
   operator M() && {

@@ -34,7 +34,8 @@ struct ByHashCode {
     return a->GetHashCode() < b->GetHashCode();
   }
   static bool compare(const System::String& a, const System::String& b) {
-    int32_t ha = a.GetHashCode(), hb = b.GetHashCode();
+    const int32_t ha = a.GetHashCode();
+    const int32_t hb = b.GetHashCode();
     return ha != hb ? ha < hb : a < b;
   }
 };

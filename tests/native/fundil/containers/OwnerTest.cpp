@@ -34,7 +34,8 @@ TEST_F(OwnerTest, TransfersFromNonConstSourcesIncludingDerivedOnes) {
   EXPECT_FALSE(base);
   EXPECT_EQ(other.get(), object);
   EXPECT_EQ(Tracked::live, 1);
-  other = other;
+  Owner<Tracked>& same = other;
+  other = same;
   EXPECT_EQ(other.get(), object);
 }
 

@@ -71,8 +71,8 @@ void refill(SizeClass& sizeClass, std::size_t stride) {
 void* TreeNodeAllocator::allocate(std::size_t count, std::size_t size, const void* /*hint*/) {
   if (count != 1) dbgAssertFailed(74, "Foundation/Fundil/TreeNodeAllocator");
   if (size == 0) size = 1;
-  void* block;
-  std::uint32_t index;
+  void* block = nullptr;
+  std::uint32_t index = 0;
   if (size > kLargest) {
     if (size > max_allocations(1)) throw std::bad_alloc();
     block = ::operator new(kTag + size);

@@ -39,7 +39,8 @@ class Arr {
     ArrImpl::copy(&m_elements, CopyConstructOper<T>::FN, DestructOper<T>::FN, RelocateOper<T>::FN, source.m_elements);
   }
   Arr(Arr& source) { swap(source); }
-  Arr(Arr&& source) { swap(source); }
+  // Not noexcept: a pinned array refuses to move, through dbgCrash, whose sink may throw.
+  Arr(Arr&& source) { swap(source); }  // NOLINT(performance-noexcept-move-constructor)
   ~Arr() {
     if (m_elements != nullptr) ArrImpl::destroy(&m_elements, DestructOper<T>::FN);
   }
@@ -49,7 +50,7 @@ class Arr {
     swap(copy);
     return *this;
   }
-  Arr& operator=(Arr&& source) {
+  Arr& operator=(Arr&& source) {  // NOLINT(performance-noexcept-move-constructor): as the move constructor
     Arr taken(source);
     swap(taken);
     return *this;

@@ -9,6 +9,8 @@
 //
 // Threading: none; the closure and its array belong to one thread.
 
+#include <algorithm>
+
 #include "tessary/native/fundil/ElementId.h"
 #include "tessary/native/fundil/containers/Arr.h"
 #include "tessary/native/fundil/containers/Closure.h"
@@ -24,10 +26,7 @@ class IsMemberOf : public crs::Closure1<T, bool> {
 
   // Scans from index 0 and stops at the first equal element.
   bool operator()(T candidate) override {
-    for (const T& member : m_members) {
-      if (member == candidate) return true;
-    }
-    return false;
+    return std::find(m_members.begin(), m_members.end(), candidate) != m_members.end();
   }
 
  private:

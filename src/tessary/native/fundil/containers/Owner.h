@@ -52,12 +52,18 @@ class Owner {
     delete old;
   }
 
+  // An Owner takes from the non-const Owner it is assigned, which may throw DualOwnership; take() is safe
+  // against self-assignment.
+  // NOLINTBEGIN(cppcoreguidelines-c-copy-assignment-signature,misc-unconventional-assign-operator)
+  // NOLINTBEGIN(bugprone-unhandled-self-assignment,performance-noexcept-move-constructor)
   Owner& operator=(Owner& other) { return take(other); }
   Owner& operator=(Owner&& other) { return take(other); }
   template <class U>
   requires std::is_convertible_v<U*, T*> Owner& operator=(Owner<U>& other) { return take(other); }
   template <class U>
   requires std::is_convertible_v<U*, T*> Owner& operator=(Owner<U>&& other) { return take(other); }
+  // NOLINTEND(bugprone-unhandled-self-assignment,performance-noexcept-move-constructor)
+  // NOLINTEND(cppcoreguidelines-c-copy-assignment-signature,misc-unconventional-assign-operator)
   Owner& operator=(const Owner&) = delete;
 
   [[nodiscard]] T* relinquish() noexcept { return std::exchange(m_pointer, nullptr); }

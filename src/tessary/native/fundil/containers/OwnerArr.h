@@ -29,7 +29,8 @@ namespace Norvale::Tessary::Native {
 // A passkey: an empty value that only Friend can create, passed by value to members reserved for Friend.
 template <class Friend>
 class FriendOf {
-  FriendOf() {}  // not "= default": the key must not be an aggregate that anyone can brace-initialise
+  // Not "= default": the key must not be an aggregate that anyone can brace-initialise.
+  FriendOf() {}  // NOLINT(modernize-use-equals-default)
   friend Friend;
 };
 
@@ -38,8 +39,10 @@ class OwnerArr : public Arr<Owner<T>> {
  public:
   OwnerArr() noexcept = default;
   OwnerArr(OwnerArr& source) : Arr<Owner<T>>(static_cast<Arr<Owner<T>>&>(source)) {}
+  // Moves may report a pinned array, as Arr's do.
+  // NOLINTNEXTLINE(performance-noexcept-move-constructor)
   OwnerArr(OwnerArr&& source) : Arr<Owner<T>>(static_cast<Arr<Owner<T>>&>(source)) {}
-  OwnerArr& operator=(OwnerArr&& source) {
+  OwnerArr& operator=(OwnerArr&& source) {  // NOLINT(performance-noexcept-move-constructor)
     Arr<Owner<T>>::operator=(static_cast<Arr<Owner<T>>&&>(source));
     return *this;
   }

@@ -69,6 +69,7 @@ void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& rele
 // The non-template part of every proxy.
 class ProxyObject : public virtual System::IDisposable {
  public:
+  using System::IDisposable::Dispose;  // not hidden by Dispose(bool) below
   bool isNullReceiver() const noexcept { return nullReceiver_; }
   // Whether this proxy is of the named class or one derived from it; cheaper than the language's cast.
   virtual bool isProxyOf(const ClassInfo&) const noexcept { return false; }
