@@ -4,6 +4,8 @@
 // The tables below are the classes the layer registers, by name; each row also runs the checks of its classes.
 #include <gtest/gtest.h>
 
+#include "proxy/DynamicType.h"
+
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -88,7 +90,7 @@ void checkCreator(World& world) {
   } else {
     Ref<P::ProxyObject> made = creator(P::addressOf(object), false);
     ASSERT_NE(made, nullptr);
-    ASSERT_EQ(typeid(*made), typeid(Proxy));
+    ASSERT_EQ(dynamicType(*made), typeid(Proxy));
     auto& referring = static_cast<Proxy&>(*made);
     if constexpr (referenceable) {
       EXPECT_FALSE(referring.ownsNativeObject());
@@ -103,7 +105,7 @@ void checkCreator(World& world) {
   if constexpr (!kHostOwned<T>) {
     Ref<P::ProxyObject> made = creator(P::addressOf(makeLoose<T>(world)), true);
     ASSERT_NE(made, nullptr);
-    ASSERT_EQ(typeid(*made), typeid(Proxy));
+    ASSERT_EQ(dynamicType(*made), typeid(Proxy));
     auto& owning = static_cast<Proxy&>(*made);
     if constexpr (referenceable) {
       EXPECT_TRUE(owning.ownsNativeObject());

@@ -2,6 +2,8 @@
 // each of its own forms, found in the registries exactly as registered, and released once when it owns.
 #include <gtest/gtest.h>
 
+#include "proxy/DynamicType.h"
+
 #include <functional>
 #include <type_traits>
 #include <typeinfo>
@@ -50,7 +52,7 @@ constexpr Shape shapeOf() {
 template <class Proxy>
 void expectExactly(const Ref<Proxy>& proxy, const char* form) {
   ASSERT_NE(proxy, nullptr) << form;
-  EXPECT_EQ(typeid(*proxy), typeid(Proxy)) << form;
+  EXPECT_EQ(dynamicType(*proxy), typeid(Proxy)) << form;
 }
 
 // A proxy made by a conversion: the proxy owns its object exactly when the form says so.

@@ -1,6 +1,7 @@
 // Internal resource servers: the slots past the plain server's, and what native code keeps of their answers.
 #include <string>
 
+#include "proxy/DynamicType.h"
 #include "proxy/resources/ResourceFixture.h"
 
 namespace ResourceTests {
@@ -62,7 +63,7 @@ TEST_F(InternalResources, AModelPathIsLentForTheCallOnlyAsTheProxyOfItsRuntimeCl
   EXPECT_TRUE(
       bridge->canHandleModelPath(N::ModelPath(N::AString(L"/a.tsy")), N::ExternalResourceTypes::TessaryLink, true));
   ASSERT_NE(server->path, nullptr);
-  EXPECT_EQ(typeid(*server->path), typeid(P::ModelPathProxy));
+  EXPECT_EQ(dynamicType(*server->path), typeid(P::ModelPathProxy));
   EXPECT_TRUE(server->forFileOpen);
   EXPECT_EQ(server->loadedType, typeProxy(N::ExternalResourceTypes::TessaryLink));
   EXPECT_FALSE(server->path->get_IsValidObject()) << "the by-value path died with the call";
@@ -152,7 +153,7 @@ TEST_F(InternalResources, ABatchIsSeenWholeWithNullForEmptySlotsBeforeEachLoad) 
   EXPECT_EQ(server->batch->get_Item(1), nullptr);
   Ref<P::ExternalResourceLoadDataProxy> first = server->batch->get_Item(0);
   EXPECT_EQ(first->GetLoadRequestId(), managed({1}));
-  EXPECT_EQ(typeid(*first->GetLoadContent()), typeid(P::KeyBasedTreeEntriesLoadContentProxy));
+  EXPECT_EQ(dynamicType(*first->GetLoadContent()), typeid(P::KeyBasedTreeEntriesLoadContentProxy));
   EXPECT_EQ(first->get_LoadStatus(), P::ExternalResourceLoadStatusProxy::Success) << "loaded after the batch";
   EXPECT_EQ(batch[2]->getLoadContentForWrite()->getVersion(), N::AString(L"7"));
 

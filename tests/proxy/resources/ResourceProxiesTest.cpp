@@ -1,4 +1,5 @@
 // The proxies of references, loads and browsing, as add-ins use them.
+#include "proxy/DynamicType.h"
 #include "proxy/resources/ResourceFixture.h"
 
 namespace ResourceTests {
@@ -164,7 +165,7 @@ TEST_F(Resources, ALoadContextIsACopyOfWhatWasLoadedAndOfTheCallingDocumentsPath
   EXPECT_EQ(context->GetCurrentlyLoadedReference()->get_Version(), "7");
   Ref<P::ModelPathProxy> path = context->GetCallingDocumentModelPath();
   ASSERT_NE(path, nullptr);
-  EXPECT_EQ(typeid(*path), typeid(P::FilePathProxy));
+  EXPECT_EQ(dynamicType(*path), typeid(P::FilePathProxy));
   EXPECT_TRUE(context->CallingDocumentHasModelPath());
 
   auto bare = gcnew<P::ExternalResourceLoadContextProxy>(new N::ExternalResourceLoadContext);
@@ -249,7 +250,7 @@ TEST_F(Resources, LinkContentsKeepCopiesOfTheirPathAndResult) {
   path->Dispose();
   Ref<P::ModelPathProxy> back = link->GetLinkDataPath();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(typeid(*back), typeid(P::ServerPathProxy));
+  EXPECT_EQ(dynamicType(*back), typeid(P::ServerPathProxy));
   EXPECT_EQ(back->getNativeObjectAsModelPath()->getUserVisiblePath(), N::AString(L"srv://models/Tower"));
   content.setLinkLoadResult(N::LinkLoadResult(N::LinkLoadResultType::LinkLoaded));
   EXPECT_EQ(link->GetLinkLoadResult()->get_LoadResult(), P::LinkLoadResultTypeProxy::LinkLoaded);
@@ -273,7 +274,7 @@ TEST_F(Resources, AKeyedTableContentBuildsItsEntriesFromWhatTheServerAdded) {
   EXPECT_TRUE(P::KeyBasedTreeEntriesLoadContentProxy::IsEntriesBuilt(table));
   Ref<P::KeyBasedTreeEntriesProxy> entries = table->GetEntries();
   ASSERT_NE(entries, nullptr);
-  EXPECT_EQ(typeid(*entries), typeid(P::KeynoteEntriesProxy));
+  EXPECT_EQ(dynamicType(*entries), typeid(P::KeynoteEntriesProxy));
   const auto* plaster = static_cast<const N::KeynoteEntry*>(content.getEntries()->findEntry(N::AString(L"09.10")));
   ASSERT_NE(plaster, nullptr);
   EXPECT_EQ(plaster->getKeynoteText(), N::AString(L"Plaster"));

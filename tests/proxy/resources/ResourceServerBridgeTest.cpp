@@ -2,6 +2,7 @@
 // each result comes back to native code as its row says.
 #include <memory>
 
+#include "proxy/DynamicType.h"
 #include "proxy/resources/ResourceFixture.h"
 
 namespace ResourceTests {
@@ -36,7 +37,7 @@ TEST_F(Resources, AKeynoteLoadGivesTheServerCopiesAndABorrowedTableContentOfItsO
   EXPECT_EQ(content->getEntries()->getCount(), 2);
   EXPECT_EQ(content->getLoadResults().size(), 1) << "the entry whose parent is missing";
 
-  EXPECT_EQ(typeid(*server->content), typeid(P::KeyBasedTreeEntriesLoadContentProxy));
+  EXPECT_EQ(dynamicType(*server->content), typeid(P::KeyBasedTreeEntriesLoadContentProxy));
   EXPECT_EQ(server->loadedType, typeProxy(N::ExternalResourceTypes::KeynoteTable));
   EXPECT_NE(server->requestId, Guid());
   // Copies: readable after the call, unaffected by what native code did to its own arguments.
@@ -68,7 +69,7 @@ TEST_F(Resources, TheLoadContentArrivesAsTheProxyOfItsMostDerivedRegisteredClass
       continue;
     }
     ASSERT_NE(server->content, nullptr);
-    EXPECT_EQ(typeid(*server->content), *c.proxy);
+    EXPECT_EQ(dynamicType(*server->content), *c.proxy);
   }
   // The link content got its data path from the server, as the host's own copy.
   auto* link = static_cast<N::LinkLoadContent*>(cases[0].content.get());
@@ -141,7 +142,7 @@ TEST_F(Resources, BrowserDataAndServerExtensionsAreBorrowedAndReadDeadAfterwards
     N::LinkOperations* operations = nullptr;
     P::InternalAPITypeConverter::ManagedToNative(server->linkOperations, operations, nullptr);
     EXPECT_EQ(operations, extensions->getTessaryLinkOperations());
-    EXPECT_EQ(typeid(*server->linkOperations), typeid(P::TessaryLinkOperationsProxy));
+    EXPECT_EQ(dynamicType(*server->linkOperations), typeid(P::TessaryLinkOperationsProxy));
   }
   expectDead(server->extensions, [&] { server->extensions->GetCADLinkOperations(); });
   EXPECT_FALSE(server->linkOperations->get_IsValidObject());

@@ -2,6 +2,8 @@
 // the object itself, read-only or not) and what managed-to-native hands to native code.
 #include <gtest/gtest.h>
 
+#include "proxy/DynamicType.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,7 +41,7 @@ Seen seen(const Ref<Proxy>& proxy) {
   Seen s;
   if (!proxy) return s;
   s.proxy = proxy;
-  s.cls = &typeid(*proxy.get());
+  s.cls = &dynamicType(*proxy.get());
   if constexpr (requires { proxy->ownsNativeObject(); })
     s.owns = proxy->ownsNativeObject();
   else
