@@ -1,5 +1,6 @@
 // Internal resource servers: the slots past the plain server's, and what native code keeps of their answers.
 #include <string>
+#include <vector>
 
 #include "proxy/DynamicType.h"
 #include "proxy/resources/ResourceFixture.h"
@@ -227,12 +228,13 @@ struct NativeInternalServer : N::IExternalResourceServerInternal {
   bool isHiddenInUI_() override { return false; }
   N::AString getCacheRoot_() override { return N::AString(L"/cache"); }
   void preProcessResources_(const N::OwnerArr<N::ExternalResourceLoadData>& loadData) override {
-    seen = loadData.size();
+    seen.clear();
+    for (int32_t i = 0; i < loadData.size(); ++i) seen.push_back(loadData[i].get());
   }
   bool supportBatchLoad_() override { return true; }
   bool hasCustomServerNameForSessionPath_() override { return true; }
   bool rootBelongsToServer_(N::AString root) override { return root == N::AString(L"cache"); }
-  int seen = -1;
+  std::vector<const N::ExternalResourceLoadData*> seen;
 };
 
 TEST(InternalResourceWrapper, ItsMembersCallTheNativeServerWithCopiesAndNameTheirNullArguments) {
@@ -259,7 +261,8 @@ TEST(InternalResourceWrapper, ItsMembersCallTheNativeServerWithCopiesAndNameThei
                                    N::ExternalResourceLoadContext(), none);
   list->Add(gcnew<P::ExternalResourceLoadDataProxy>(&data));
   wrapper->PreProcessResources(list);
-  EXPECT_EQ(server.seen, 1);
+  ASSERT_EQ(server.seen.size(), 1u);
+  EXPECT_EQ(server.seen[0], &data) << "the listed object itself, not a copy";
   EXPECT_TRUE(list->get_Item(0)->get_IsValidObject()) << "lent, not given away";
 
   expectNullArguments({
