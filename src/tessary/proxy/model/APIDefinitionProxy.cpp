@@ -46,7 +46,7 @@ System::Guid ExternalDefinitionProxy::get_GUID() {
   return guid;
 }
 Native::ElementId ExternalDefinitionProxy::parameterIdIn(const Native::ADocument& document) {
-  const Native::ParamDefExternal* shared = document.findParamDef(getValidObject()->getGUID());
+  const Native::ExternalParam* shared = document.findParamDef(getValidObject()->getGUID());
   return shared ? shared->getId() : Native::ElementId();
 }
 

@@ -48,8 +48,8 @@ class InternalDefinitionProxy : public WeakOrOwnedProxy<InternalDefinitionProxy,
 
 // Shared definitions have no creator of their own: this proxy is built on the definition directly.
 class ExternalDefinitionProxy
-    : public WeakOrOwnedProxy<ExternalDefinitionProxy, Native::ParamDefExternal, DefinitionProxy> {
-  TESSARY_PROXY_CLASS("DB", ExternalDefinitionProxy, ParamDefExternal)
+    : public WeakOrOwnedProxy<ExternalDefinitionProxy, Native::ExternalParam, DefinitionProxy> {
+  TESSARY_PROXY_CLASS("DB", ExternalDefinitionProxy, ExternalParam)
 
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;

@@ -39,7 +39,7 @@ System::Ref<ParameterProxy> ElementProxy::get_Parameter(const System::Ref<Defini
 System::Ref<ParameterProxy> ElementProxy::get_Parameter(const System::Guid& guid) {
   Native::GUIDvalue native;
   APIGUIDvalueProxyTypeConverter::ManagedToNative(guid, native, nullptr);
-  const Native::ParamDefExternal* definition = getValidObject()->getDocument()->findParamDef(native);
+  const Native::ExternalParam* definition = getValidObject()->getDocument()->findParamDef(native);
   return definition ? parameterIfPresent(definition->getId()) : nullptr;
 }
 

@@ -160,9 +160,9 @@ const ParamDef* ADocument::getParamDef(ElementId parameter) const noexcept {
   return found == paramDefs_.end() ? nullptr : found->second.get();
 }
 
-const ParamDefExternal* ADocument::findParamDef(const GUIDvalue& guid) const noexcept {
+const ExternalParam* ADocument::findParamDef(const GUIDvalue& guid) const noexcept {
   for (const auto& [id, definition] : paramDefs_)
-    if (auto* shared = nativeDowncast<const ParamDefExternal>(definition.get()); shared && shared->getGUID() == guid)
+    if (auto* shared = nativeDowncast<const ExternalParam>(definition.get()); shared && shared->getGUID() == guid)
       return shared;
   return nullptr;
 }
@@ -173,9 +173,9 @@ ParamDef* ADocument::defineParameter(ElementId id, AString name, StorageType typ
   return slot.get();
 }
 
-ParamDefExternal* ADocument::defineSharedParameter(ElementId id, AString name, StorageType type, GUIDvalue guid) {
-  auto definition = std::make_unique<ParamDefExternal>(id, std::move(name), type, guid);
-  ParamDefExternal* raw = definition.get();
+ExternalParam* ADocument::defineSharedParameter(ElementId id, AString name, StorageType type, GUIDvalue guid) {
+  auto definition = std::make_unique<ExternalParam>(id, std::move(name), type, guid);
+  ExternalParam* raw = definition.get();
   paramDefs_[id] = std::move(definition);
   return raw;
 }

@@ -195,9 +195,9 @@ class ADocument : public AObject, public ReferenceableClass {
 
   // Parameter definitions. The built-in ones exist from the start; set-up adds others.
   const ParamDef* getParamDef(ElementId parameter) const noexcept;
-  const ParamDefExternal* findParamDef(const GUIDvalue& guid) const noexcept;
+  const ExternalParam* findParamDef(const GUIDvalue& guid) const noexcept;
   ParamDef* defineParameter(ElementId id, AString name, StorageType type, bool positiveOnly = false);
-  ParamDefExternal* defineSharedParameter(ElementId id, AString name, StorageType type, GUIDvalue guid);
+  ExternalParam* defineSharedParameter(ElementId id, AString name, StorageType type, GUIDvalue guid);
 
   CategoryTable& getCategoryTable() noexcept { return categories_; }
   const CategoryTable& getCategoryTable() const noexcept { return categories_; }

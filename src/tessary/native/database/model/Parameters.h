@@ -76,11 +76,11 @@ class ParamDef : public AObject, public ReferenceableClass {
 };
 
 // A definition shared between documents, known by its GUID.
-class ParamDefExternal : public ParamDef {
-  TESSARY_NATIVE_CLASS(ParamDefExternal, ParamDef)
+class ExternalParam : public ParamDef {
+  TESSARY_NATIVE_CLASS(ExternalParam, ParamDef)
 
  public:
-  ParamDefExternal(ElementId id, AString name, StorageType type, GUIDvalue guid)
+  ExternalParam(ElementId id, AString name, StorageType type, GUIDvalue guid)
       : ParamDef(id, std::move(name), type), guid_(guid) {}
   const GUIDvalue& getGUID() const noexcept { return guid_; }
 
