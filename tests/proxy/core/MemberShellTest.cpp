@@ -4,6 +4,7 @@
 #include <new>
 
 #include "proxy/AllocationCounter.h"
+#include "proxy/Caught.h"
 #include "proxy/Widgets.h"
 #include "tessary/native/database/model/OptionsFamily.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -20,20 +21,6 @@ namespace P = Norvale::Tessary::Proxy;
 namespace {
 
 constexpr const char* kWidget = "Norvale::Tessary::Proxy::DB::WidgetProxy::";
-
-template <class E>
-E caught(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const E& e) {
-    return e;
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "another exception: " << e.what();
-    throw;
-  }
-  ADD_FAILURE() << "no exception";
-  throw std::logic_error("no exception");
-}
 
 }  // namespace
 

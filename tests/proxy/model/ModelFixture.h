@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "proxy/Caught.h"
 #include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
@@ -17,24 +18,10 @@ namespace ModelTests {
 
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
+using ::caught;
 using System::gcnew;
 using System::Ref;
 using System::String;
-
-// The exception that body throws, as E; a test failure when it throws nothing or something else.
-template <class E>
-E caught(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const E& e) {
-    return e;
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "another exception: " << e.what();
-    throw;
-  }
-  ADD_FAILURE() << "no exception";
-  throw std::logic_error("no exception");
-}
 
 class ModelTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "proxy/Caught.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 
@@ -19,20 +20,6 @@ inline const P::Descriptor kForbidden(P::at("Members.cpp", 10, "Norvale::Tessary
                                       "arg", P::ManagedProxyToNativeOption::NullForbidden);
 inline const P::Descriptor kAllowed(P::at("Members.cpp", 20, "Norvale::Tessary::Proxy::DB::WidgetProxy::Attach"), "arg",
                                     P::ManagedProxyToNativeOption::NullAllowed);
-
-template <class E>
-E caught(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const E& e) {
-    return e;
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "another exception: " << e.what();
-    throw;
-  }
-  ADD_FAILURE() << "no exception";
-  throw std::logic_error("no exception");
-}
 
 // An ArgumentNullExceptionProxy raised for kForbidden by the converter at file:line named name.
 inline void expectNullRefused(const std::function<void()>& convert, const std::string& file, int line,

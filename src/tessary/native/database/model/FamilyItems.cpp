@@ -158,16 +158,16 @@ void SpacingRule::setLayoutFixedNumber(std::int32_t number, SpacingRuleJustifica
 }
 
 void SpacingRule::setLayoutMaximumSpacing(double distance, double rotation, double offset) {
-  record();
-  state_.layout = SpacingRuleLayout::MaximumSpacing;
-  checkDistance(distance);
-  state_.distance = distance;
-  placeGridlines(rotation, offset);
+  setSpacingLayout(SpacingRuleLayout::MaximumSpacing, distance, rotation, offset);
 }
 
 void SpacingRule::setLayoutMinimumSpacing(double distance, double rotation, double offset) {
+  setSpacingLayout(SpacingRuleLayout::MinimumSpacing, distance, rotation, offset);
+}
+
+void SpacingRule::setSpacingLayout(SpacingRuleLayout layout, double distance, double rotation, double offset) {
   record();
-  state_.layout = SpacingRuleLayout::MinimumSpacing;
+  state_.layout = layout;
   checkDistance(distance);
   state_.distance = distance;
   placeGridlines(rotation, offset);

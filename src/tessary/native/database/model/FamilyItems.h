@@ -103,6 +103,8 @@ class SpacingRule : public AObject, public ReferenceableClass {
   void checkDistance(double distance) const;
   // The rotation and offset that every layout takes, then the gridlines again.
   void placeGridlines(double rotation, double offset);
+  // A layout by the greatest or least spacing, which both check and keep one distance.
+  void setSpacingLayout(SpacingRuleLayout layout, double distance, double rotation, double offset);
   void regenerate() const;
 
   DividedSurface* surface_;
