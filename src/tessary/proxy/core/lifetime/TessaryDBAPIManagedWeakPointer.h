@@ -34,10 +34,13 @@ class TessaryDBAPIManagedWeakPointer {
     m_weakPtr = new Native::WeakPointer<T>(object);
   }
   bool isValid() const noexcept { return ptr() != nullptr; }
+  // Every member call of a weak proxy passes here: the checks are inline, and only a failure leaves it.
   T* getValidPtr() const {
-    validateManagedInstance(m_weakPtr);
+    if (!m_weakPtr) [[unlikely]]
+      validateManagedInstance(m_weakPtr);
     T* target = m_weakPtr->ptr();
-    validateNativeInstance(target);
+    if (!target) [[unlikely]]
+      validateNativeInstance(target);
     return target;
   }
   bool hasLink() const noexcept { return m_weakPtr != nullptr; }
