@@ -12,7 +12,9 @@ void releaseLinkBlock(LinkBlock* block) noexcept {
 
 namespace {
 
-// A thread's freed cells, linked through the cells themselves; returned to the heap when the thread ends.
+// A thread's freed cells, linked through the cells themselves. The cache itself is trivial, so that reaching
+// it takes no guard; the reaper below, made with the thread's first cached cell, returns the cells to the
+// heap when the thread ends.
 struct CellCache {
   static constexpr int kMost = 256;
   struct Cell {
@@ -21,13 +23,23 @@ struct CellCache {
   };
   Cell* first = nullptr;
   int count = 0;
-  // Frees every cached cell; cells freed on this thread later still go straight back to the heap.
-  ~CellCache() {
-    while (first) ::operator delete(std::exchange(first, first->next));
-    count = kMost;
-  }
+  bool reaperMade = false;
 };
 [[gnu::tls_model("initial-exec")]] thread_local CellCache cells;
+
+struct CellReaper {
+  // Frees every cached cell; cells freed on this thread later go straight back to the heap.
+  ~CellReaper() {
+    while (cells.first) ::operator delete(std::exchange(cells.first, cells.first->next));
+    cells.count = CellCache::kMost;
+  }
+};
+thread_local CellReaper reaper;
+
+[[gnu::noinline]] void makeReaper() noexcept {
+  cells.reaperMade = true;
+  [[maybe_unused]] CellReaper* made = &reaper;  // the first use on a thread schedules its destructor
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kCacheCells = false;  // let the sanitizer see every cell's lifetime
@@ -49,6 +61,8 @@ void* allocateLinkCell() {
 
 void freeLinkCell(void* cell) noexcept {
   if (!kCacheCells || cells.count == CellCache::kMost) return ::operator delete(cell);
+  if (!cells.reaperMade) [[unlikely]]
+    makeReaper();
   auto* freed = static_cast<CellCache::Cell*>(cell);
   freed->next = cells.first;
   cells.first = freed;
