@@ -26,9 +26,10 @@ T& leaked() {
 struct RuntimeMap {
   std::shared_mutex lock;
   Native::crs::Map<const Native::ARuntimeClass*, Creator> creators;
-  // Raised by every registration: answers remembered before it may be out of date.
-  std::atomic<uint32_t> generation{1};
 };
+// Raised by every registration of a creator: answers remembered before it may be out of date. Kept beside
+// the map rather than in it, so that a remembered answer is found without reaching the map at all.
+constinit std::atomic<uint32_t> creatorGeneration{1};
 
 // Each thread remembers its latest answers, so that the common lookup takes no lock. An answer stays right
 // until the next registration, which may give a nearer base a creator of its own.
@@ -80,16 +81,23 @@ Creator lookUp(RuntimeMap& map, const Native::ARuntimeClass* own) {
 
 }  // namespace
 
-Creator InternalAPIObjectRuntimeMap::getAPIObjectCreator(const Native::AObject* object) {
-  RuntimeMap& map = leaked<RuntimeMap>();
-  const Native::ARuntimeClass* own = object->getRuntimeClass();
-  if (!own) throwNoRuntimeClass();
-  const uint32_t generation = map.generation.load(std::memory_order_acquire);
-  RememberedCreator& answer = rememberedFor(own);
-  if (answer.runtimeClass == own && answer.generation == generation) return answer.creator;
-  Creator creator = lookUp(map, own);
+namespace {
+// The walk and the remembering, out of line, so that the common answer is a few loads.
+[[gnu::noinline]] Creator lookUpAndRemember(const Native::ARuntimeClass* own, RememberedCreator& answer,
+                                            uint32_t generation) {
+  Creator creator = lookUp(leaked<RuntimeMap>(), own);
   answer = {own, creator, generation};
   return creator;
+}
+}  // namespace
+
+Creator InternalAPIObjectRuntimeMap::getAPIObjectCreator(const Native::AObject* object) {
+  const Native::ARuntimeClass* own = object->getRuntimeClass();
+  if (!own) throwNoRuntimeClass();
+  const uint32_t generation = creatorGeneration.load(std::memory_order_acquire);
+  RememberedCreator& answer = rememberedFor(own);
+  if (answer.runtimeClass == own && answer.generation == generation) return answer.creator;
+  return lookUpAndRemember(own, answer, generation);
 }
 
 void* InternalAPIObjectRuntimeMap::getObjectRuntimeMap() noexcept { return &leaked<RuntimeMap>().creators; }
@@ -159,7 +167,7 @@ InternalAPIMapsInitializer::InternalAPIMapsInitializer(const Native::ARuntimeCla
   RuntimeMap& map = leaked<RuntimeMap>();
   std::unique_lock writing(map.lock);
   map.creators[runtimeClass] = creator;
-  map.generation.fetch_add(1, std::memory_order_release);
+  creatorGeneration.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace Norvale::Tessary::Proxy
