@@ -220,9 +220,10 @@ struct APICopyPasteOptionsProxyTypeConverter : ObjectConverter<CopyPasteOptionsP
 struct APIQTXGeometrySerializationOptionsProxyTypeConverter
     : ObjectConverter<QTXGeometrySerializationOptionsProxy, Native::QTXGeometrySerializationOptions, Registry> {};
 struct APIPDFParameterProxyTypeConverter : ObjectConverter<PDFParameterProxy, Native::PDFParameter, NewProxy> {};
-struct APIPDFExportOptionsProxyTypeConverter : ObjectConverter<PDFExportOptionsProxy, Native::PDFExportOptions, Copy> {
-};
-struct APIElementFilterProxyTypeConverter : ObjectConverter<ElementFilterProxy, Native::ElementFilter, Registry> {};
+struct APIPDFExportOptionsProxyTypeConverter
+    : ObjectConverter<PDFExportOptionsProxy, Native::PDFExportOptions, Copy, OwnerNewProxy> {};
+struct APIElementFilterProxyTypeConverter
+    : ObjectConverter<ElementFilterProxy, Native::ElementFilter, Registry, OwnerThroughCreator> {};
 struct APIPerformanceAdviserProxyTypeConverter
     : ObjectConverter<PerformanceAdviserProxy, Native::PerformanceAdviser, NewProxy, NewProxyFromReference> {};
 TESSARY_CONVERTER(FailuresAccessor, APIFailuresAccessorProxyTypeConverter)
