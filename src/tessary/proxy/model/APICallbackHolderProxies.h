@@ -204,7 +204,7 @@ class PerformanceAdviserProxy : public WeakOrOwnedProxy<PerformanceAdviserProxy,
 struct APIFailuresAccessorProxyTypeConverter
     : ObjectConverter<FailuresAccessorProxy, Native::FailuresAccessor, NewProxy> {};
 struct APIFailureHandlingOptionsProxyTypeConverter
-    : ObjectConverter<FailureHandlingOptionsProxy, Native::FailureHandlingOptions, Copy> {};
+    : ObjectConverter<FailureHandlingOptionsProxy, Native::FailureHandlingOptions, Clone> {};
 struct APIEditScopeProxyTypeConverter : ObjectConverter<EditScopeProxy, Native::EditScope, NewProxy> {};
 struct APITransactWithCentralOptionsProxyTypeConverter
     : ObjectConverter<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions, Registry> {};
