@@ -359,6 +359,23 @@ TEST_F(ModelTest, ParameterGettersFindParametersByEachKey) {
   EXPECT_FALSE(byDefinition->get_HasValue());
 }
 
+TEST_F(ModelTest, ASharedDefinitionInAnOwnerBecomesAProxyThatOwnsIt) {
+  N::Owner<N::ExternalParam> owner(
+      new N::ExternalParam(N::ElementId(-8103), N::AString(L"Acoustic rating"), N::StorageType::String, {0x5678}));
+  N::ExternalParam* held = owner.get();
+  Ref<P::ExternalDefinitionProxy> definition;
+  P::InternalAPITypeConverter::NativeToManaged(owner, definition);
+  EXPECT_FALSE(owner) << "the proxy took the definition";
+  ASSERT_NE(definition, nullptr);
+  EXPECT_TRUE(definition->ownsNativeObject());
+  EXPECT_EQ(definition->get_Name(), "Acoustic rating");
+  N::ExternalParam* back = nullptr;
+  P::InternalAPITypeConverter::ManagedToNative(definition, back, nullptr);
+  EXPECT_EQ(back, held) << "the proxy's own object, not a copy";
+  definition->Dispose();  // deletes it; the leak checks see to the rest
+  EXPECT_FALSE(definition->get_IsValidObject());
+}
+
 TEST_F(ModelTest, ApplicationMembersTranslateFailuresWithoutReceiverCheck) {
   auto application = gcnew<P::ApplicationProxy>(&app);
   auto made = application->NewFamilyDocument("/templates/Door.ftmpl");

@@ -204,7 +204,7 @@ class PerformanceAdviserProxy : public WeakOrOwnedProxy<PerformanceAdviserProxy,
 struct APIFailuresAccessorProxyTypeConverter
     : ObjectConverter<FailuresAccessorProxy, Native::FailuresAccessor, NewProxy> {};
 struct APIFailureHandlingOptionsProxyTypeConverter
-    : ObjectConverter<FailureHandlingOptionsProxy, Native::FailureHandlingOptions, Copy> {};
+    : ObjectConverter<FailureHandlingOptionsProxy, Native::FailureHandlingOptions, Clone> {};
 struct APIEditScopeProxyTypeConverter : ObjectConverter<EditScopeProxy, Native::EditScope, NewProxy> {};
 struct APITransactWithCentralOptionsProxyTypeConverter
     : ObjectConverter<TransactWithCentralOptionsProxy, Native::TransactWithCentralOptions, Registry> {};
@@ -220,9 +220,10 @@ struct APICopyPasteOptionsProxyTypeConverter : ObjectConverter<CopyPasteOptionsP
 struct APIQTXGeometrySerializationOptionsProxyTypeConverter
     : ObjectConverter<QTXGeometrySerializationOptionsProxy, Native::QTXGeometrySerializationOptions, Registry> {};
 struct APIPDFParameterProxyTypeConverter : ObjectConverter<PDFParameterProxy, Native::PDFParameter, NewProxy> {};
-struct APIPDFExportOptionsProxyTypeConverter : ObjectConverter<PDFExportOptionsProxy, Native::PDFExportOptions, Copy> {
-};
-struct APIElementFilterProxyTypeConverter : ObjectConverter<ElementFilterProxy, Native::ElementFilter, Registry> {};
+struct APIPDFExportOptionsProxyTypeConverter
+    : ObjectConverter<PDFExportOptionsProxy, Native::PDFExportOptions, Copy, OwnerNewProxy> {};
+struct APIElementFilterProxyTypeConverter
+    : ObjectConverter<ElementFilterProxy, Native::ElementFilter, Registry, OwnerThroughCreator> {};
 struct APIPerformanceAdviserProxyTypeConverter
     : ObjectConverter<PerformanceAdviserProxy, Native::PerformanceAdviser, NewProxy, NewProxyFromReference> {};
 TESSARY_CONVERTER(FailuresAccessor, APIFailuresAccessorProxyTypeConverter)

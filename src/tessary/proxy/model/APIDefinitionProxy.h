@@ -60,6 +60,10 @@ class ExternalDefinitionProxy
 };
 
 struct APIParamDefProxyTypeConverter : ObjectConverter<InternalDefinitionProxy, Native::ParamDef, Registry> {};
+// A shared definition handed over in an Owner becomes a proxy that owns it.
+struct APIExternalParamProxyTypeConverter
+    : ObjectConverter<ExternalDefinitionProxy, Native::ExternalParam, OwnerNewProxy> {};
 TESSARY_CONVERTER(ParamDef, APIParamDefProxyTypeConverter)
+TESSARY_CONVERTER(ExternalParam, APIExternalParamProxyTypeConverter)
 
 }  // namespace Norvale::Tessary::Proxy

@@ -73,15 +73,15 @@ class CloudValueProxy : public OwnedOnlyProxy<Self, N> {
   static N* make(const String& id, const String& name);
 };
 
-#define TESSARY_CLOUD_VALUE_PROXY(Name)                                                       \
-  class Name##Proxy : public CloudValueProxy<Name##Proxy, Native::Name> {                     \
-    TESSARY_PROXY_CLASS("DB::KelmDM", Name##Proxy, Name)                                      \
-                                                                                              \
-   public:                                                                                    \
-    using CloudValueProxy::CloudValueProxy;                                                   \
-    Name##Proxy(const String& id, const String& name) : CloudValueProxy(make(id, name)) {}    \
-  };                                                                                          \
-  struct API##Name##ProxyTypeConverter : ObjectConverter<Name##Proxy, Native::Name, Copy> {}; \
+#define TESSARY_CLOUD_VALUE_PROXY(Name)                                                        \
+  class Name##Proxy : public CloudValueProxy<Name##Proxy, Native::Name> {                      \
+    TESSARY_PROXY_CLASS("DB::KelmDM", Name##Proxy, Name)                                       \
+                                                                                               \
+   public:                                                                                     \
+    using CloudValueProxy::CloudValueProxy;                                                    \
+    Name##Proxy(const String& id, const String& name) : CloudValueProxy(make(id, name)) {}     \
+  };                                                                                           \
+  struct API##Name##ProxyTypeConverter : ObjectConverter<Name##Proxy, Native::Name, Clone> {}; \
   TESSARY_CONVERTER(Name, API##Name##ProxyTypeConverter)
 TESSARY_CLOUD_VALUE_PROXY(CloudHub)
 TESSARY_CLOUD_VALUE_PROXY(CloudProject)

@@ -158,7 +158,8 @@ class KeyBasedTreeEntriesLoadContentProxy
   static bool IsEntriesBuilt(Ref<KeyBasedTreeEntriesLoadContentProxy> content);
 };
 
-struct APILinkLoadResultProxyTypeConverter : ObjectConverter<LinkLoadResultProxy, Native::LinkLoadResult, Clone> {};
+struct APILinkLoadResultProxyTypeConverter
+    : ObjectConverter<LinkLoadResultProxy, Native::LinkLoadResult, Clone, OwnerNewProxy> {};
 struct APILinkLoadContentProxyTypeConverter : ObjectConverter<LinkLoadContentProxy, Native::LinkLoadContent, Registry> {
 };
 struct APIKeyBasedTreeEntriesLoadContentProxyTypeConverter

@@ -112,7 +112,7 @@ class FailureHandlingOptions : public AObject, public ReferenceableClass {
   FailureHandlingOptions() = default;
   FailureHandlingOptions(const FailureHandlingOptions& other) = default;
   FailureHandlingOptions& operator=(const FailureHandlingOptions& other) = default;
-  FailureHandlingOptions* copy() const { return new FailureHandlingOptions(*this); }
+  FailureHandlingOptions* __cloneForAPIOnly() const { return new FailureHandlingOptions(*this); }
 
   // Each takes the owner's object (an empty owner clears it) and returns these options.
   FailureHandlingOptions* setFailuresPreprocessor(Owner<IFailuresPreprocessor>& preprocessor);

@@ -16,7 +16,7 @@ class CloudValue {
   CloudValue(AString id, AString name) : id_(std::move(id)), name_(std::move(name)) {}
   const AString& getId() const noexcept { return id_; }
   const AString& getName() const noexcept { return name_; }
-  CloudValue* copy() const { return new CloudValue(*this); }
+  CloudValue* __cloneForAPIOnly() const { return new CloudValue(*this); }
   friend bool operator==(const CloudValue&, const CloudValue&) = default;
 
  private:
