@@ -356,6 +356,24 @@ TEST_F(SteelCallback, EachElementRequestGivesAFreshBridgeThatTheCallerOwns) {
   EXPECT_EQ(one->getTrickTransform(), nullptr);
 }
 
+TEST_F(SteelCallback, TheWrapperGivesTheEnginesOwnElementBackAndReleasesTheBridgeItReceived) {
+  struct Counted : Beam {
+    explicit Counted(bool* gone) : gone(gone) {}
+    ~Counted() override { *gone = true; }
+    bool* gone;
+  };
+  bool gone = false;
+  Ref<P::ISteelElementBase> beam = gcnew<Counted>(&gone);
+  engine->element = beam;
+  EXPECT_EQ(wrapper->GetObject(doc, guid(1)), beam);
+  EXPECT_EQ(engine->last, "GetObject(Tower,g1)");
+  engine->element = nullptr;
+  beam = nullptr;
+  System::GC::WaitForPendingFinalizers();
+  EXPECT_TRUE(gone) << "no bridge is left holding the element";
+  EXPECT_EQ(wrapper->GetObject(doc, guid(2)), nullptr);
+}
+
 TEST_F(SteelCallback, AnElementsNullAnswersLeaveTargetsAsTheyWereAndGiveEmptyValues) {
   auto beam = gcnew<Beam>();
   engine->element = beam;
