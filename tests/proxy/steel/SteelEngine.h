@@ -3,9 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/steel/Steel.h"
 
@@ -93,6 +95,16 @@ Ref<System::List<T>> listOf(std::initializer_list<T> items) {
   return list;
 }
 inline Ref<P::ElementIdProxy> id(int64_t n) { return gcnew<P::ElementIdProxy>(n); }
+
+// The parameter name of the ArgumentNullExceptionProxy that the call raises.
+inline std::string nullName(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const P::ArgumentNullExceptionProxy& e) {
+    return e.get_ParamName().toUtf8();
+  }
+  return "no exception";
+}
 
 class Engine : public P::ISteelModelCallbackBase {
  public:

@@ -28,15 +28,6 @@ class SteelManager : public ::testing::Test {
   Ref<P::SteelModelManagerProxy> proxy;
 };
 
-std::string nullName(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const P::ArgumentNullExceptionProxy& e) {
-    return e.get_ParamName().toUtf8();
-  }
-  return "no exception";
-}
-
 class Library : public P::ISteelModelLibraryBase {
  public:
   Ref<System::IList<String>> keys;
@@ -114,6 +105,14 @@ TEST_F(SteelManager, TheLibraryAnswersByValueAndGetsCopies) {
   EXPECT_EQ(library->getParamDescription(N::SteelElementParamType::ParamCoating, 7).toUtf8(), "M7");
   EXPECT_EQ(library->getParamDescription(N::SteelElementParamType::ParamCoating, 0).toUtf8(), "");
   EXPECT_EQ(library->getParamDescription(N::SteelElementParamType::ParamCoating, N::AString(L"x")).toUtf8(), "named x");
+  auto wrapper = gcnew<P::ISteelModelLibraryNativeWrapper>(library);
+  using T = P::SteelElementParamTypeProxy;
+  EXPECT_EQ(wrapper->GetParamDescription(T::ParamCoating, 7).toUtf8(), "M7");
+  EXPECT_EQ(nullName([&] { wrapper->GetKeys(T::ParamCoating, nullptr, listOf<Guid>({})); }), "doc");
+  EXPECT_EQ(nullName([&] { wrapper->GetIntKeys(T::ParamCoating, doc, nullptr); }), "arr");
+  EXPECT_EQ(nullName([&] { wrapper->GetParamDescription(T::ParamCoating, String()); }), "key");
+  EXPECT_EQ(nullName([] { Ref<P::ISteelModelLibraryNativeWrapper>()->GetParamDescription(T::ParamCoating, 7); }),
+            "ISteelModelLibraryNativeWrapper");
   proxy->UnregisterExtModelLibrary();
   EXPECT_EQ(proxy->GetExtModelLibrary(), nullptr);
 }

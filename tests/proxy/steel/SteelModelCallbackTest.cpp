@@ -166,6 +166,76 @@ TEST_F(SteelCallback, OutParametersComeBackInOrderWithTheResultLast) {
   EXPECT_NE(planes[1].get(), &a) << "copies";
 }
 
+TEST_F(SteelCallback, NullOutAnswersLeaveTheCallersTargetsAndHistoryHolesReadNull) {
+  engine->hash = String();
+  engine->positions = nullptr;
+  engine->block = blocks[1];
+  engine->number = 8;
+  void* data = nullptr;
+  int size = 0;
+  N::AString hash(L"mine");
+  N::GUIDvalue unique{};
+  N::Arr<int> rejected;
+  rejected.appendOne(7);
+  N::PickList none;
+  bridge->createUserConnectionTemplate(document, N::ElementId(1), none, none, false, &data, &size, &hash, &unique,
+                                       &rejected);
+  EXPECT_EQ(hash.toUtf8(), "mine");
+  EXPECT_EQ(rejected.size(), 1);
+  EXPECT_EQ(data, blocks[1]);
+  EXPECT_EQ(size, 8);
+  EXPECT_TRUE(unique == nativeGuid(77));
+
+  N::IdSet checkout;
+  checkout.insert(N::ElementId(5));
+  bridge->getElementsToCheckout(document, &checkout);
+  EXPECT_EQ(checkout.size(), 1u);
+  auto answer = gcnew<System::HashSet<Ref<P::ElementIdProxy>>>();
+  answer->Add(id(6));
+  engine->idSet = answer;
+  bridge->getElementsToCheckout(document, &checkout);
+  EXPECT_EQ(checkout.size(), 2u) << "inserted beside what the caller had";
+
+  N::HistoryDataList history;
+  N::Owner<N::SteelElementGeometryHistoryData> kept(new N::SteelElementGeometryHistoryData(nativeGuid(3))), hole;
+  history.appendOne(kept);
+  history.appendOne(hole);
+  bridge->taskExecuted(document, nativeGuid(53), 0, nullptr, N::IdSet(), history);
+  EXPECT_EQ(engine->last, "TaskExecuted(Tower,g53,0,p0,[],[hg3,null])");
+  EXPECT_NE(history[0].get(), nullptr) << "the array keeps its objects";
+}
+
+TEST_F(SteelCallback, ABridgeWhoseObjectIsGoneRefusesWithItsInterfaceNameUnjournaled) {
+  struct GoneEngine : P::ISteelModelCallbackBridge {
+    GoneEngine() : ISteelModelCallbackBridge(Ref<P::ISteelModelCallbackBase>()) {}
+  } gone;
+  struct GoneElement : P::ISteelElementBridge {
+    GoneElement() : ISteelElementBridge(Ref<P::ISteelElementBase>()) {}
+  } goneElement;
+  struct GoneLibrary : P::ISteelModelLibraryBridge {
+    GoneLibrary() : ISteelModelLibraryBridge(Ref<P::ISteelModelLibraryBase>()) {}
+  } goneLibrary;
+  N::Arr<N::GUIDvalue> keys;
+  struct Case {
+    std::function<void()> call;
+    std::string interfaceName;
+  } cases[] = {
+      {[&] { gone.loadSteelEngine(); }, "ISteelModelCallback"},
+      {[&] { gone.addFabricationData(document, N::Arr<N::ElementId>(), false); }, "ISteelModelCallback"},
+      {[&] { goneElement.getDriverId(); }, "ISteelElement"},
+      {[&] { goneLibrary.getKeys(N::SteelElementParamType::ParamCoating, document, keys); }, "ISteelModelLibrary"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.interfaceName << ": no exception";
+    } catch (const N::InvalidExternalObjectException& e) {
+      EXPECT_EQ(e.getMessage(), "The managed instance of the " + c.interfaceName + " interface is not valid.");
+    }
+  }
+  EXPECT_TRUE(N::JournalData::comments().empty());
+}
+
 TEST_F(SteelCallback, DictionariesPassedByReferenceAreCopiesAndOnlyTheOutOneIsWrittenBack) {
   N::IdToIdMap pasted;
   pasted[N::ElementId(1)] = N::ElementId(2);
@@ -222,6 +292,8 @@ class Beam : public P::ISteelElementBase {
   Ref<P::XYZProxy> normal;
   Ref<P::IdList> params;
   Ref<P::GuidList> modifiers;
+  Ref<P::CurveLoopProxy> loop;
+  Ref<P::ParameterValueProxy> value;
   bool IsValid() override { return true; }
   bool GetGraphics(bool, Ref<P::SteelElementGeometryDataProxy> data) override {
     data->SetGraphics(nullptr, listOf<Ref<P::GeometryObjectProxy>>({}), nullptr, nullptr);
@@ -241,10 +313,10 @@ class Beam : public P::ISteelElementBase {
     parents = listOf({guid(4), guid(5), guid(6)});
   }
   Ref<P::ElementIdProxy> GetDriverId() override { return nullptr; }
-  Ref<P::ParameterValueProxy> GetParameterValue(Ref<P::ElementIdProxy>) override { return nullptr; }
+  Ref<P::ParameterValueProxy> GetParameterValue(Ref<P::ElementIdProxy>) override { return value; }
   bool SetParameterValue(Ref<P::ElementIdProxy>, Ref<P::ParameterValueProxy>) override { return true; }
   bool IsParameterModifiable(Ref<P::ElementIdProxy>) override { return true; }
-  Ref<P::CurveLoopProxy> GetCurveLoop() override { return nullptr; }
+  Ref<P::CurveLoopProxy> GetCurveLoop() override { return loop; }
   bool GetNormal(Ref<P::XYZProxy>& n) override { return n = normal, false; }
   bool IsEditable() override { return true; }
   bool IsSketchEditable() override { return true; }
@@ -282,6 +354,24 @@ TEST_F(SteelCallback, EachElementRequestGivesAFreshBridgeThatTheCallerOwns) {
   System::GC::WaitForPendingFinalizers();
   EXPECT_EQ(trick->getOrigin().x, 5);
   EXPECT_EQ(one->getTrickTransform(), nullptr);
+}
+
+TEST_F(SteelCallback, TheWrapperGivesTheEnginesOwnElementBackAndReleasesTheBridgeItReceived) {
+  struct Counted : Beam {
+    explicit Counted(bool* gone) : gone(gone) {}
+    ~Counted() override { *gone = true; }
+    bool* gone;
+  };
+  bool gone = false;
+  Ref<P::ISteelElementBase> beam = gcnew<Counted>(&gone);
+  engine->element = beam;
+  EXPECT_EQ(wrapper->GetObject(doc, guid(1)), beam);
+  EXPECT_EQ(engine->last, "GetObject(Tower,g1)");
+  engine->element = nullptr;
+  beam = nullptr;
+  System::GC::WaitForPendingFinalizers();
+  EXPECT_TRUE(gone) << "no bridge is left holding the element";
+  EXPECT_EQ(wrapper->GetObject(doc, guid(2)), nullptr);
 }
 
 TEST_F(SteelCallback, AnElementsNullAnswersLeaveTargetsAsTheyWereAndGiveEmptyValues) {
@@ -322,6 +412,55 @@ TEST_F(SteelCallback, AnElementsNullAnswersLeaveTargetsAsTheyWereAndGiveEmptyVal
   EXPECT_TRUE(element->getGraphics(false, &data));
   EXPECT_TRUE(data.hasGraphics(N::SteelGraphicsLevel::Medium));
   EXPECT_FALSE(data.hasGraphics(N::SteelGraphicsLevel::Fine));
+}
+
+TEST_F(SteelCallback, AnElementWrapperCopiesTransformsAndRefersToLoopsAndValues) {
+  auto beam = gcnew<Beam>();
+  engine->element = beam;
+  N::Owner<N::ISteelElement> native(bridge->getObject(document, nativeGuid(1)));
+  auto element = gcnew<P::ISteelElementNativeWrapper>(native.get());
+
+  beam->trick = gcnew<P::TransformProxy>(N::Trf::translation({1, 0, 0}).copy());
+  auto trick = element->GetTrickTransform();
+  ASSERT_TRUE(trick);
+  EXPECT_EQ(trick->get_Origin()->get_X(), 1);
+  trick->set_Origin(gcnew<P::XYZProxy>(7, 0, 0));
+  EXPECT_EQ(beam->trick->get_Origin()->get_X(), 1) << "a copy";
+
+  N::CurveLoop loop;
+  loop.append(N::GCurve({0, 0, 0}, {1, 0, 0}));
+  beam->loop = gcnew<P::CurveLoopProxy>(&loop);
+  auto backLoop = element->GetCurveLoop();
+  ASSERT_TRUE(backLoop);
+  EXPECT_FALSE(backLoop->ownsNativeObject());
+  EXPECT_EQ(backLoop->getNativeObjectAsCurveLoop(), &loop);
+
+  N::ParameterValue length(2.5);
+  beam->value = gcnew<P::ParameterValueProxy>(&length);
+  auto value = element->GetParameterValue(id(4));
+  ASSERT_TRUE(value);
+  EXPECT_FALSE(value->ownsNativeObject());
+  EXPECT_EQ(value->getNativeObjectAsParameterValue(), &length);
+  beam->trick = nullptr;
+  beam->loop = nullptr;
+  beam->value = nullptr;
+  EXPECT_EQ(element->GetTrickTransform(), nullptr);
+  EXPECT_EQ(element->GetCurveLoop(), nullptr);
+  EXPECT_EQ(element->GetParameterValue(id(4)), nullptr);
+  EXPECT_EQ(text(element->GetModifiers(true)), "[]");
+  EXPECT_EQ(element->GetDriverId()->get_Value(), N::ElementId().value());
+
+  std::pair<std::string, std::function<void()>> nulls[] = {
+      {"pGeometryContainer", [&] { element->GetGraphics(true, nullptr); }},
+      {"transform", [&] { element->TransformBy(nullptr); }},
+      {"pos", [&] { element->SetUserDefinedPointPosition(nullptr); }},
+      {"id", [&] { element->UpdateFrom(nullptr); }},
+      {"paramId", [&] { element->IsParameterValid(nullptr); }},
+      {"value", [&] { element->SetParameterValue(id(1), nullptr); }},
+      {"connId", [&] { element->IsSubelementOfCustomConnection(nullptr); }},
+      {"ISteelElementNativeWrapper", [] { Ref<P::ISteelElementNativeWrapper>()->IsValid(); }},
+  };
+  for (const auto& [name, call] : nulls) EXPECT_EQ(nullName(call), name);
 }
 
 TEST_F(SteelCallback, TheWrapperRefusesNullsByNameAndReadsDeadOnceTheCallbackIsGone) {

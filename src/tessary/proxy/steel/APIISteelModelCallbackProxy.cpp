@@ -9,7 +9,13 @@ TESSARY_REGISTER_BRIDGE(ISteelModelCallback)
 using Callback = Native::ISteelModelCallback;
 
 Ref<ISteelElementBase> ISteelModelCallbackNativeWrapper::GetObject(Ref<DocumentProxy> doc, System::Guid uid) {
-  return shell(this).call(&Callback::getObject, required("doc", doc), optional("uid", uid));
+  auto result = shell(this).call(&Callback::getObject, required("doc", doc), optional("uid", uid));
+  Native::ISteelElement* native = result.get();
+  Ref<ISteelElementBase> element = std::move(result);
+  // The element belongs to whoever asked for it, here this wrapper. A bridge comes back as the engine's own
+  // element, which the reference now holds, so the bridge is done with; any other element is only referred to.
+  if (dynamic_cast<InterfaceBridge*>(native)) delete native;
+  return element;
 }
 void ISteelModelCallbackNativeWrapper::ElementsDeleted(Ref<DocumentProxy> doc, Ref<IdList> arrIdsDeleted,
                                                        Ref<GuidList> arrUidsDeleted) {

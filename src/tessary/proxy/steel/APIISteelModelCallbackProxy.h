@@ -29,8 +29,6 @@
 
 namespace Norvale::Tessary::Proxy {
 
-// The managed twin of a transaction's status, with the native integers.
-
 using IdSet = System::ISet<Ref<ElementIdProxy>>;
 using PointList = System::IList<Ref<XYZProxy>>;
 using PlaneList = System::IList<Ref<PlaneProxy>>;

@@ -119,9 +119,6 @@ class SteelModelInfo : public AObject, public ReferenceableClass {
   Owner<SteelModelSaveBackup> saveBackup_;
 };
 
-// A failure that the engine reports about an element. The failures framework owns the full class; the steel
-// warnings need only its text.
-
 // Warnings the engine computed in the background, posted onto steel elements of a document.
 class AsyncWarnings : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(AsyncWarnings, AObject)
