@@ -264,6 +264,9 @@ TEST_F(Callbacks, TheDefaultOpenFromCloudCallbackTravelsThroughItsBridgeToTheNat
   EXPECT_FALSE(first->get_IsValidObject()) << "out of date: the local changes were discarded";
   EXPECT_EQ(again->getNativeObjectAsADocument()->elementCount(), 0u);
   EXPECT_EQ(nullArgument([&] { application->OpenDocumentFile(path, options, nullptr); }), "openFromCloudCallback");
+  EXPECT_EQ(nullArgument([] { Ref<P::DefaultOpenFromCloudCallbackProxy>()->OnOpenConflict({}); }),
+            "IOpenFromCloudCallback")
+      << "the member implements the interface";
 }
 
 // --- Document operations ----------------------------------------------------------------------------------

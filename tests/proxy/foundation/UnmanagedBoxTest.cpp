@@ -114,6 +114,12 @@ TEST(UnmanagedBox, StringsWithOneHashCodeStayApartAndKeepTheHashOrder) {
   for (const auto& [key, value] : names) hashes.push_back(key.object().GetHashCode());
   EXPECT_TRUE(names.begin()->first.object().IsNull()) << "null first";
   EXPECT_TRUE(std::is_sorted(hashes.begin() + 1, hashes.end())) << "then by hash code, not by text";
+
+  // The comparator keeps the null rule on its own, whatever the empty text's hash code.
+  const String none, empty("");
+  EXPECT_TRUE(Order::ByHashCode::compare(none, empty));
+  EXPECT_FALSE(Order::ByHashCode::compare(empty, none));
+  EXPECT_FALSE(Order::ByHashCode::compare(none, none));
 }
 
 TEST(UnmanagedBox, RunTimeTypesAreNeverOneKey) {

@@ -79,6 +79,8 @@ TEST(UtilityHelpers, NameValidation) {
        "TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"},
       {" \t  ", "Norvale.Tessary.Proxy.ArgumentExceptionProxy", "The value cannot be empty.",
        "TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"},
+      {String(u"\u2003\u00A0\u2029"), "Norvale.Tessary.Proxy.ArgumentExceptionProxy", "The value cannot be empty.",
+       "TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"},  // blanks beyond ASCII
       {"Level: 1", "Norvale.Tessary.Proxy.ArgumentExceptionProxy", prohibited,
        "TessaryDBAPIUtilityManaged::validateNameString"},
       {"a{b", "Norvale.Tessary.Proxy.ArgumentExceptionProxy", prohibited,

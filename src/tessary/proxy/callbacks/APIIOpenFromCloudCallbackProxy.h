@@ -50,6 +50,8 @@ class DefaultOpenFromCloudCallbackProxy
   TESSARY_PROXY_CLASS("DB", DefaultOpenFromCloudCallbackProxy, DefaultOpenFromCloudCallback)
 
  public:
+  // Its one member implements the callback interface, so a null receiver is reported under that name.
+  static constexpr const char* nullReceiverName = "IOpenFromCloudCallback";
   using OwnedOnlyProxy::OwnedOnlyProxy;
   DefaultOpenFromCloudCallbackProxy();
   OpenConflictResultProxy OnOpenConflict(OpenConflictScenarioProxy scenario) override;

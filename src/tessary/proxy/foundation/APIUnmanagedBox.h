@@ -33,7 +33,10 @@ struct ByHashCode {
   static bool compare(const System::Ref<T>& a, const System::Ref<T>& b) {
     return a->GetHashCode() < b->GetHashCode();
   }
+  // Strings may be null here too: null comes first, as in the boxes.
   static bool compare(const System::String& a, const System::String& b) {
+    if (a.IsNull()) return !b.IsNull();
+    if (b.IsNull()) return false;
     const int32_t ha = a.GetHashCode();
     const int32_t hb = b.GetHashCode();
     return ha != hb ? ha < hb : a < b;

@@ -11,6 +11,7 @@
 
 #include "tessary/native/database/model/Printing.h"
 #include "tessary/proxy/core/lifetime/APIObjectProxy.h"
+#include "tessary/proxy/foundation/Bridges.h"
 #include "tessary/proxy/model/APIElementProxy.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -19,7 +20,7 @@ class DocumentProxy;
 class PaperSizeSetProxy;
 class PaperSourceSetProxy;
 
-class IPrintSettingBase : public virtual System::Object {
+class IPrintSettingBase : public ProxyInterfaceBase {
  public:
   virtual String get_Name() = 0;
   virtual String get_PaperSize() = 0;

@@ -25,7 +25,23 @@ namespace {
 
 constexpr FunctionId helper(const char* name, int line = __builtin_LINE()) { return at(__FILE__, line, name); }
 
-bool isBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00A0' || c == u'\u3000'; }
+// White space as the runtime's trimming knows it: the Unicode space characters, line and paragraph breaks.
+bool isBlank(char16_t c) {
+  switch (c) {
+    case u' ':
+    case u'\u0085':
+    case u'\u00A0':
+    case u'\u1680':
+    case u'\u2028':
+    case u'\u2029':
+    case u'\u202F':
+    case u'\u205F':
+    case u'\u3000':
+      return true;
+    default:
+      return (c >= u'\t' && c <= u'\r') || (c >= u'\u2000' && c <= u'\u200A');
+  }
+}
 
 std::u16string_view trimmed(std::u16string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

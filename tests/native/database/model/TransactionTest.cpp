@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "native/database/ModelTestSupport.h"
+#include "tessary/native/database/model/TransactionFamily.h"
 #include "tessary/native/fundil/Exceptions.h"
 
 namespace Norvale::Tessary::Native {
@@ -192,6 +193,16 @@ TEST(TransactionTest, StartNeedsANameAndCommitNeedsAStart) {
   EXPECT_THROW(named.commit(), InvalidOperationException);
   EXPECT_THROW(named.rollBack(), InvalidOperationException);
   EXPECT_THROW(Transaction(nullptr, AString(L"x")), ArgumentException);
+}
+
+// Every scope the library makes keeps the undo machinery's default: no out-of-order phases.
+TEST(TransactionTest, NoScopeAllowsOutOfOrderPhases) {
+  ADocument document(AString(L"Doc"));
+  Transaction transaction(&document, AString(L"Edit"));
+  SubTransaction sub(&document);
+  TransactionGroup group;
+  for (const UndoCommitPhaseCore* scope : std::initializer_list<const UndoCommitPhaseCore*>{&transaction, &sub, &group})
+    EXPECT_FALSE(scope->isDeprecatedOutOfOrderAllowed());
 }
 
 // Records what DocumentChanged reports.

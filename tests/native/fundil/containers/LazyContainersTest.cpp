@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -122,6 +123,39 @@ TEST(LazyContainers, CopiesAreIndependentAndTransfersLeaveTheSourceWithoutATree)
   copy = std::move(taken);
   EXPECT_EQ(copy._tree(), tree);
   EXPECT_FALSE(taken._initialized());
+}
+
+// A key whose copies start failing once the budget is spent.
+struct Fragile {
+  static inline int copiesLeft = 0;
+  int value;
+  explicit Fragile(int v) noexcept : value(v) {}
+  Fragile(const Fragile& other) : value(other.value) {
+    if (copiesLeft-- <= 0) throw std::runtime_error("copy failed");
+  }
+  Fragile& operator=(const Fragile&) = default;
+  bool operator<(const Fragile& other) const noexcept { return value < other.value; }
+};
+
+TEST(LazyContainers, AFailedCopyLeavesNoTreeBehindAndTheTargetAsItWas) {
+  crs_impl::Set<Fragile> source, target;
+  Fragile::copiesLeft = 100;
+  for (int v : {1, 2, 3}) source.insert(Fragile(v));
+  target.insert(Fragile(9));
+
+  const AllocationProbe probe;
+  Fragile::copiesLeft = 1;  // the second element's copy fails
+  EXPECT_THROW(crs_impl::Set<Fragile> copy(std::as_const(source)), std::runtime_error);
+  EXPECT_EQ(probe.blocks(), 0) << "the tree's storage went back";
+  EXPECT_EQ(probe.nodes(), 0) << "and so did the nodes copied so far";
+
+  Fragile::copiesLeft = 1;
+  EXPECT_THROW(target = std::as_const(source), std::runtime_error);
+  ASSERT_EQ(target.size(), 1u);
+  EXPECT_EQ(target.begin()->value, 9);
+  EXPECT_EQ(source.size(), 3u);
+  EXPECT_EQ(probe.blocks(), 0);
+  EXPECT_EQ(probe.nodes(), 0);
 }
 
 TEST(LazyContainers, MapInsertKeepsTheFirstValueAndIndexingAddsMissingKeys) {

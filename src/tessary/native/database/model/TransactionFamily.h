@@ -31,7 +31,7 @@ TESSARY_NATIVE_ROOT(FailureResolution)
 TESSARY_NATIVE_SUBCLASS(DeleteElements, FailureResolution)
 TESSARY_NATIVE_VALUE(StdPostedWarning)
 TESSARY_NATIVE_ROOT(TestKernoService)
-TESSARY_NATIVE_ROOT(TransactionGroup)
+TESSARY_NATIVE_SUBCLASS(TransactionGroup, UndoCommitPhaseCore)
 TESSARY_NATIVE_VALUE(UpdaterInfo)
 // clang-format on
 
