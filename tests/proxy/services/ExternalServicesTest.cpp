@@ -691,3 +691,179 @@ TEST_F(Services, ImportersWriteIntoTheRecordTheyAreLent) {
   }
   EXPECT_FALSE(importer->kept->get_IsValidObject());
 }
+
+// --- Native implementations seen from managed code ----------------------------------------------------------
+
+namespace {
+
+// The five server members, over any native server interface, as the host implements them.
+template <class Base>
+class NativeServerOf : public Base {
+ public:
+  N::GUIDvalue getServerId_() const override { return id; }
+  N::ExternalServiceId getServiceId_() const override { return service; }
+  N::AString getName_() const override { return N::AString(L"native"); }
+  N::AString getVendorId_() const override { return N::AString(L"HOST"); }
+  N::AString getDescription_() const override { return {}; }
+
+  N::GUIDvalue id = native(freshGuid());
+  N::ExternalServiceId service;
+};
+
+class NativeExporter : public NativeServerOf<N::IVistamodExporter> {
+  void Export_(N::ADocument* document, const N::AString& folder, const N::AString& name,
+               N::VistamodExportOptions& options) override {
+    exported = document;
+    path = folder.toUtf8() + "/" + name.toUtf8();
+    options.setIncludeLinks(true);
+  }
+  bool validateExportOptions_(N::ADocument*, const N::AString&, const N::AString&, N::VistamodExportOptions&,
+                              N::AString* message) override {
+    given = message ? message->toUtf8() : "no string";
+    *message = N::AString(L"too deep");
+    return false;
+  }
+
+ public:
+  N::ADocument* exported = nullptr;
+  std::string path, given;
+};
+
+// A native multi-server service that remembers what the managed side handed it.
+class NativeService : public N::IMultiServerService {
+  N::ExternalServiceId getServiceId_() const override { return {}; }
+  N::AString getName_() const override { return N::AString(L"native service"); }
+  N::AString getVendorId_() const override { return {}; }
+  N::AString getDescription_() const override { return {}; }
+  bool isValidServer_(N::IExternalServer* server) override { return server && server->getName() == N::AString(L"ok"); }
+  bool execute_(N::IExternalServer* server, N::ADocument* document, N::IExternalData* data) override {
+    ran = server->getName().toUtf8();
+    ranIn = document;
+    ranWith = data;
+    return true;
+  }
+  bool canExecute_(N::IExternalServer*, N::ADocument*, N::IExternalData* data) override { return data != nullptr; }
+  N::DisparityResponse::Enum onServersDisparity_(N::ADocument*, N::Arr<N::GUIDvalue>& oldServers) override {
+    old.assign(oldServers.begin(), oldServers.end());
+    return N::DisparityResponse::LetUserDecide;
+  }
+  void onServersChanged_(N::ADocument*, N::ServerChangeCause::Enum cause, N::Arr<N::GUIDvalue>& oldServers) override {
+    this->cause = cause;
+    old.assign(oldServers.begin(), oldServers.end());
+  }
+
+ public:
+  std::string ran;
+  N::ADocument* ranIn = nullptr;
+  N::IExternalData* ranWith = nullptr;
+  std::vector<N::GUIDvalue> old;
+  N::ServerChangeCause::Enum cause = N::ServerChangeCause::ImposedChange;
+};
+
+}  // namespace
+
+TEST_F(Services, WrappersOfNativeServersAndServicesCallThemAndReadDeadOnceTheyAreGone) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  Guid serverId = freshGuid();
+  auto* exporter = new NativeExporter;
+  exporter->id = native(serverId);
+  exporter->service = proxy->getNativeObjectAsExternalService()->getServiceId();
+  N::Owner<N::IExternalServer> holder(exporter);
+  proxy->getNativeObjectAsExternalService()->addServer(holder);
+
+  auto wrapper = System::dynamic_ref_cast<P::IExternalServerNativeWrapper>(proxy->GetServer(serverId));
+  ASSERT_TRUE(wrapper) << "a native server comes back as a wrapper";
+  EXPECT_EQ(wrapper->GetName(), "native");
+  EXPECT_EQ(wrapper->GetDescription(), "");
+  EXPECT_EQ(wrapper->GetServiceId(), proxy->get_ServiceId());
+
+  auto typed = gcnew<P::IVistamodExporterNativeWrapper>(exporter);
+  auto options = gcnew<P::VistamodExportOptionsProxy>(new N::VistamodExportOptions);
+  typed->Export(documentProxy, "C:/out", "tower", options);
+  EXPECT_EQ(exporter->exported, document);
+  EXPECT_EQ(exporter->path, "C:/out/tower");
+  EXPECT_TRUE(options->getNativeObjectAsVistamodExportOptions()->getIncludeLinks()) << "the proxy's own options";
+  String message;
+  EXPECT_FALSE(typed->ValidateExportOptions(documentProxy, "C:/out", "tower", options, message));
+  EXPECT_EQ(exporter->given, "") << "native code is given an empty message string";
+  EXPECT_EQ(message, "too deep");
+  EXPECT_EQ(nullName([&] { typed->Export(documentProxy, nullptr, "tower", options); }), "folder");
+  EXPECT_EQ(nullName([] { Ref<P::IVistamodExporterNativeWrapper>()->Export(nullptr, nullptr, nullptr, nullptr); }),
+            "IVistamodExporterNativeWrapper");
+
+  EXPECT_EQ(wrapper->GetServerId(), serverId);
+  proxy->RemoveServer(serverId);
+  EXPECT_FALSE(wrapper->get_IsValidObject()) << "the wrapper never owned the server";
+  EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { typed->GetName(); }),
+            "The referenced object is not valid, possibly because it has been deleted from the database, or its "
+            "creation was undone.");
+
+  NativeService service;
+  auto face = gcnew<P::IMultiServerServiceNativeWrapper>(&service);
+  EXPECT_EQ(face->GetName(), "native service");
+  auto ok = gcnew<Server>(nullptr);
+  ok->name = "ok";
+  EXPECT_TRUE(face->IsValidServer(ok)) << "the add-in server reaches native code as a bridge to it";
+  EXPECT_TRUE(face->CanExecute(ok, nullptr, gcnew<Data>()));
+  bool dataGone = false;
+  EXPECT_TRUE(face->Execute(ok, nullptr, gcnew<Data>(&dataGone)));
+  EXPECT_EQ(service.ran, "ok");
+  EXPECT_EQ(service.ranIn, nullptr) << "a null document is allowed";
+  EXPECT_NE(service.ranWith, nullptr);
+  EXPECT_TRUE(dataGone) << "the data bridge of the call went with it";
+  Guid a = freshGuid(), b = freshGuid();
+  EXPECT_EQ(face->OnServersDisparity(documentProxy, guids({a, b})), P::DisparityResponseProxy::LetUserDecide);
+  EXPECT_EQ(service.old, (std::vector<N::GUIDvalue>{native(a), native(b)})) << "in list order";
+  face->OnServersChanged(documentProxy, P::ServerChangeCauseProxy::UserChange, guids({b}));
+  EXPECT_EQ(service.cause, N::ServerChangeCause::UserChange);
+  EXPECT_EQ(service.old, (std::vector<N::GUIDvalue>{native(b)}));
+  EXPECT_EQ(nullName([&] { face->Execute(nullptr, nullptr, gcnew<Data>()); }), "server");
+  EXPECT_EQ(nullName([&] { face->OnServersDisparity(documentProxy, nullptr); }), "oldServers");
+  EXPECT_EQ(nullName([] { Ref<P::IMultiServerServiceNativeWrapper>()->CanExecute(nullptr, nullptr, nullptr); }),
+            "IMultiServerServiceNativeWrapper");
+  face->Dispose();
+  EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { face->GetName(); }), "The managed object is not valid.");
+}
+
+namespace {
+// A bridge whose add-in object is gone, as after its handle let go.
+template <class Bridge>
+struct Emptied : Bridge {
+  Emptied() : Bridge(Ref<typename Bridge::ManagedInterface>()) {}
+};
+template <class Bridge, class Call>
+std::string refusal(Call call) {
+  Emptied<Bridge> gone;
+  try {
+    call(gone);
+  } catch (const N::InvalidExternalObjectException& e) {
+    return e.getMessage();
+  }
+  return "no failure";
+}
+}  // namespace
+
+TEST_F(Services, BridgesWhoseAddInObjectIsGoneAreNullToManagedCodeAndRefuseNativeCallsByTheirOwnInterface) {
+  const auto serverId = [](N::IExternalServer& server) { server.getServerId(); };
+  const auto serviceName = [](N::IExternalService& service) { service.getName(); };
+  EXPECT_EQ(refusal<P::IExternalServerBridge>(serverId),
+            "The managed instance of the IExternalServer interface is not valid.");
+  EXPECT_EQ(refusal<P::IZorazaZudurov3UHandleServerBridge>(serverId),
+            "The managed instance of the IZorazaZudurov3UHandleServer interface is not valid.")
+      << "a server slot names the derived interface";
+  EXPECT_EQ(refusal<P::IGeometryAugmentationServerBridge>(serverId),
+            "The managed instance of the IGeometryAugmentationServer interface is not valid.");
+  EXPECT_EQ(refusal<P::IMultiServerServiceBridge>(serviceName),
+            "The managed instance of the IMultiServerService interface is not valid.");
+
+  Emptied<P::IKVXImporterServerBridge> server;
+  Ref<P::IExternalServerBase> managed = gcnew<Server>(nullptr);
+  P::APIIExternalServerProxyTypeConverter::NativeToManaged(&server, managed);
+  EXPECT_FALSE(managed);
+  Emptied<P::IExternalDataBridge> data;
+  Ref<P::IExternalDataBase> managedData = gcnew<Data>();
+  P::APIIExternalDataProxyTypeConverter::NativeToManaged(&data, managedData);
+  EXPECT_FALSE(managedData);
+}
