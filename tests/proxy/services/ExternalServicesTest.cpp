@@ -867,3 +867,107 @@ TEST_F(Services, BridgesWhoseAddInObjectIsGoneAreNullToManagedCodeAndRefuseNativ
   P::APIIExternalDataProxyTypeConverter::NativeToManaged(&data, managedData);
   EXPECT_FALSE(managedData);
 }
+
+namespace {
+class NativeHandleDrawer : public NativeServerOf<N::IZorazaZudurov3UHandleServer> {
+  bool canExecute_(N::DBView* view) override { return view != nullptr; }
+  N::AString getApplicationId_() const override { return N::AString(L"app"); }
+  N::AString getSourceId_() const override { return {}; }
+  bool usesHandles_() const override { return true; }
+  N::Outline getBoundingBox_(N::DBView* view) override { return N::Outline({0, 0, 0}, {view ? 2.0 : 1.0, 1, 1}); }
+  bool useInTransparentPass_(N::DBView*) override { return false; }
+  void renderScene_(N::DBView* view, N::DisplayStyle::Enum displayStyle) override {
+    rendered = view;
+    style = displayStyle;
+  }
+  N::ElementId getHandleId_() const override { return N::ElementId(9); }
+  bool match_(N::ElementId handleId, N::ElementId instanceId) const override {
+    return handleId == N::ElementId(1) && instanceId == N::ElementId(2);
+  }
+
+ public:
+  N::DBView* rendered = nullptr;
+  N::DisplayStyle::Enum style = N::DisplayStyle::Undefined;
+};
+}  // namespace
+
+TEST_F(Services, TheHandleServerWrapperLetsANullViewThroughOnlyForTheBoundingBox) {
+  NativeHandleDrawer drawer;
+  auto wrapper = gcnew<P::IZorazaZudurov3UHandleServerNativeWrapper>(&drawer);
+  N::Transaction transaction(document, N::AString(L"Add a view"));
+  transaction.start();
+  auto* view = document->newElement<N::DBView>(N::AString(L"Plan"));
+  transaction.commit();
+  Ref<P::ViewProxy> viewProxy;
+  P::InternalAPITypeConverter::NativeToManaged(view, viewProxy);
+
+  auto box = wrapper->GetBoundingBox(nullptr);
+  EXPECT_EQ(box->getNativeObjectAsOutline()->getMaximumPoint(), (N::XYZ{1, 1, 1})) << "null reached native code";
+  EXPECT_EQ(wrapper->GetBoundingBox(viewProxy)->getNativeObjectAsOutline()->getMaximumPoint(), (N::XYZ{2, 1, 1}));
+  for (const auto& call : std::initializer_list<std::function<void()>>{
+           [&] { wrapper->CanExecute(nullptr); }, [&] { wrapper->UseInTransparentPass(nullptr); },
+           [&] { wrapper->RenderScene(nullptr, P::DisplayStyleProxy::Shading); }})
+    EXPECT_EQ(nullName(call), "dBView");
+  EXPECT_TRUE(wrapper->CanExecute(viewProxy));
+  wrapper->RenderScene(viewProxy, P::DisplayStyleProxy::HLR);
+  EXPECT_EQ(drawer.rendered, view);
+  EXPECT_EQ(drawer.style, N::DisplayStyle::HLR);
+  EXPECT_EQ(wrapper->GetApplicationId(), "app");
+  EXPECT_EQ(wrapper->GetSourceId(), "");
+  EXPECT_EQ(wrapper->GetHandleId()->get_Value(), 9);
+  EXPECT_TRUE(wrapper->Match(gcnew<P::ElementIdProxy>(1), gcnew<P::ElementIdProxy>(2)));
+  EXPECT_FALSE(wrapper->Match(gcnew<P::ElementIdProxy>(2), gcnew<P::ElementIdProxy>(1))) << "handle id first";
+  EXPECT_EQ(nullName([&] { wrapper->Match(gcnew<P::ElementIdProxy>(1), nullptr); }), "instanceId");
+  EXPECT_EQ(nullName([] { Ref<P::IZorazaZudurov3UHandleServerNativeWrapper>()->GetHandleId(); }),
+            "IZorazaZudurov3UHandleServerNativeWrapper");
+}
+
+namespace {
+class RepoHelper : public ServerOf<P::IGenericRepoHelperServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  void Undo(Ref<P::DocumentProxy> doc, Guid id) override { done.push_back({"undo", doc, id}); }
+  void Redo(Ref<P::DocumentProxy> doc, Guid id) override { done.push_back({"redo", doc, id}); }
+  struct Step {
+    std::string what;
+    Ref<P::DocumentProxy> doc;
+    Guid id;
+  };
+  std::vector<Step> done;
+};
+}  // namespace
+
+TEST_F(Services, TheRepositoryHelperServiceHasItsAddInServersUndoAndRedo) {
+  N::Owner<N::ISingleServerService> service(new N::GenericRepoHelperService);
+  auto* helper = static_cast<N::GenericRepoHelperService*>(service.get());
+  N::GUIDvalue key = N::ExternalServiceRegistry::registerService(service, nullptr);
+  Guid serviceGuid;
+  P::APIGUIDvalueProxyTypeConverter::NativeToManaged(N::GenericRepoHelperService::serviceGuid, serviceGuid);
+  auto proxy = P::ExternalServiceRegistryProxy::GetService(gcnew<P::ExternalServiceIdProxy>(serviceGuid));
+  ASSERT_TRUE(System::dynamic_ref_cast<P::SingleServerServiceProxy>(proxy));
+  auto server = added<RepoHelper>(proxy);
+  System::dynamic_ref_cast<P::SingleServerServiceProxy>(proxy)->SetActiveServer(server->id);
+
+  Guid entry = freshGuid();
+  N::GenericRepoHelperRequest undo(N::GenericRepoHelperRequest::Undo, native(entry));
+  N::GenericRepoHelperRequest redo(N::GenericRepoHelperRequest::Redo, native(entry));
+  EXPECT_EQ(N::ExternalServiceRegistry::executeService(key, document, &undo), N::ExternalServiceResult::Succeeded);
+  EXPECT_EQ(N::ExternalServiceRegistry::executeService(key, document, &redo), N::ExternalServiceResult::Succeeded);
+  ASSERT_EQ(server->done.size(), 2u) << "the server crossed as the repository helper's own bridge";
+  EXPECT_EQ(server->done[0].what, "undo");
+  EXPECT_EQ(server->done[1].what, "redo");
+  EXPECT_EQ(server->done[0].doc->getNativeObjectAsADocument(), document);
+  EXPECT_EQ(server->done[0].id, entry);
+
+  // The native service seen through the managed service interface.
+  auto face = gcnew<P::GenericRepoHelperServiceProxy>(helper);
+  EXPECT_EQ(face->GetServiceId()->get_Guid(), serviceGuid);
+  EXPECT_EQ(face->GetName(), "Generic repository helper");
+  EXPECT_TRUE(face->IsValidServer(server));
+  EXPECT_FALSE(face->IsValidServer(gcnew<Server>(nullptr))) << "a plain server gets a plain bridge";
+  EXPECT_FALSE(face->Execute(server, documentProxy, gcnew<Data>())) << "add-in data is no helper request";
+  face->OnServersChanged(documentProxy, P::ServerChangeCauseProxy::UserChange, guids({entry}));
+  EXPECT_EQ(helper->getLastChangeCause(), N::ServerChangeCause::UserChange);
+  EXPECT_EQ(nullName([&] { face->OnServersChanged(documentProxy, P::ServerChangeCauseProxy::UserChange, nullptr); }),
+            "oldServers");
+}
