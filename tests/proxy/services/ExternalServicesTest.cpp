@@ -195,8 +195,16 @@ TEST_F(Services, AServiceRunKeepsTheIdentityOfItsServersAndDataAndLeavesNoBridge
             }).rfind("The execution key 00000000-0000-0000-0000-000000000000 is not known", 0),
             0u);
 
+  Ref<P::ExternalServiceProxy> listed;
+  P::ExternalServiceRegistryProxy::GetServices()->ForEach([&](const Ref<P::ExternalServiceProxy>& each) {
+    if (each->get_ServiceId() == service->id) listed = each;
+  });
+  ASSERT_TRUE(System::dynamic_ref_cast<P::SingleServerServiceProxy>(listed)) << "listed as its own proxy class";
+  EXPECT_FALSE(listed->ownsNativeObject());
+
   proxy->Dispose();
   EXPECT_TRUE(P::ExternalServiceRegistryProxy::GetService(service->id)) << "disposing a proxy keeps the service";
+  EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { proxy->get_Name(); }), "The managed object is not valid.");
   EXPECT_FALSE(P::ExternalServiceRegistryProxy::GetService(gcnew<P::ExternalServiceIdProxy>(freshGuid())));
 }
 
