@@ -803,10 +803,11 @@ TEST_F(Services, WrappersOfNativeServersAndServicesCallThemAndReadDeadOnceTheyAr
 
   EXPECT_EQ(wrapper->GetServerId(), serverId);
   proxy->RemoveServer(serverId);
-  EXPECT_FALSE(wrapper->get_IsValidObject()) << "the wrapper never owned the server";
-  EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { typed->GetName(); }),
-            "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-            "creation was undone.");
+  // Neither wrapper owned the server: removing it leaves both dead.
+  for (Ref<P::IExternalServerBase> dead : {Ref<P::IExternalServerBase>(wrapper), Ref<P::IExternalServerBase>(typed)})
+    EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { dead->GetName(); }),
+              "The referenced object is not valid, possibly because it has been deleted from the database, or its "
+              "creation was undone.");
 
   NativeService service;
   auto face = gcnew<P::IMultiServerServiceNativeWrapper>(&service);
