@@ -980,3 +980,22 @@ TEST_F(Services, TheRepositoryHelperServiceHasItsAddInServersUndoAndRedo) {
   EXPECT_EQ(nullName([&] { face->OnServersChanged(documentProxy, P::ServerChangeCauseProxy::UserChange, nullptr); }),
             "oldServers");
 }
+
+TEST_F(Services, AServiceBridgeHandsTheAddInItsOwnListsAndFillsGapsWithDefaults) {
+  auto service = gcnew<MultiService>();
+  P::IMultiServerServiceBridge bridge(service);
+  Guid a = freshGuid();
+  N::Arr<N::GUIDvalue> old;
+  old.appendOne(native(a));
+  bridge.onServersChanged(document, N::ServerChangeCause::ImposedChange, old);
+  EXPECT_EQ(service->changes.back(), std::vector<Guid>{a});
+  EXPECT_EQ(service->causes.back(), P::ServerChangeCauseProxy::ImposedChange);
+  ASSERT_EQ(old.size(), 1) << "the add-in cleared its own list";
+  EXPECT_EQ(old[0], native(a));
+  EXPECT_EQ(bridge.onServersDisparity(document, old), N::DisparityResponse::ApplyDefaults);
+  EXPECT_EQ(old.size(), 1);
+
+  EXPECT_EQ(bridge.getDescription().toUtf8(), "") << "a null string reaches native code empty";
+  service->id = nullptr;
+  EXPECT_EQ(bridge.getServiceId(), N::ExternalServiceId()) << "a null id is the default id";
+}
