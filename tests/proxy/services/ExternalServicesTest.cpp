@@ -999,3 +999,67 @@ TEST_F(Services, AServiceBridgeHandsTheAddInItsOwnListsAndFillsGapsWithDefaults)
   service->id = nullptr;
   EXPECT_EQ(bridge.getServiceId(), N::ExternalServiceId()) << "a null id is the default id";
 }
+
+namespace {
+class NativeAugmenter : public NativeServerOf<N::IGeometryAugmentationServer> {
+  using Doc = N::ADocument*;
+  N::ExternallyTaggedGeometryObjects augmentGeometry_(Doc, N::ElementId, N::ElementId target) override {
+    return N::ExternallyTaggedGeometryObjects(N::ExternalGeometryId(N::AString(target.value() == 4 ? L"four" : L"")));
+  }
+  N::Arr<N::ElementId> getExtraAppearanceDependencies_(Doc, N::ElementId target) override {
+    N::Arr<N::ElementId> ids;
+    ids.appendOne(target);
+    ids.appendOne(N::ElementId(1));
+    return ids;
+  }
+  N::Arr<N::KelmTypeId> getExtraSpecTypeDependencies_(Doc, N::ElementId) override {
+    N::Arr<N::KelmTypeId> ids;
+    ids.appendOne(N::KelmTypeId(N::AString(L"length")));
+    return ids;
+  }
+  bool validateElement_(Doc document, N::ElementId) override { return document != nullptr; }
+  N::Arr<N::ExternalGeometryId> getAllUsableReferences_(Doc, N::ElementId) override {
+    N::Arr<N::ExternalGeometryId> ids;
+    ids.appendOne(N::ExternalGeometryId(N::AString(L"bolt")));
+    return ids;
+  }
+  N::Arr<N::ExternalGeometryId> getMovableReferences_(Doc, N::ElementId) override { return {}; }
+  N::Trf getCoordinateSystem_(Doc, N::ElementId) override { return N::Trf::translation({0, 3, 0}); }
+  void getMoveConstraints_(Doc, N::ElementId, N::ElementId, N::ExternalGeometryId geometryId,
+                           N::MoveConstraintSettings* settings) override {
+    movedId = geometryId.getId().toUtf8();
+    settings->setPlaneNorm({0, 0, 1}, N::PlaneConstraintOptions::UseNorm);
+  }
+
+ public:
+  std::string movedId;
+};
+}  // namespace
+
+TEST_F(Services, TheAugmentationServerWrapperHandsBackCopiesAndLendsTheSettings) {
+  NativeAugmenter augmenter;
+  auto wrapper = gcnew<P::IGeometryAugmentationServerNativeWrapper>(&augmenter);
+  auto target = gcnew<P::ElementIdProxy>(4);
+  auto geometry = wrapper->AugmentGeometry(documentProxy, gcnew<P::ElementIdProxy>(3), target);
+  EXPECT_EQ(geometry->getNativeObjectAsExternallyTaggedGeometryObjects()->getExternalId().getId().toUtf8(), "four");
+  auto dependencies = wrapper->GetExtraAppearanceDependencies(documentProxy, target);
+  ASSERT_EQ(dependencies->get_Count(), 2);
+  EXPECT_EQ(dependencies->get_Item(0)->get_Value(), 4) << "in array order";
+  EXPECT_EQ(wrapper->GetExtraSpecTypeDependencies(documentProxy, target)->get_Item(0)->get_TypeId(), "length");
+  EXPECT_EQ(wrapper->GetAllUsableReferences(documentProxy, target)->get_Item(0)->ToString(), "bolt");
+  EXPECT_EQ(wrapper->GetMovableReferences(documentProxy, target)->get_Count(), 0);
+  EXPECT_TRUE(wrapper->ValidateElement(documentProxy, target));
+  EXPECT_EQ(wrapper->GetCoordinateSystem(documentProxy, target)->get_Origin()->get_Y(), 3);
+
+  N::MoveConstraintSettings settings;
+  auto settingsProxy = gcnew<P::MoveConstraintSettingsProxy>(&settings);
+  auto bolt = gcnew<P::ExternalGeometryIdProxy>(new N::ExternalGeometryId(N::AString(L"bolt")));
+  wrapper->GetMoveConstraints(documentProxy, gcnew<P::ElementIdProxy>(3), target, bolt, settingsProxy);
+  EXPECT_EQ(augmenter.movedId, "bolt");
+  EXPECT_EQ(settings.getPlaneConstraintOption(), N::PlaneConstraintOptions::UseNorm) << "the proxy's own settings";
+  EXPECT_EQ(nullName([&] { wrapper->GetMoveConstraints(documentProxy, target, target, bolt, nullptr); }),
+            "moveConstraintSettings");
+  EXPECT_EQ(nullName([&] { wrapper->ValidateElement(nullptr, target); }), "document");
+  EXPECT_EQ(nullName([] { Ref<P::IGeometryAugmentationServerNativeWrapper>()->GetCoordinateSystem(nullptr, nullptr); }),
+            "IGeometryAugmentationServerNativeWrapper");
+}
