@@ -1063,3 +1063,26 @@ TEST_F(Services, TheAugmentationServerWrapperHandsBackCopiesAndLendsTheSettings)
   EXPECT_EQ(nullName([] { Ref<P::IGeometryAugmentationServerNativeWrapper>()->GetCoordinateSystem(nullptr, nullptr); }),
             "IGeometryAugmentationServerNativeWrapper");
 }
+
+namespace {
+class NativeImporter : public NativeServerOf<N::IKVXImporterServer> {
+  bool importKVX_(N::KVXImporterServiceData* data) override {
+    given = data;
+    return data != nullptr;
+  }
+
+ public:
+  N::KVXImporterServiceData* given = nullptr;
+};
+}  // namespace
+
+TEST_F(Services, TheImporterWrapperPassesTheRecordItself) {
+  NativeImporter importer;
+  auto wrapper = gcnew<P::IKVXImporterServerNativeWrapper>(&importer);
+  N::KVXImporterServiceData data(document, N::AString(L"site.kvx"));
+  EXPECT_TRUE(wrapper->ImportKVX(gcnew<P::KVXImporterServiceDataProxy>(&data)));
+  EXPECT_EQ(importer.given, &data);
+  EXPECT_EQ(nullName([&] { wrapper->ImportKVX(nullptr); }), "data");
+  EXPECT_EQ(nullName([] { Ref<P::IKVXImporterServerNativeWrapper>()->ImportKVX(nullptr); }),
+            "IKVXImporterServerNativeWrapper");
+}
