@@ -9,6 +9,7 @@
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/callbacks/APIIModelessUIProxy.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/services/Services.h"
@@ -769,6 +770,15 @@ class NativeService : public N::IMultiServerService {
 };
 
 }  // namespace
+
+// Wrappers show their interface's members only; proxies keep their validity property.
+template <class T>
+concept HasValidity = requires(T& t) {
+  t.get_IsValidObject();
+};
+static_assert(!HasValidity<P::IExternalServerNativeWrapper> && !HasValidity<P::IMultiServerServiceNativeWrapper> &&
+              !HasValidity<P::IZorazaZudurov3UHandleServerNativeWrapper> && !HasValidity<P::IModelessUINativeWrapper>);
+static_assert(HasValidity<P::ExternalServiceProxy> && HasValidity<P::ExternalServiceOptionsProxy>);
 
 TEST_F(Services, WrappersOfNativeServersAndServicesCallThemAndReadDeadOnceTheyAreGone) {
   Ref<P::ExternalServiceProxy> proxy;
