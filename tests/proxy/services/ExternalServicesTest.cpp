@@ -942,6 +942,37 @@ TEST_F(Services, TheHandleServerWrapperLetsANullViewThroughOnlyForTheBoundingBox
 }
 
 namespace {
+class NativeRepoHelper : public NativeServerOf<N::IGenericRepoHelperServer> {
+  void undo_(N::ADocument* document, N::GUIDvalue entryId) override { done.push_back({"undo", document, entryId}); }
+  void redo_(N::ADocument* document, N::GUIDvalue entryId) override { done.push_back({"redo", document, entryId}); }
+
+ public:
+  struct Step {
+    std::string what;
+    N::ADocument* document;
+    N::GUIDvalue entryId;
+  };
+  std::vector<Step> done;
+};
+}  // namespace
+
+TEST_F(Services, TheRepositoryHelperServerWrapperUndoesAndRedoesNatively) {
+  NativeRepoHelper helper;
+  auto wrapper = gcnew<P::IGenericRepoHelperServerNativeWrapper>(&helper);
+  Guid entry = freshGuid();
+  wrapper->Redo(documentProxy, entry);
+  wrapper->Undo(documentProxy, Guid());
+  ASSERT_EQ(helper.done.size(), 2u);
+  EXPECT_EQ(helper.done[0].what, "redo");
+  EXPECT_EQ(helper.done[0].document, document);
+  EXPECT_EQ(helper.done[0].entryId, native(entry));
+  EXPECT_EQ(helper.done[1].entryId, N::GUIDvalue{}) << "the all-zero id is passed on";
+  EXPECT_EQ(nullName([&] { wrapper->Undo(nullptr, entry); }), "doc");
+  EXPECT_EQ(nullName([] { Ref<P::IGenericRepoHelperServerNativeWrapper>()->Redo(nullptr, Guid()); }),
+            "IGenericRepoHelperServerNativeWrapper");
+}
+
+namespace {
 class RepoHelper : public ServerOf<P::IGenericRepoHelperServerBase> {
  public:
   using ServerOf::ServerOf;
