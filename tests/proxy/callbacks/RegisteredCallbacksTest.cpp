@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "proxy/Caught.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -299,6 +300,42 @@ TEST_F(Registered, ModelessUIsAreGrantedAccessAndToldOfSelections) {
   leaving = nullptr;
   manager->RequestAccess(id);  // it unregisters itself and then goes on counting: freed only afterwards
   EXPECT_TRUE(gone);
+}
+
+// A native modeless UI, as the host implements one.
+class NativePalette : public N::IModelessUI {
+  void selectionChanged_() override { ++selections; }
+  void accessGranted_() override { ++grants; }
+
+ public:
+  int selections = 0;
+  int grants = 0;
+};
+
+TEST_F(Registered, ManagerProxiesShareTheManagerAndWrappersCallNativeUIs) {
+  auto first = P::ModelessUIManagerProxy::Instance();
+  auto second = P::ModelessUIManagerProxy::Instance();
+  EXPECT_NE(first.get(), second.get()) << "a new proxy on every call";
+  auto palette = gcnew<Palette>();
+  System::Guid id = first->RegisterUI(palette);
+  first->Dispose();
+  second->RequestAccess(id);
+  EXPECT_EQ(palette->grants, 1) << "the other proxy fronts the same manager, which disposing did not touch";
+  second->UnregisterUI(id);
+
+  auto* ui = new NativePalette;
+  auto wrapper = gcnew<P::IModelessUINativeWrapper>(ui);
+  wrapper->SelectionChanged();
+  wrapper->AccessGranted();
+  EXPECT_EQ(ui->selections, 1);
+  EXPECT_EQ(ui->grants, 1);
+  delete ui;
+  EXPECT_EQ(caught<P::InvalidObjectExceptionProxy>([&] { wrapper->AccessGranted(); }).get_Message(),
+            "The referenced object is not valid, possibly because it has been deleted from the database, or its "
+            "creation was undone.");
+  wrapper->Dispose();
+  EXPECT_EQ(caught<P::InvalidObjectExceptionProxy>([&] { wrapper->SelectionChanged(); }).get_Message(),
+            "The managed object is not valid.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/callbacks/APIIModelessUIProxy.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/services/Services.h"
@@ -195,8 +196,16 @@ TEST_F(Services, AServiceRunKeepsTheIdentityOfItsServersAndDataAndLeavesNoBridge
             }).rfind("The execution key 00000000-0000-0000-0000-000000000000 is not known", 0),
             0u);
 
+  Ref<P::ExternalServiceProxy> listed;
+  P::ExternalServiceRegistryProxy::GetServices()->ForEach([&](const Ref<P::ExternalServiceProxy>& each) {
+    if (each->get_ServiceId() == service->id) listed = each;
+  });
+  ASSERT_TRUE(System::dynamic_ref_cast<P::SingleServerServiceProxy>(listed)) << "listed as its own proxy class";
+  EXPECT_FALSE(listed->ownsNativeObject());
+
   proxy->Dispose();
   EXPECT_TRUE(P::ExternalServiceRegistryProxy::GetService(service->id)) << "disposing a proxy keeps the service";
+  EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { proxy->get_Name(); }), "The managed object is not valid.");
   EXPECT_FALSE(P::ExternalServiceRegistryProxy::GetService(gcnew<P::ExternalServiceIdProxy>(freshGuid())));
 }
 
@@ -690,4 +699,431 @@ TEST_F(Services, ImportersWriteIntoTheRecordTheyAreLent) {
     EXPECT_EQ(importer->kept->get_Document()->getNativeObjectAsADocument(), document);
   }
   EXPECT_FALSE(importer->kept->get_IsValidObject());
+}
+
+// --- Native implementations seen from managed code ----------------------------------------------------------
+
+namespace {
+
+// The five server members, over any native server interface, as the host implements them.
+template <class Base>
+class NativeServerOf : public Base {
+ public:
+  N::GUIDvalue getServerId_() const override { return id; }
+  N::ExternalServiceId getServiceId_() const override { return service; }
+  N::AString getName_() const override { return N::AString(L"native"); }
+  N::AString getVendorId_() const override { return N::AString(L"HOST"); }
+  N::AString getDescription_() const override { return {}; }
+
+  N::GUIDvalue id = native(freshGuid());
+  N::ExternalServiceId service;
+};
+
+class NativeExporter : public NativeServerOf<N::IVistamodExporter> {
+  void Export_(N::ADocument* document, const N::AString& folder, const N::AString& name,
+               N::VistamodExportOptions& options) override {
+    exported = document;
+    path = folder.toUtf8() + "/" + name.toUtf8();
+    options.setIncludeLinks(true);
+  }
+  bool validateExportOptions_(N::ADocument*, const N::AString&, const N::AString&, N::VistamodExportOptions&,
+                              N::AString* message) override {
+    given = message ? message->toUtf8() : "no string";
+    *message = N::AString(L"too deep");
+    return false;
+  }
+
+ public:
+  N::ADocument* exported = nullptr;
+  std::string path, given;
+};
+
+// A native multi-server service that remembers what the managed side handed it.
+class NativeService : public N::IMultiServerService {
+  N::ExternalServiceId getServiceId_() const override { return {}; }
+  N::AString getName_() const override { return N::AString(L"native service"); }
+  N::AString getVendorId_() const override { return {}; }
+  N::AString getDescription_() const override { return {}; }
+  bool isValidServer_(N::IExternalServer* server) override { return server && server->getName() == N::AString(L"ok"); }
+  bool execute_(N::IExternalServer* server, N::ADocument* document, N::IExternalData* data) override {
+    ran = server->getName().toUtf8();
+    ranIn = document;
+    ranWith = data;
+    return true;
+  }
+  bool canExecute_(N::IExternalServer*, N::ADocument*, N::IExternalData* data) override { return data != nullptr; }
+  N::DisparityResponse::Enum onServersDisparity_(N::ADocument*, N::Arr<N::GUIDvalue>& oldServers) override {
+    old.assign(oldServers.begin(), oldServers.end());
+    return N::DisparityResponse::LetUserDecide;
+  }
+  void onServersChanged_(N::ADocument*, N::ServerChangeCause::Enum cause, N::Arr<N::GUIDvalue>& oldServers) override {
+    this->cause = cause;
+    old.assign(oldServers.begin(), oldServers.end());
+  }
+
+ public:
+  std::string ran;
+  N::ADocument* ranIn = nullptr;
+  N::IExternalData* ranWith = nullptr;
+  std::vector<N::GUIDvalue> old;
+  N::ServerChangeCause::Enum cause = N::ServerChangeCause::ImposedChange;
+};
+
+}  // namespace
+
+// Wrappers show their interface's members only; proxies keep their validity property.
+template <class T>
+concept HasValidity = requires(T& t) {
+  t.get_IsValidObject();
+};
+static_assert(!HasValidity<P::IExternalServerNativeWrapper> && !HasValidity<P::IMultiServerServiceNativeWrapper> &&
+              !HasValidity<P::IZorazaZudurov3UHandleServerNativeWrapper> && !HasValidity<P::IModelessUINativeWrapper>);
+static_assert(HasValidity<P::ExternalServiceProxy> && HasValidity<P::ExternalServiceOptionsProxy>);
+
+TEST_F(Services, WrappersOfNativeServersAndServicesCallThemAndReadDeadOnceTheyAreGone) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  Guid serverId = freshGuid();
+  auto* exporter = new NativeExporter;
+  exporter->id = native(serverId);
+  exporter->service = proxy->getNativeObjectAsExternalService()->getServiceId();
+  N::Owner<N::IExternalServer> holder(exporter);
+  proxy->getNativeObjectAsExternalService()->addServer(holder);
+
+  auto wrapper = System::dynamic_ref_cast<P::IExternalServerNativeWrapper>(proxy->GetServer(serverId));
+  ASSERT_TRUE(wrapper) << "a native server comes back as a wrapper";
+  EXPECT_EQ(wrapper->GetName(), "native");
+  EXPECT_EQ(wrapper->GetDescription(), "");
+  EXPECT_EQ(wrapper->GetServiceId(), proxy->get_ServiceId());
+
+  auto typed = gcnew<P::IVistamodExporterNativeWrapper>(exporter);
+  auto options = gcnew<P::VistamodExportOptionsProxy>(new N::VistamodExportOptions);
+  typed->Export(documentProxy, "C:/out", "tower", options);
+  EXPECT_EQ(exporter->exported, document);
+  EXPECT_EQ(exporter->path, "C:/out/tower");
+  EXPECT_TRUE(options->getNativeObjectAsVistamodExportOptions()->getIncludeLinks()) << "the proxy's own options";
+  String message;
+  EXPECT_FALSE(typed->ValidateExportOptions(documentProxy, "C:/out", "tower", options, message));
+  EXPECT_EQ(exporter->given, "") << "native code is given an empty message string";
+  EXPECT_EQ(message, "too deep");
+  EXPECT_EQ(nullName([&] { typed->Export(documentProxy, nullptr, "tower", options); }), "folder");
+  EXPECT_EQ(nullName([] { Ref<P::IVistamodExporterNativeWrapper>()->Export(nullptr, nullptr, nullptr, nullptr); }),
+            "IVistamodExporterNativeWrapper");
+
+  EXPECT_EQ(wrapper->GetServerId(), serverId);
+  proxy->RemoveServer(serverId);
+  // Neither wrapper owned the server: removing it leaves both dead.
+  for (Ref<P::IExternalServerBase> dead : {Ref<P::IExternalServerBase>(wrapper), Ref<P::IExternalServerBase>(typed)})
+    EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { dead->GetName(); }),
+              "The referenced object is not valid, possibly because it has been deleted from the database, or its "
+              "creation was undone.");
+
+  NativeService service;
+  auto face = gcnew<P::IMultiServerServiceNativeWrapper>(&service);
+  EXPECT_EQ(face->GetName(), "native service");
+  auto ok = gcnew<Server>(nullptr);
+  ok->name = "ok";
+  EXPECT_TRUE(face->IsValidServer(ok)) << "the add-in server reaches native code as a bridge to it";
+  EXPECT_TRUE(face->CanExecute(ok, nullptr, gcnew<Data>()));
+  bool dataGone = false;
+  EXPECT_TRUE(face->Execute(ok, nullptr, gcnew<Data>(&dataGone)));
+  EXPECT_EQ(service.ran, "ok");
+  EXPECT_EQ(service.ranIn, nullptr) << "a null document is allowed";
+  EXPECT_NE(service.ranWith, nullptr);
+  EXPECT_TRUE(dataGone) << "the data bridge of the call went with it";
+  Guid a = freshGuid(), b = freshGuid();
+  EXPECT_EQ(face->OnServersDisparity(documentProxy, guids({a, b})), P::DisparityResponseProxy::LetUserDecide);
+  EXPECT_EQ(service.old, (std::vector<N::GUIDvalue>{native(a), native(b)})) << "in list order";
+  face->OnServersChanged(documentProxy, P::ServerChangeCauseProxy::UserChange, guids({b}));
+  EXPECT_EQ(service.cause, N::ServerChangeCause::UserChange);
+  EXPECT_EQ(service.old, (std::vector<N::GUIDvalue>{native(b)}));
+  EXPECT_EQ(nullName([&] { face->Execute(nullptr, nullptr, gcnew<Data>()); }), "server");
+  EXPECT_EQ(nullName([&] { face->OnServersDisparity(documentProxy, nullptr); }), "oldServers");
+  EXPECT_EQ(nullName([] { Ref<P::IMultiServerServiceNativeWrapper>()->CanExecute(nullptr, nullptr, nullptr); }),
+            "IMultiServerServiceNativeWrapper");
+  face->Dispose();
+  EXPECT_EQ(messageOf<P::InvalidObjectExceptionProxy>([&] { face->GetName(); }), "The managed object is not valid.");
+}
+
+namespace {
+// A bridge whose add-in object is gone, as after its handle let go.
+template <class Bridge>
+struct Emptied : Bridge {
+  Emptied() : Bridge(Ref<typename Bridge::ManagedInterface>()) {}
+};
+template <class Bridge, class Call>
+std::string refusal(Call call) {
+  Emptied<Bridge> gone;
+  try {
+    call(gone);
+  } catch (const N::InvalidExternalObjectException& e) {
+    return e.getMessage();
+  }
+  return "no failure";
+}
+}  // namespace
+
+TEST_F(Services, BridgesWhoseAddInObjectIsGoneAreNullToManagedCodeAndRefuseNativeCallsByTheirOwnInterface) {
+  const auto serverId = [](N::IExternalServer& server) { server.getServerId(); };
+  const auto serviceName = [](N::IExternalService& service) { service.getName(); };
+  EXPECT_EQ(refusal<P::IExternalServerBridge>(serverId),
+            "The managed instance of the IExternalServer interface is not valid.");
+  EXPECT_EQ(refusal<P::IZorazaZudurov3UHandleServerBridge>(serverId),
+            "The managed instance of the IZorazaZudurov3UHandleServer interface is not valid.")
+      << "a server slot names the derived interface";
+  EXPECT_EQ(refusal<P::IGeometryAugmentationServerBridge>(serverId),
+            "The managed instance of the IGeometryAugmentationServer interface is not valid.");
+  EXPECT_EQ(refusal<P::IMultiServerServiceBridge>(serviceName),
+            "The managed instance of the IMultiServerService interface is not valid.");
+
+  Emptied<P::IKVXImporterServerBridge> server;
+  Ref<P::IExternalServerBase> managed = gcnew<Server>(nullptr);
+  P::APIIExternalServerProxyTypeConverter::NativeToManaged(&server, managed);
+  EXPECT_FALSE(managed);
+  Emptied<P::IExternalDataBridge> data;
+  Ref<P::IExternalDataBase> managedData = gcnew<Data>();
+  P::APIIExternalDataProxyTypeConverter::NativeToManaged(&data, managedData);
+  EXPECT_FALSE(managedData);
+}
+
+namespace {
+class NativeHandleDrawer : public NativeServerOf<N::IZorazaZudurov3UHandleServer> {
+  bool canExecute_(N::DBView* view) override { return view != nullptr; }
+  N::AString getApplicationId_() const override { return N::AString(L"app"); }
+  N::AString getSourceId_() const override { return {}; }
+  bool usesHandles_() const override { return true; }
+  N::Outline getBoundingBox_(N::DBView* view) override { return N::Outline({0, 0, 0}, {view ? 2.0 : 1.0, 1, 1}); }
+  bool useInTransparentPass_(N::DBView*) override { return false; }
+  void renderScene_(N::DBView* view, N::DisplayStyle::Enum displayStyle) override {
+    rendered = view;
+    style = displayStyle;
+  }
+  N::ElementId getHandleId_() const override { return N::ElementId(9); }
+  bool match_(N::ElementId handleId, N::ElementId instanceId) const override {
+    return handleId == N::ElementId(1) && instanceId == N::ElementId(2);
+  }
+
+ public:
+  N::DBView* rendered = nullptr;
+  N::DisplayStyle::Enum style = N::DisplayStyle::Undefined;
+};
+}  // namespace
+
+TEST_F(Services, TheHandleServerWrapperLetsANullViewThroughOnlyForTheBoundingBox) {
+  NativeHandleDrawer drawer;
+  auto wrapper = gcnew<P::IZorazaZudurov3UHandleServerNativeWrapper>(&drawer);
+  N::Transaction transaction(document, N::AString(L"Add a view"));
+  transaction.start();
+  auto* view = document->newElement<N::DBView>(N::AString(L"Plan"));
+  transaction.commit();
+  Ref<P::ViewProxy> viewProxy;
+  P::InternalAPITypeConverter::NativeToManaged(view, viewProxy);
+
+  auto box = wrapper->GetBoundingBox(nullptr);
+  EXPECT_EQ(box->getNativeObjectAsOutline()->getMaximumPoint(), (N::XYZ{1, 1, 1})) << "null reached native code";
+  EXPECT_EQ(wrapper->GetBoundingBox(viewProxy)->getNativeObjectAsOutline()->getMaximumPoint(), (N::XYZ{2, 1, 1}));
+  for (const auto& call : std::initializer_list<std::function<void()>>{
+           [&] { wrapper->CanExecute(nullptr); }, [&] { wrapper->UseInTransparentPass(nullptr); },
+           [&] { wrapper->RenderScene(nullptr, P::DisplayStyleProxy::Shading); }})
+    EXPECT_EQ(nullName(call), "dBView");
+  EXPECT_TRUE(wrapper->CanExecute(viewProxy));
+  wrapper->RenderScene(viewProxy, P::DisplayStyleProxy::HLR);
+  EXPECT_EQ(drawer.rendered, view);
+  EXPECT_EQ(drawer.style, N::DisplayStyle::HLR);
+  EXPECT_EQ(wrapper->GetApplicationId(), "app");
+  EXPECT_EQ(wrapper->GetSourceId(), "");
+  EXPECT_EQ(wrapper->GetHandleId()->get_Value(), 9);
+  EXPECT_TRUE(wrapper->Match(gcnew<P::ElementIdProxy>(1), gcnew<P::ElementIdProxy>(2)));
+  EXPECT_FALSE(wrapper->Match(gcnew<P::ElementIdProxy>(2), gcnew<P::ElementIdProxy>(1))) << "handle id first";
+  EXPECT_EQ(nullName([&] { wrapper->Match(gcnew<P::ElementIdProxy>(1), nullptr); }), "instanceId");
+  EXPECT_EQ(nullName([] { Ref<P::IZorazaZudurov3UHandleServerNativeWrapper>()->GetHandleId(); }),
+            "IZorazaZudurov3UHandleServerNativeWrapper");
+}
+
+namespace {
+class NativeRepoHelper : public NativeServerOf<N::IGenericRepoHelperServer> {
+  void undo_(N::ADocument* document, N::GUIDvalue entryId) override { done.push_back({"undo", document, entryId}); }
+  void redo_(N::ADocument* document, N::GUIDvalue entryId) override { done.push_back({"redo", document, entryId}); }
+
+ public:
+  struct Step {
+    std::string what;
+    N::ADocument* document;
+    N::GUIDvalue entryId;
+  };
+  std::vector<Step> done;
+};
+}  // namespace
+
+TEST_F(Services, TheRepositoryHelperServerWrapperUndoesAndRedoesNatively) {
+  NativeRepoHelper helper;
+  auto wrapper = gcnew<P::IGenericRepoHelperServerNativeWrapper>(&helper);
+  Guid entry = freshGuid();
+  wrapper->Redo(documentProxy, entry);
+  wrapper->Undo(documentProxy, Guid());
+  ASSERT_EQ(helper.done.size(), 2u);
+  EXPECT_EQ(helper.done[0].what, "redo");
+  EXPECT_EQ(helper.done[0].document, document);
+  EXPECT_EQ(helper.done[0].entryId, native(entry));
+  EXPECT_EQ(helper.done[1].entryId, N::GUIDvalue{}) << "the all-zero id is passed on";
+  EXPECT_EQ(nullName([&] { wrapper->Undo(nullptr, entry); }), "doc");
+  EXPECT_EQ(nullName([] { Ref<P::IGenericRepoHelperServerNativeWrapper>()->Redo(nullptr, Guid()); }),
+            "IGenericRepoHelperServerNativeWrapper");
+}
+
+namespace {
+class RepoHelper : public ServerOf<P::IGenericRepoHelperServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  void Undo(Ref<P::DocumentProxy> doc, Guid id) override { done.push_back({"undo", doc, id}); }
+  void Redo(Ref<P::DocumentProxy> doc, Guid id) override { done.push_back({"redo", doc, id}); }
+  struct Step {
+    std::string what;
+    Ref<P::DocumentProxy> doc;
+    Guid id;
+  };
+  std::vector<Step> done;
+};
+}  // namespace
+
+TEST_F(Services, TheRepositoryHelperServiceHasItsAddInServersUndoAndRedo) {
+  N::Owner<N::ISingleServerService> service(new N::GenericRepoHelperService);
+  auto* helper = static_cast<N::GenericRepoHelperService*>(service.get());
+  N::GUIDvalue key = N::ExternalServiceRegistry::registerService(service, nullptr);
+  Guid serviceGuid;
+  P::APIGUIDvalueProxyTypeConverter::NativeToManaged(N::GenericRepoHelperService::serviceGuid, serviceGuid);
+  auto proxy = P::ExternalServiceRegistryProxy::GetService(gcnew<P::ExternalServiceIdProxy>(serviceGuid));
+  ASSERT_TRUE(System::dynamic_ref_cast<P::SingleServerServiceProxy>(proxy));
+  auto server = added<RepoHelper>(proxy);
+  System::dynamic_ref_cast<P::SingleServerServiceProxy>(proxy)->SetActiveServer(server->id);
+
+  Guid entry = freshGuid();
+  N::GenericRepoHelperRequest undo(N::GenericRepoHelperRequest::Undo, native(entry));
+  N::GenericRepoHelperRequest redo(N::GenericRepoHelperRequest::Redo, native(entry));
+  EXPECT_EQ(N::ExternalServiceRegistry::executeService(key, document, &undo), N::ExternalServiceResult::Succeeded);
+  EXPECT_EQ(N::ExternalServiceRegistry::executeService(key, document, &redo), N::ExternalServiceResult::Succeeded);
+  ASSERT_EQ(server->done.size(), 2u) << "the server crossed as the repository helper's own bridge";
+  EXPECT_EQ(server->done[0].what, "undo");
+  EXPECT_EQ(server->done[1].what, "redo");
+  EXPECT_EQ(server->done[0].doc->getNativeObjectAsADocument(), document);
+  EXPECT_EQ(server->done[0].id, entry);
+
+  // The native service seen through the managed service interface.
+  auto face = gcnew<P::GenericRepoHelperServiceProxy>(helper);
+  EXPECT_EQ(face->GetServiceId()->get_Guid(), serviceGuid);
+  EXPECT_EQ(face->GetName(), "Generic repository helper");
+  EXPECT_TRUE(face->IsValidServer(server));
+  EXPECT_FALSE(face->IsValidServer(gcnew<Server>(nullptr))) << "a plain server gets a plain bridge";
+  EXPECT_FALSE(face->Execute(server, documentProxy, gcnew<Data>())) << "add-in data is no helper request";
+  face->OnServersChanged(documentProxy, P::ServerChangeCauseProxy::UserChange, guids({entry}));
+  EXPECT_EQ(helper->getLastChangeCause(), N::ServerChangeCause::UserChange);
+  EXPECT_EQ(nullName([&] { face->OnServersChanged(documentProxy, P::ServerChangeCauseProxy::UserChange, nullptr); }),
+            "oldServers");
+}
+
+TEST_F(Services, AServiceBridgeHandsTheAddInItsOwnListsAndFillsGapsWithDefaults) {
+  auto service = gcnew<MultiService>();
+  P::IMultiServerServiceBridge bridge(service);
+  Guid a = freshGuid();
+  N::Arr<N::GUIDvalue> old;
+  old.appendOne(native(a));
+  bridge.onServersChanged(document, N::ServerChangeCause::ImposedChange, old);
+  EXPECT_EQ(service->changes.back(), std::vector<Guid>{a});
+  EXPECT_EQ(service->causes.back(), P::ServerChangeCauseProxy::ImposedChange);
+  ASSERT_EQ(old.size(), 1) << "the add-in cleared its own list";
+  EXPECT_EQ(old[0], native(a));
+  EXPECT_EQ(bridge.onServersDisparity(document, old), N::DisparityResponse::ApplyDefaults);
+  EXPECT_EQ(old.size(), 1);
+
+  EXPECT_EQ(bridge.getDescription().toUtf8(), "") << "a null string reaches native code empty";
+  service->id = nullptr;
+  EXPECT_EQ(bridge.getServiceId(), N::ExternalServiceId()) << "a null id is the default id";
+}
+
+namespace {
+class NativeAugmenter : public NativeServerOf<N::IGeometryAugmentationServer> {
+  using Doc = N::ADocument*;
+  N::ExternallyTaggedGeometryObjects augmentGeometry_(Doc, N::ElementId, N::ElementId target) override {
+    return N::ExternallyTaggedGeometryObjects(N::ExternalGeometryId(N::AString(target.value() == 4 ? L"four" : L"")));
+  }
+  N::Arr<N::ElementId> getExtraAppearanceDependencies_(Doc, N::ElementId target) override {
+    N::Arr<N::ElementId> ids;
+    ids.appendOne(target);
+    ids.appendOne(N::ElementId(1));
+    return ids;
+  }
+  N::Arr<N::KelmTypeId> getExtraSpecTypeDependencies_(Doc, N::ElementId) override {
+    N::Arr<N::KelmTypeId> ids;
+    ids.appendOne(N::KelmTypeId(N::AString(L"length")));
+    return ids;
+  }
+  bool validateElement_(Doc document, N::ElementId) override { return document != nullptr; }
+  N::Arr<N::ExternalGeometryId> getAllUsableReferences_(Doc, N::ElementId) override {
+    N::Arr<N::ExternalGeometryId> ids;
+    ids.appendOne(N::ExternalGeometryId(N::AString(L"bolt")));
+    return ids;
+  }
+  N::Arr<N::ExternalGeometryId> getMovableReferences_(Doc, N::ElementId) override { return {}; }
+  N::Trf getCoordinateSystem_(Doc, N::ElementId) override { return N::Trf::translation({0, 3, 0}); }
+  void getMoveConstraints_(Doc, N::ElementId, N::ElementId, N::ExternalGeometryId geometryId,
+                           N::MoveConstraintSettings* settings) override {
+    movedId = geometryId.getId().toUtf8();
+    settings->setPlaneNorm({0, 0, 1}, N::PlaneConstraintOptions::UseNorm);
+  }
+
+ public:
+  std::string movedId;
+};
+}  // namespace
+
+TEST_F(Services, TheAugmentationServerWrapperHandsBackCopiesAndLendsTheSettings) {
+  NativeAugmenter augmenter;
+  auto wrapper = gcnew<P::IGeometryAugmentationServerNativeWrapper>(&augmenter);
+  auto target = gcnew<P::ElementIdProxy>(4);
+  auto geometry = wrapper->AugmentGeometry(documentProxy, gcnew<P::ElementIdProxy>(3), target);
+  EXPECT_EQ(geometry->getNativeObjectAsExternallyTaggedGeometryObjects()->getExternalId().getId().toUtf8(), "four");
+  auto dependencies = wrapper->GetExtraAppearanceDependencies(documentProxy, target);
+  ASSERT_EQ(dependencies->get_Count(), 2);
+  EXPECT_EQ(dependencies->get_Item(0)->get_Value(), 4) << "in array order";
+  EXPECT_EQ(wrapper->GetExtraSpecTypeDependencies(documentProxy, target)->get_Item(0)->get_TypeId(), "length");
+  EXPECT_EQ(wrapper->GetAllUsableReferences(documentProxy, target)->get_Item(0)->ToString(), "bolt");
+  EXPECT_EQ(wrapper->GetMovableReferences(documentProxy, target)->get_Count(), 0);
+  EXPECT_TRUE(wrapper->ValidateElement(documentProxy, target));
+  EXPECT_EQ(wrapper->GetCoordinateSystem(documentProxy, target)->get_Origin()->get_Y(), 3);
+
+  N::MoveConstraintSettings settings;
+  auto settingsProxy = gcnew<P::MoveConstraintSettingsProxy>(&settings);
+  auto bolt = gcnew<P::ExternalGeometryIdProxy>(new N::ExternalGeometryId(N::AString(L"bolt")));
+  wrapper->GetMoveConstraints(documentProxy, gcnew<P::ElementIdProxy>(3), target, bolt, settingsProxy);
+  EXPECT_EQ(augmenter.movedId, "bolt");
+  EXPECT_EQ(settings.getPlaneConstraintOption(), N::PlaneConstraintOptions::UseNorm) << "the proxy's own settings";
+  EXPECT_EQ(nullName([&] { wrapper->GetMoveConstraints(documentProxy, target, target, bolt, nullptr); }),
+            "moveConstraintSettings");
+  EXPECT_EQ(nullName([&] { wrapper->ValidateElement(nullptr, target); }), "document");
+  EXPECT_EQ(nullName([] { Ref<P::IGeometryAugmentationServerNativeWrapper>()->GetCoordinateSystem(nullptr, nullptr); }),
+            "IGeometryAugmentationServerNativeWrapper");
+}
+
+namespace {
+class NativeImporter : public NativeServerOf<N::IKVXImporterServer> {
+  bool importKVX_(N::KVXImporterServiceData* data) override {
+    given = data;
+    return data != nullptr;
+  }
+
+ public:
+  N::KVXImporterServiceData* given = nullptr;
+};
+}  // namespace
+
+TEST_F(Services, TheImporterWrapperPassesTheRecordItself) {
+  NativeImporter importer;
+  auto wrapper = gcnew<P::IKVXImporterServerNativeWrapper>(&importer);
+  N::KVXImporterServiceData data(document, N::AString(L"site.kvx"));
+  EXPECT_TRUE(wrapper->ImportKVX(gcnew<P::KVXImporterServiceDataProxy>(&data)));
+  EXPECT_EQ(importer.given, &data);
+  EXPECT_EQ(nullName([&] { wrapper->ImportKVX(nullptr); }), "data");
+  EXPECT_EQ(nullName([] { Ref<P::IKVXImporterServerNativeWrapper>()->ImportKVX(nullptr); }),
+            "IKVXImporterServerNativeWrapper");
 }

@@ -311,6 +311,10 @@ template <class Self, class NativeI, class ManagedI>
 class NativeWrapperOf : public WeakOrOwnedProxy<Self, NativeI>, public virtual ManagedI {
  public:
   using WeakOrOwnedProxy<Self, NativeI>::WeakOrOwnedProxy;
+
+ private:
+  // A wrapper shows only its interface's members; a dead one says so when one of them is called.
+  using WeakOrOwnedProxy<Self, NativeI>::get_IsValidObject;
 };
 
 }  // namespace Norvale::Tessary::Proxy

@@ -1,5 +1,5 @@
-// The proxies of views and of import and export classes that the servers' interfaces pass: ViewProxy, the
-// display styles, the KVX import record and the Vistamod export options. Only what the servers use.
+// What the servers' interfaces pass besides their own types: the display styles here, and through the model's
+// headers ViewProxy, the KVX import record and the Vistamod export options.
 #pragma once
 
 #include "tessary/native/database/services/ServiceNeighbours.h"

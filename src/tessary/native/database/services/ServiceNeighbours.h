@@ -1,6 +1,6 @@
 #pragma once
-// The few classes of views and of imports and exports that the servers' interfaces pass: a view element,
-// the display styles, the KVX import record and the Vistamod export options. Only what the servers use.
+// What the servers' interfaces pass besides their own types: the display styles here, and through the model's
+// headers the view element, the KVX import record and the Vistamod export options.
 
 #include <cstdint>
 #include <utility>
@@ -15,8 +15,6 @@
 
 namespace Norvale::Tessary::Native {
 
-// A view of the model; documents own views as they own any element.
-
 struct DisplayStyle {
   enum Enum : std::int32_t {
     Undefined = 0,
@@ -30,7 +28,5 @@ struct DisplayStyle {
     RealisticWithEdges = 9,
   };
 };
-
-// What one KVX import is asked to do, and where the importer put its result.
 
 }  // namespace Norvale::Tessary::Native
