@@ -235,20 +235,23 @@ TEST_F(Events, HandlerPairsBelongToTheirOwnerAndGoWithIt) {
 }
 
 TEST_F(Events, EveryKindOfFailureIsReportedWithItsTypeAndTheRestRun) {
+  using Arguments = Ref<P::DocumentSavingEventArgsProxy>;
   struct Case {
-    std::function<void()> fail;
+    std::function<void(Arguments)> fail;
     std::string journaled;
   } cases[] = {
-      {[] { throw System::ArgumentException("managed"); }, "System.ArgumentException: managed"},
-      {[] { throw N::InvalidOperationException(N::here(), "native"); },
+      {[](Arguments) { throw System::ArgumentException("managed"); }, "System.ArgumentException: managed"},
+      {[](Arguments) { throw N::InvalidOperationException(N::here(), "native"); },
        "Norvale::Tessary::Native::InvalidOperationException: native"},
-      {[] { throw std::runtime_error("standard"); }, "Internal: "},
-      {[] { throw 3; }, "Internal: "},
+      {[](Arguments) { throw std::runtime_error("standard"); }, "Internal: "},
+      {[](Arguments) { throw 3; }, "Internal: "},
+      // Whether the raise was cancelled is asked of the argument proxy, which this handler has let go of.
+      {[](Arguments args) { args->Dispose(); }, "InvalidObjectExceptionProxy: The managed object is not valid."},
   };
   for (const Case& c : cases) {
     N::JournalData::clearComments();
     log.clear();
-    auto failing = Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { c.fail(); }};
+    auto failing = Saving{[&](Ref<Object>, Arguments args) { c.fail(args); }};
     auto next = logging(log, "next");
     application->add_DocumentSaving(failing);
     application->add_DocumentSaving(next);
