@@ -220,6 +220,7 @@ TEST_F(Events, HandlerPairsBelongToTheirOwnerAndGoWithIt) {
   Saving proxyHandler{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
     log.push_back(documentProxy->getCurrentPublicEventHandler() == publicHandler.get() ? "paired" : "unpaired");
   }};
+  EXPECT_THROW(documentProxy->addEventHandlers(nullptr, publicHandler.get()), System::ArgumentNullException);
   documentProxy->addEventHandlers(proxyHandler.get(), publicHandler.get());
   EXPECT_EQ(documentProxy->getProxyEventHandler(publicHandler.get()), proxyHandler.get());
   documentProxy->add_DocumentSaving(proxyHandler);
