@@ -102,19 +102,25 @@ TEST_F(Events, DocumentObserversSeeOnlyTheirDocument) {
 
 TEST_F(Events, SubscribingIsGuarded) {
   struct Case {
-    std::function<void()> subscribe;
-    std::string message;
+    std::function<void()> access;
+    std::string member;
   } cases[] = {
-      {[&] { application->add_DocumentSaving(Saving()); }, "Value cannot be null."},
+      {[&] { application->add_DocumentSaving(Saving()); },
+       "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaving::add"},
+      {[&] { application->remove_DocumentSaved(Saved()); },
+       "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaved::remove"},
+      {[&] { documentProxy->add_DocumentSaving(Saving()); },
+       "Norvale::Tessary::Proxy::DB::DocumentProxy::DocumentSaving::add"},
+      {[&] { documentProxy->remove_DocumentSaving(Saving()); },
+       "Norvale::Tessary::Proxy::DB::DocumentProxy::DocumentSaving::remove"},
   };
   for (const Case& c : cases) {
     try {
-      c.subscribe();
+      c.access();
       ADD_FAILURE() << "no exception";
     } catch (const P::ArgumentNullExceptionProxy& e) {
       EXPECT_EQ(e.get_ParamName(), "handler");
-      EXPECT_EQ(e.get_FunctionId().get_Name(),
-                "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaving::add");
+      EXPECT_EQ(e.get_FunctionId().get_Name(), c.member);
     }
   }
   // Outside an API context every accessor refuses, removal too.
