@@ -13,10 +13,12 @@
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
 #include "tessary/proxy/events/APIEventArgsProxies.h"
 #include "tessary/proxy/events/APIEventArgsProxy.h"
+#include "tessary/proxy/events/APIEventObserverProxy.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/foundation/Scopes.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
+#include "tessary/runtime/GCHandle.h"
 
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
@@ -156,6 +158,63 @@ TEST_F(Events, SubscribingToTheRunningEventIsRefused) {
   save();
   EXPECT_EQ(refusal, "Can not subscribe to an event during execution of that event!");
   EXPECT_EQ(P::AddInDataScope::registeredEventHandlerCount(), registered + 1) << "only the document's subscription";
+}
+
+TEST_F(Events, AnObserversHandlerListRefusesHandlesWithoutAHandler) {
+  Saving kept = logging(log, "kept");
+  application->add_DocumentSaving(kept);
+  auto* observer =
+      dynamic_cast<P::APIEventObserverCore*>(app.getObserver(N::AString(L"DocumentSavingEventApplicationObserver")));
+  ASSERT_NE(observer, nullptr);
+  System::GCHandle notADelegate = System::GCHandle::Alloc(gcnew<Object>());
+  const std::string instantiation =
+      "APIEventObserverBaseProxy<class DocumentSavingEventArgs,class "
+      "Norvale::Tessary::Proxy::DB::Events::DocumentSavingEventArgsProxy>::";
+  struct Case {
+    std::function<void()> call;
+    std::string member;
+    std::string message;
+  } cases[] = {
+      {[&] { observer->addDelegate(nullptr); }, "addDelegate", "GCHandle is not allocated for the input delegate!"},
+      {[&] { observer->addDelegate(notADelegate.ToIntPtr()); }, "addDelegate",
+       "can not extract the .NET delegate from its GCHandle!"},
+      {[&] { observer->removeDelegate(nullptr); }, "removeDelegate",
+       "GCHandle is not allocated for the input delegate!"},
+      {[&] { observer->removeDelegate(notADelegate.ToIntPtr()); }, "removeDelegate",
+       "can not extract the .NET delegate from its GCHandle!"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << "no exception: " << c.message;
+    } catch (const P::InternalExceptionProxy& e) {
+      EXPECT_EQ(e.get_Message(), c.message);
+      EXPECT_EQ(e.get_FunctionId().get_Name(), instantiation + c.member);
+    }
+  }
+  notADelegate.Free();
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"kept"})) << "the list is as it was";
+
+  // With no list stored, adding is an internal fault and removing an invalid operation.
+  observer->releaseDelegates();
+  EXPECT_FALSE(observer->hasDelegates());
+  System::GCHandle handler = System::GCHandle::Alloc(kept.get());
+  try {
+    observer->addDelegate(handler.ToIntPtr());
+    ADD_FAILURE() << "added to no list";
+  } catch (const P::InternalExceptionProxy& e) {
+    EXPECT_EQ(e.get_Message(), "There is no delegate stored in event observer object!");
+  }
+  try {
+    observer->removeDelegate(handler.ToIntPtr());
+    ADD_FAILURE() << "removed from no list";
+  } catch (const P::InvalidOperationExceptionProxy& e) {
+    EXPECT_EQ(e.get_Message(),
+              "Could not remove a delegate when there is no delegate stored in event observer object!");
+  }
+  handler.Free();
+  P::AddInDataScope::unRegisterEventHandler(kept.get());  // the list that held it is gone
 }
 
 TEST_F(Events, HandlersMayUnsubscribeThemselvesResubscribeRaiseAgainOrCloseTheDocument) {
