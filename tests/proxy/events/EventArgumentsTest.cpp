@@ -448,3 +448,33 @@ TEST_F(EventArguments, APrintSettingThatDiesReadsNullFromTheArgumentsThatNameIt)
   setting.reset();
   EXPECT_EQ(printing.getSettings(), nullptr);
 }
+
+TEST_F(EventArguments, NullsAreReportedUnderTheClassThatDeclaresTheMember) {
+  try {
+    gcnew<P::DocumentSavingEventArgsProxy>(nullptr);
+    ADD_FAILURE() << "a proxy of nothing";
+  } catch (const P::ArgumentNullExceptionProxy& e) {
+    EXPECT_EQ(e.get_ParamName(), "object");
+    EXPECT_EQ(e.get_FunctionId().get_Name(),
+              "Norvale::Tessary::Proxy::DB::Events::TessaryAPIEventArgsProxy::TessaryAPIEventArgsProxy");
+  }
+  Ref<P::DocumentSavingEventArgsProxy> saving;
+  Ref<P::DocumentChangedEventArgsProxy> changed;
+  struct Case {
+    std::function<void()> call;
+    std::string receiver;
+  } cases[] = {
+      {[&] { saving->IsCancelled(); }, "TessaryAPIEventArgs"},
+      {[&] { saving->Cancel(); }, "TessaryAPIPreEventArgs"},
+      {[&] { saving->get_Document(); }, "TessaryAPIPreDocEventArgs"},
+      {[&] { changed->get_Operation(); }, "DocumentChangedEventArgs"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << "a null receiver: " << c.receiver;
+    } catch (const P::ArgumentNullExceptionProxy& e) {
+      EXPECT_EQ(e.get_ParamName(), c.receiver);
+    }
+  }
+}
