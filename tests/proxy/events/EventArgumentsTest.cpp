@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "proxy/Caught.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/events/ApplicationEventArgs.h"
 #include "tessary/native/database/events/DocumentEventArgs.h"
@@ -450,14 +451,10 @@ TEST_F(EventArguments, APrintSettingThatDiesReadsNullFromTheArgumentsThatNameIt)
 }
 
 TEST_F(EventArguments, NullsAreReportedUnderTheClassThatDeclaresTheMember) {
-  try {
-    gcnew<P::DocumentSavingEventArgsProxy>(nullptr);
-    ADD_FAILURE() << "a proxy of nothing";
-  } catch (const P::ArgumentNullExceptionProxy& e) {
-    EXPECT_EQ(e.get_ParamName(), "object");
-    EXPECT_EQ(e.get_FunctionId().get_Name(),
-              "Norvale::Tessary::Proxy::DB::Events::TessaryAPIEventArgsProxy::TessaryAPIEventArgsProxy");
-  }
+  auto none = caught<P::ArgumentNullExceptionProxy>([] { gcnew<P::DocumentSavingEventArgsProxy>(nullptr); });
+  EXPECT_EQ(none.get_ParamName(), "object");
+  EXPECT_EQ(none.get_FunctionId().get_Name(),
+            "Norvale::Tessary::Proxy::DB::Events::TessaryAPIEventArgsProxy::TessaryAPIEventArgsProxy");
   Ref<P::DocumentSavingEventArgsProxy> saving;
   Ref<P::DocumentChangedEventArgsProxy> changed;
   struct Case {
@@ -469,12 +466,5 @@ TEST_F(EventArguments, NullsAreReportedUnderTheClassThatDeclaresTheMember) {
       {[&] { saving->get_Document(); }, "TessaryAPIPreDocEventArgs"},
       {[&] { changed->get_Operation(); }, "DocumentChangedEventArgs"},
   };
-  for (const Case& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "a null receiver: " << c.receiver;
-    } catch (const P::ArgumentNullExceptionProxy& e) {
-      EXPECT_EQ(e.get_ParamName(), c.receiver);
-    }
-  }
+  for (const Case& c : cases) EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.receiver);
 }

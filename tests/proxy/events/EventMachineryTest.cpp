@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "proxy/Caught.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -117,13 +118,9 @@ TEST_F(Events, SubscribingIsGuarded) {
        "Norvale::Tessary::Proxy::DB::DocumentProxy::DocumentSaving::remove"},
   };
   for (const Case& c : cases) {
-    try {
-      c.access();
-      ADD_FAILURE() << "no exception";
-    } catch (const P::ArgumentNullExceptionProxy& e) {
-      EXPECT_EQ(e.get_ParamName(), "handler");
-      EXPECT_EQ(e.get_FunctionId().get_Name(), c.member);
-    }
+    auto e = caught<P::ArgumentNullExceptionProxy>(c.access);
+    EXPECT_EQ(e.get_ParamName(), "handler");
+    EXPECT_EQ(e.get_FunctionId().get_Name(), c.member);
   }
   // Outside an API context every accessor refuses, removal too.
   auto outside = [&](const std::function<void()>& call) {
@@ -184,13 +181,9 @@ TEST_F(Events, AnObserversHandlerListRefusesHandlesWithoutAHandler) {
        "can not extract the .NET delegate from its GCHandle!"},
   };
   for (const Case& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "no exception: " << c.message;
-    } catch (const P::InternalExceptionProxy& e) {
-      EXPECT_EQ(e.get_Message(), c.message);
-      EXPECT_EQ(e.get_FunctionId().get_Name(), instantiation + c.member);
-    }
+    auto e = caught<P::InternalExceptionProxy>(c.call);
+    EXPECT_EQ(e.get_Message(), c.message);
+    EXPECT_EQ(e.get_FunctionId().get_Name(), instantiation + c.member);
   }
   notADelegate.Free();
   save();
@@ -200,19 +193,11 @@ TEST_F(Events, AnObserversHandlerListRefusesHandlesWithoutAHandler) {
   observer->releaseDelegates();
   EXPECT_FALSE(observer->hasDelegates());
   System::GCHandle handler = System::GCHandle::Alloc(kept.get());
-  try {
-    observer->addDelegate(handler.ToIntPtr());
-    ADD_FAILURE() << "added to no list";
-  } catch (const P::InternalExceptionProxy& e) {
-    EXPECT_EQ(e.get_Message(), "There is no delegate stored in event observer object!");
-  }
-  try {
-    observer->removeDelegate(handler.ToIntPtr());
-    ADD_FAILURE() << "removed from no list";
-  } catch (const P::InvalidOperationExceptionProxy& e) {
-    EXPECT_EQ(e.get_Message(),
-              "Could not remove a delegate when there is no delegate stored in event observer object!");
-  }
+  EXPECT_EQ(caught<P::InternalExceptionProxy>([&] { observer->addDelegate(handler.ToIntPtr()); }).get_Message(),
+            "There is no delegate stored in event observer object!");
+  EXPECT_EQ(
+      caught<P::InvalidOperationExceptionProxy>([&] { observer->removeDelegate(handler.ToIntPtr()); }).get_Message(),
+      "Could not remove a delegate when there is no delegate stored in event observer object!");
   handler.Free();
   P::AddInDataScope::unRegisterEventHandler(kept.get());  // the list that held it is gone
 }
