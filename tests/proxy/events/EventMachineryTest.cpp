@@ -82,6 +82,35 @@ TEST_F(Events, HandlersRunInOrderAndTheFirstCancelStopsTheRest) {
   EXPECT_EQ(document->getSavedCount(), 1) << "only the first save, under its path";
 }
 
+TEST_F(Events, CancellationIsAskedAfterEachHandlerNeverBeforeTheFirst) {
+  // Cancelled by the document's observer, the raise still runs the application's first handler.
+  documentProxy->add_DocumentSaving(logging(log, "document cancels", true));
+  Saving first = logging(log, "first"), second = logging(log, "second");
+  application->add_DocumentSaving(first);
+  application->add_DocumentSaving(second);
+  EXPECT_EQ(save(), N::TessaryAPIEventStatus::Cancelled);
+  EXPECT_EQ(log, (std::vector<std::string>{"document cancels", "first"}));
+  application->remove_DocumentSaving(first);
+  application->remove_DocumentSaving(second);
+
+  // A handler that cancels and then throws has failed: the next one runs, and the cancellation stops the rest.
+  N::ADocument* other = app.createDocument(N::AString(L"Annex"));
+  app.saveDocumentAs(other, N::AString(L"/projects/Annex.model"));
+  Ref<P::DocumentProxy> otherProxy;
+  P::InternalAPITypeConverter::NativeToManaged(other, otherProxy);
+  otherProxy->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy> args) {
+    args->Cancel();
+    throw System::InvalidOperationException("after cancelling");
+  }});
+  otherProxy->add_DocumentSaving(logging(log, "runs"));
+  otherProxy->add_DocumentSaving(logging(log, "never"));
+  log.clear();
+  N::JournalData::clearComments();
+  EXPECT_EQ(app.saveDocument(other), N::TessaryAPIEventStatus::Cancelled);
+  EXPECT_EQ(log, (std::vector<std::string>{"runs"}));
+  EXPECT_TRUE(journalHas("System.InvalidOperationException: after cancelling"));
+}
+
 TEST_F(Events, AThrowingHandlerIsJournaledAndTheNextStillRuns) {
   application->add_DocumentSaving(Saving{
       [](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { throw System::InvalidOperationException("boom"); }});
