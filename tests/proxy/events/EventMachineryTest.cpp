@@ -231,6 +231,21 @@ TEST_F(Events, AnObserversHandlerListRefusesHandlesWithoutAHandler) {
   P::AddInDataScope::unRegisterEventHandler(kept.get());  // the list that held it is gone
 }
 
+TEST_F(Events, ARaiseRunsTheHandlersItBeganWith) {
+  Saving later = logging(log, "later");
+  application->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    log.push_back("removes later");
+    application->remove_DocumentSaving(later);
+  }});
+  application->add_DocumentSaving(later);
+  application->add_DocumentSaving(later);  // twice: one removal takes one occurrence
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"removes later", "later", "later"}));
+  log.clear();
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"removes later", "later"})) << "one occurrence was left when it began";
+}
+
 TEST_F(Events, HandlersMayUnsubscribeThemselvesResubscribeRaiseAgainOrCloseTheDocument) {
   Saving self;
   self = Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
