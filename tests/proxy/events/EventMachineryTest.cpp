@@ -8,6 +8,7 @@
 #include "proxy/Caught.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/fundil/DebugModes.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
@@ -369,4 +370,52 @@ TEST_F(Events, ClosingADocumentLetsGoOfTheHandlersNobodyCanUnsubscribeAnyMore) {
   EXPECT_EQ(P::AddInDataScope::registeredEventHandlerCount(), before + 1) << "the application's handler stays";
   EXPECT_EQ(held.use_count(), 1) << "the handler and what it holds are freed";
   EXPECT_THROW(documentProxy->remove_DocumentSaving(logging(log, "second")), P::InvalidObjectExceptionProxy);
+}
+
+TEST_F(Events, TheExecutorsOutcomeAndTheJournalLinesOfItsDebugModes) {
+  N::DocumentSavingEventArgs args(document);
+  auto proxy = gcnew<P::DocumentSavingEventArgsProxy>(&args);
+  Ref<Object> sender = documentProxy;
+  Saving ok = logging(log, "ok"), cancels = logging(log, "cancels", true);
+  Saving throws{[](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { throw 1; }};
+  using Code = P::EventReturnCode;
+  struct Case {
+    Ref<Object> sender;
+    Ref<P::DocumentSavingEventArgsProxy> proxy;
+    Ref<System::Delegate> handlers;
+    Code outcome;
+    std::string journaled;  // empty: no status line
+  } cases[] = {
+      {sender, proxy, nullptr, Code::NoEventHandler, "API event DocumentSaving returned status NoEventHandler\n"},
+      {nullptr, proxy, ok.get(), Code::NullSender, ""},
+      {sender, nullptr, ok.get(), Code::NullEventArgs, ""},
+      {sender, proxy, Saving::Combine(throws, ok).get(), Code::ExceptionThrown, ""},
+      {sender, proxy, ok.get(), Code::Succeeded, "API event DocumentSaving returned status Succeeded\n"},
+      {sender, proxy, Saving::Combine(cancels, ok).get(), Code::Cancelled, ""},  // last: it cancels the arguments
+  };
+  const bool unraised = N::DebugModes::set(N::DebugModes::ReportUnraisedEvents, true);
+  const bool succeeded = N::DebugModes::set(N::DebugModes::ReportSuccessfulEvents, true);
+  for (const Case& c : cases) {
+    N::JournalData::clearComments();
+    EXPECT_EQ((P::EventExecutor<N::DocumentSavingEventArgs, P::DocumentSavingEventArgsProxy>::ExecuteHandlers(
+                  c.sender, args, c.proxy, c.handlers)),
+              c.outcome);
+    std::vector<std::string> statusLines;
+    for (const auto& comment : N::JournalData::comments())
+      if (comment.text.find("returned status") != std::string::npos) statusLines.push_back(comment.text);
+    EXPECT_EQ(statusLines, c.journaled.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.journaled})
+        << static_cast<int>(c.outcome);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"ok", "ok", "cancels"}));
+
+  // With the API switched off a raise runs nothing and writes nothing.
+  application->add_DocumentSaving(ok);
+  N::TessaryAPILinkBinder::setAPIEnabled(false);
+  N::JournalData::clearComments();
+  save();
+  N::TessaryAPILinkBinder::setAPIEnabled(true);
+  EXPECT_EQ(log.size(), 3u);
+  EXPECT_TRUE(N::JournalData::comments().empty());
+  N::DebugModes::set(N::DebugModes::ReportUnraisedEvents, unraised);
+  N::DebugModes::set(N::DebugModes::ReportSuccessfulEvents, succeeded);
 }
