@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "proxy/Caught.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/events/ApplicationEventArgs.h"
 #include "tessary/native/database/events/DocumentEventArgs.h"
@@ -447,4 +448,23 @@ TEST_F(EventArguments, APrintSettingThatDiesReadsNullFromTheArgumentsThatNameIt)
   EXPECT_EQ(printing.getSettings(), setting.get());
   setting.reset();
   EXPECT_EQ(printing.getSettings(), nullptr);
+}
+
+TEST_F(EventArguments, NullsAreReportedUnderTheClassThatDeclaresTheMember) {
+  auto none = caught<P::ArgumentNullExceptionProxy>([] { gcnew<P::DocumentSavingEventArgsProxy>(nullptr); });
+  EXPECT_EQ(none.get_ParamName(), "object");
+  EXPECT_EQ(none.get_FunctionId().get_Name(),
+            "Norvale::Tessary::Proxy::DB::Events::TessaryAPIEventArgsProxy::TessaryAPIEventArgsProxy");
+  Ref<P::DocumentSavingEventArgsProxy> saving;
+  Ref<P::DocumentChangedEventArgsProxy> changed;
+  struct Case {
+    std::function<void()> call;
+    std::string receiver;
+  } cases[] = {
+      {[&] { saving->IsCancelled(); }, "TessaryAPIEventArgs"},
+      {[&] { saving->Cancel(); }, "TessaryAPIPreEventArgs"},
+      {[&] { saving->get_Document(); }, "TessaryAPIPreDocEventArgs"},
+      {[&] { changed->get_Operation(); }, "DocumentChangedEventArgs"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.call).get_ParamName(), c.receiver);
 }

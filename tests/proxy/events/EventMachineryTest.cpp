@@ -5,18 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "proxy/Caught.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/fundil/DebugModes.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
 #include "tessary/proxy/events/APIEventArgsProxies.h"
 #include "tessary/proxy/events/APIEventArgsProxy.h"
+#include "tessary/proxy/events/APIEventObserverProxy.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/foundation/Scopes.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
+#include "tessary/runtime/GCHandle.h"
 
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
@@ -79,6 +83,35 @@ TEST_F(Events, HandlersRunInOrderAndTheFirstCancelStopsTheRest) {
   EXPECT_EQ(document->getSavedCount(), 1) << "only the first save, under its path";
 }
 
+TEST_F(Events, CancellationIsAskedAfterEachHandlerNeverBeforeTheFirst) {
+  // Cancelled by the document's observer, the raise still runs the application's first handler.
+  documentProxy->add_DocumentSaving(logging(log, "document cancels", true));
+  Saving first = logging(log, "first"), second = logging(log, "second");
+  application->add_DocumentSaving(first);
+  application->add_DocumentSaving(second);
+  EXPECT_EQ(save(), N::TessaryAPIEventStatus::Cancelled);
+  EXPECT_EQ(log, (std::vector<std::string>{"document cancels", "first"}));
+  application->remove_DocumentSaving(first);
+  application->remove_DocumentSaving(second);
+
+  // A handler that cancels and then throws has failed: the next one runs, and the cancellation stops the rest.
+  N::ADocument* other = app.createDocument(N::AString(L"Annex"));
+  app.saveDocumentAs(other, N::AString(L"/projects/Annex.model"));
+  Ref<P::DocumentProxy> otherProxy;
+  P::InternalAPITypeConverter::NativeToManaged(other, otherProxy);
+  otherProxy->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy> args) {
+    args->Cancel();
+    throw System::InvalidOperationException("after cancelling");
+  }});
+  otherProxy->add_DocumentSaving(logging(log, "runs"));
+  otherProxy->add_DocumentSaving(logging(log, "never"));
+  log.clear();
+  N::JournalData::clearComments();
+  EXPECT_EQ(app.saveDocument(other), N::TessaryAPIEventStatus::Cancelled);
+  EXPECT_EQ(log, (std::vector<std::string>{"runs"}));
+  EXPECT_TRUE(journalHas("System.InvalidOperationException: after cancelling"));
+}
+
 TEST_F(Events, AThrowingHandlerIsJournaledAndTheNextStillRuns) {
   application->add_DocumentSaving(Saving{
       [](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { throw System::InvalidOperationException("boom"); }});
@@ -102,20 +135,22 @@ TEST_F(Events, DocumentObserversSeeOnlyTheirDocument) {
 
 TEST_F(Events, SubscribingIsGuarded) {
   struct Case {
-    std::function<void()> subscribe;
-    std::string message;
+    std::function<void()> access;
+    std::string member;
   } cases[] = {
-      {[&] { application->add_DocumentSaving(Saving()); }, "Value cannot be null."},
+      {[&] { application->add_DocumentSaving(Saving()); },
+       "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaving::add"},
+      {[&] { application->remove_DocumentSaved(Saved()); },
+       "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaved::remove"},
+      {[&] { documentProxy->add_DocumentSaving(Saving()); },
+       "Norvale::Tessary::Proxy::DB::DocumentProxy::DocumentSaving::add"},
+      {[&] { documentProxy->remove_DocumentSaving(Saving()); },
+       "Norvale::Tessary::Proxy::DB::DocumentProxy::DocumentSaving::remove"},
   };
   for (const Case& c : cases) {
-    try {
-      c.subscribe();
-      ADD_FAILURE() << "no exception";
-    } catch (const P::ArgumentNullExceptionProxy& e) {
-      EXPECT_EQ(e.get_ParamName(), "handler");
-      EXPECT_EQ(e.get_FunctionId().get_Name(),
-                "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaving::add");
-    }
+    auto e = caught<P::ArgumentNullExceptionProxy>(c.access);
+    EXPECT_EQ(e.get_ParamName(), "handler");
+    EXPECT_EQ(e.get_FunctionId().get_Name(), c.member);
   }
   // Outside an API context every accessor refuses, removal too.
   auto outside = [&](const std::function<void()>& call) {
@@ -150,6 +185,66 @@ TEST_F(Events, SubscribingToTheRunningEventIsRefused) {
   save();
   EXPECT_EQ(refusal, "Can not subscribe to an event during execution of that event!");
   EXPECT_EQ(P::AddInDataScope::registeredEventHandlerCount(), registered + 1) << "only the document's subscription";
+}
+
+TEST_F(Events, AnObserversHandlerListRefusesHandlesWithoutAHandler) {
+  Saving kept = logging(log, "kept");
+  application->add_DocumentSaving(kept);
+  auto* observer =
+      dynamic_cast<P::APIEventObserverCore*>(app.getObserver(N::AString(L"DocumentSavingEventApplicationObserver")));
+  ASSERT_NE(observer, nullptr);
+  System::GCHandle notADelegate = System::GCHandle::Alloc(gcnew<Object>());
+  const std::string instantiation =
+      "APIEventObserverBaseProxy<class DocumentSavingEventArgs,class "
+      "Norvale::Tessary::Proxy::DB::Events::DocumentSavingEventArgsProxy>::";
+  struct Case {
+    std::function<void()> call;
+    std::string member;
+    std::string message;
+  } cases[] = {
+      {[&] { observer->addDelegate(nullptr); }, "addDelegate", "GCHandle is not allocated for the input delegate!"},
+      {[&] { observer->addDelegate(notADelegate.ToIntPtr()); }, "addDelegate",
+       "can not extract the .NET delegate from its GCHandle!"},
+      {[&] { observer->removeDelegate(nullptr); }, "removeDelegate",
+       "GCHandle is not allocated for the input delegate!"},
+      {[&] { observer->removeDelegate(notADelegate.ToIntPtr()); }, "removeDelegate",
+       "can not extract the .NET delegate from its GCHandle!"},
+  };
+  for (const Case& c : cases) {
+    auto e = caught<P::InternalExceptionProxy>(c.call);
+    EXPECT_EQ(e.get_Message(), c.message);
+    EXPECT_EQ(e.get_FunctionId().get_Name(), instantiation + c.member);
+  }
+  notADelegate.Free();
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"kept"})) << "the list is as it was";
+
+  // With no list stored, adding is an internal fault and removing an invalid operation.
+  observer->releaseDelegates();
+  EXPECT_FALSE(observer->hasDelegates());
+  System::GCHandle handler = System::GCHandle::Alloc(kept.get());
+  EXPECT_EQ(caught<P::InternalExceptionProxy>([&] { observer->addDelegate(handler.ToIntPtr()); }).get_Message(),
+            "There is no delegate stored in event observer object!");
+  EXPECT_EQ(
+      caught<P::InvalidOperationExceptionProxy>([&] { observer->removeDelegate(handler.ToIntPtr()); }).get_Message(),
+      "Could not remove a delegate when there is no delegate stored in event observer object!");
+  handler.Free();
+  P::AddInDataScope::unRegisterEventHandler(kept.get());  // the list that held it is gone
+}
+
+TEST_F(Events, ARaiseRunsTheHandlersItBeganWith) {
+  Saving later = logging(log, "later");
+  application->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    log.push_back("removes later");
+    application->remove_DocumentSaving(later);
+  }});
+  application->add_DocumentSaving(later);
+  application->add_DocumentSaving(later);  // twice: one removal takes one occurrence
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"removes later", "later", "later"}));
+  log.clear();
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"removes later", "later"})) << "one occurrence was left when it began";
 }
 
 TEST_F(Events, HandlersMayUnsubscribeThemselvesResubscribeRaiseAgainOrCloseTheDocument) {
@@ -220,6 +315,7 @@ TEST_F(Events, HandlerPairsBelongToTheirOwnerAndGoWithIt) {
   Saving proxyHandler{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
     log.push_back(documentProxy->getCurrentPublicEventHandler() == publicHandler.get() ? "paired" : "unpaired");
   }};
+  EXPECT_THROW(documentProxy->addEventHandlers(nullptr, publicHandler.get()), System::ArgumentNullException);
   documentProxy->addEventHandlers(proxyHandler.get(), publicHandler.get());
   EXPECT_EQ(documentProxy->getProxyEventHandler(publicHandler.get()), proxyHandler.get());
   documentProxy->add_DocumentSaving(proxyHandler);
@@ -235,20 +331,23 @@ TEST_F(Events, HandlerPairsBelongToTheirOwnerAndGoWithIt) {
 }
 
 TEST_F(Events, EveryKindOfFailureIsReportedWithItsTypeAndTheRestRun) {
+  using Arguments = Ref<P::DocumentSavingEventArgsProxy>;
   struct Case {
-    std::function<void()> fail;
+    std::function<void(Arguments)> fail;
     std::string journaled;
   } cases[] = {
-      {[] { throw System::ArgumentException("managed"); }, "System.ArgumentException: managed"},
-      {[] { throw N::InvalidOperationException(N::here(), "native"); },
+      {[](Arguments) { throw System::ArgumentException("managed"); }, "System.ArgumentException: managed"},
+      {[](Arguments) { throw N::InvalidOperationException(N::here(), "native"); },
        "Norvale::Tessary::Native::InvalidOperationException: native"},
-      {[] { throw std::runtime_error("standard"); }, "Internal: "},
-      {[] { throw 3; }, "Internal: "},
+      {[](Arguments) { throw std::runtime_error("standard"); }, "Internal: "},
+      {[](Arguments) { throw 3; }, "Internal: "},
+      // Whether the raise was cancelled is asked of the argument proxy, which this handler has let go of.
+      {[](Arguments args) { args->Dispose(); }, "InvalidObjectExceptionProxy: The managed object is not valid."},
   };
   for (const Case& c : cases) {
     N::JournalData::clearComments();
     log.clear();
-    auto failing = Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { c.fail(); }};
+    auto failing = Saving{[&](Ref<Object>, Arguments args) { c.fail(args); }};
     auto next = logging(log, "next");
     application->add_DocumentSaving(failing);
     application->add_DocumentSaving(next);
@@ -271,4 +370,52 @@ TEST_F(Events, ClosingADocumentLetsGoOfTheHandlersNobodyCanUnsubscribeAnyMore) {
   EXPECT_EQ(P::AddInDataScope::registeredEventHandlerCount(), before + 1) << "the application's handler stays";
   EXPECT_EQ(held.use_count(), 1) << "the handler and what it holds are freed";
   EXPECT_THROW(documentProxy->remove_DocumentSaving(logging(log, "second")), P::InvalidObjectExceptionProxy);
+}
+
+TEST_F(Events, TheExecutorsOutcomeAndTheJournalLinesOfItsDebugModes) {
+  N::DocumentSavingEventArgs args(document);
+  auto proxy = gcnew<P::DocumentSavingEventArgsProxy>(&args);
+  Ref<Object> sender = documentProxy;
+  Saving ok = logging(log, "ok"), cancels = logging(log, "cancels", true);
+  Saving throws{[](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) { throw 1; }};
+  using Code = P::EventReturnCode;
+  struct Case {
+    Ref<Object> sender;
+    Ref<P::DocumentSavingEventArgsProxy> proxy;
+    Ref<System::Delegate> handlers;
+    Code outcome;
+    std::string journaled;  // empty: no status line
+  } cases[] = {
+      {sender, proxy, nullptr, Code::NoEventHandler, "API event DocumentSaving returned status NoEventHandler\n"},
+      {nullptr, proxy, ok.get(), Code::NullSender, ""},
+      {sender, nullptr, ok.get(), Code::NullEventArgs, ""},
+      {sender, proxy, Saving::Combine(throws, ok).get(), Code::ExceptionThrown, ""},
+      {sender, proxy, ok.get(), Code::Succeeded, "API event DocumentSaving returned status Succeeded\n"},
+      {sender, proxy, Saving::Combine(cancels, ok).get(), Code::Cancelled, ""},  // last: it cancels the arguments
+  };
+  const bool unraised = N::DebugModes::set(N::DebugModes::ReportUnraisedEvents, true);
+  const bool succeeded = N::DebugModes::set(N::DebugModes::ReportSuccessfulEvents, true);
+  for (const Case& c : cases) {
+    N::JournalData::clearComments();
+    EXPECT_EQ((P::EventExecutor<N::DocumentSavingEventArgs, P::DocumentSavingEventArgsProxy>::ExecuteHandlers(
+                  c.sender, args, c.proxy, c.handlers)),
+              c.outcome);
+    std::vector<std::string> statusLines;
+    for (const auto& comment : N::JournalData::comments())
+      if (comment.text.find("returned status") != std::string::npos) statusLines.push_back(comment.text);
+    EXPECT_EQ(statusLines, c.journaled.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.journaled})
+        << static_cast<int>(c.outcome);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"ok", "ok", "cancels"}));
+
+  // With the API switched off a raise runs nothing and writes nothing.
+  application->add_DocumentSaving(ok);
+  N::TessaryAPILinkBinder::setAPIEnabled(false);
+  N::JournalData::clearComments();
+  save();
+  N::TessaryAPILinkBinder::setAPIEnabled(true);
+  EXPECT_EQ(log.size(), 3u);
+  EXPECT_TRUE(N::JournalData::comments().empty());
+  N::DebugModes::set(N::DebugModes::ReportUnraisedEvents, unraised);
+  N::DebugModes::set(N::DebugModes::ReportSuccessfulEvents, succeeded);
 }

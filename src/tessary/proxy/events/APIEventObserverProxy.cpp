@@ -198,7 +198,8 @@ EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& se
       AddInDataScope addIn(handler);  // the list keeps the handler alive
       try {
         invoke(handler, sender, proxy);
-        if (args.isCancelled()) {
+        // Asked of the proxy, so that a handler which disposed of it is reported like any other failure.
+        if (proxy->getValidObject()->isCancelled()) {
           APIEventUtil::dumpCancellingEventInformation(name());
           status = EventReturnCode::Cancelled;
           stopped = true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tessary/runtime/Exception.h"
+
 namespace Norvale::Tessary::Proxy {
 
 using System::Delegate;
@@ -22,6 +24,8 @@ EventHandlerPairs::Pairs* EventHandlerPairs::pairsOf(Native::ReferenceableClass*
 
 void EventHandlerPairs::add(Native::ReferenceableClass* owner, const Ref<Delegate>& proxyHandler,
                             const Ref<Delegate>& publicHandler) {
+  // A null key would be found by no lookup and break every later one of this owner.
+  if (!proxyHandler) throw System::ArgumentNullException("key");
   Pairs* pairs = pairsOf(owner, true);
   for (auto& [key, value] : pairs->entries)
     if (key->Equals(proxyHandler)) return void(value = publicHandler);

@@ -4,6 +4,11 @@
 
 namespace Norvale::Tessary::Native {
 
+template <>
+void SelfRegisteringEventObserver<FailuresProcessingEventArgs>::handleBaseEvent(MutableEvent& event) {
+  handleEvent(static_cast<FailuresProcessingEventArgs&>(event));
+}
+
 DocumentSavingEventArgs::DocumentSavingEventArgs(ADocument* document, bool cancellable)
     : RaisedAs(EventSetup{.raiser = document,
                           .document = document,

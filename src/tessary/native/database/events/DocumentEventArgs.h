@@ -16,6 +16,7 @@
 #include "tessary/native/fundil/ElementId.h"
 #include "tessary/native/fundil/containers/Arr.h"
 #include "tessary/native/fundil/containers/Set.h"
+#include "tessary/native/fundil/events/SelfRegisteringEventObserver.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -273,6 +274,10 @@ class FailuresProcessingEventArgs : public RaisedAs<FailuresProcessingEventArgs,
   FailuresAccessor* accessor_;
   FailureProcessingResult::Enum result_ = FailureProcessingResult::Continue;
 };
+
+// The failures event's observers are entered through the model's own definition, in DocumentEventArgs.cpp.
+template <>
+void SelfRegisteringEventObserver<FailuresProcessingEventArgs>::handleBaseEvent(MutableEvent& event);
 
 class ElementTypeDuplicatingEventArgs : public RaisedAs<ElementTypeDuplicatingEventArgs, TessaryAPIPreDocEventArgs> {
   TESSARY_NATIVE_CLASS(ElementTypeDuplicatingEventArgs, TessaryAPIPreDocEventArgs)

@@ -25,7 +25,6 @@ class SelfRegisteringEventObserver : public EventObserver<MutableEventPolicy> {
   SelfRegisteringEventObserver(const SelfRegisteringEventObserver&) = delete;
   SelfRegisteringEventObserver& operator=(const SelfRegisteringEventObserver&) = delete;
 
-  // N's dispatcher raises only N objects; anything else raises std::bad_cast.
   // The dispatcher of N raises only N, so the event is one.
   void handleBaseEvent(MutableEvent& event) override { handleEvent(static_cast<N&>(event)); }
   virtual void handleEvent(N& args) = 0;
