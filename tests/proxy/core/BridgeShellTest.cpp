@@ -137,6 +137,20 @@ TEST(BridgeShell, ARequestForABaseInterfaceGetsTheMostDerivedBridge) {
   EXPECT_EQ(bridge->poll(), 21);
 }
 
+TEST(BridgeShell, EachConversionMakesABridgeWithAHoldOfItsOwn) {
+  Ref<Gauge> gauge = gcnew<Gauge>();
+  N::Owner<N::ISensorSource> first(sensorBridgeOf(gauge));
+  N::Owner<N::ISensorSource> second(sensorBridgeOf(gauge));
+  ASSERT_NE(first.get(), second.get());
+  Ref<P::ISensorSourceBase> back;
+  P::InternalAPITypeConverter::NativeToManaged(second.get(), back);
+  EXPECT_EQ(back.get(), static_cast<P::ISensorSourceBase*>(gauge.get())) << "the very same object";
+  gauge = nullptr;
+  back = nullptr;
+  first.acquire(nullptr);
+  EXPECT_EQ(second->poll(), 21) << "the other bridge still holds the object";
+}
+
 TEST(BridgeShell, ANullObjectIsHandledAsItsDescriptorSays) {
   const Ref<P::ISensorSourceBase> none;
   N::Owner<N::ISensorSource> earlier(sensorBridgeOf(gcnew<Gauge>()));
