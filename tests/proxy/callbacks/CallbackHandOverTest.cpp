@@ -366,6 +366,10 @@ TEST_F(Callbacks, AParameterAProviderReturnsStaysReadableAfterTheAddInDroppedIt)
   EXPECT_EQ(pages[0].toUtf8(), "40: region | element " + std::to_string(wall.value()));
   EXPECT_EQ(provider->width, 841);
   EXPECT_FALSE(provider->box->get_IsValidObject()) << "the page box died with its slot";
+  const N::Trf region;
+  options->getNativeObjectAsPDFExportOptions()->getPdfParameterProvider()->provideParameter(document, N::ElementId(40),
+                                                                                            0, N::ElementId(), region);
+  EXPECT_EQ(region.getOrigin().z, 0) << "the provider changed its own copy of the transform";
   options->SetPdfParameterProvider(nullptr);
   EXPECT_EQ(options->GetPdfParameterProvider(), nullptr);
 }
