@@ -374,6 +374,41 @@ TEST_F(Callbacks, AParameterAProviderReturnsStaysReadableAfterTheAddInDroppedIt)
   EXPECT_EQ(options->GetPdfParameterProvider(), nullptr);
 }
 
+class Parameter : public P::PDFParameterProxy, public Lifetime {
+ public:
+  Parameter(String value, bool* gone) : PDFParameterProxy(value), Lifetime(gone) {}
+};
+
+// Returns parameters that it keeps no reference to itself.
+class Forgetful : public P::IPDFParametersProviderBase {
+ public:
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, int32_t,
+                                             Ref<P::ElementIdProxy>, Ref<P::TransformProxy>) override {
+    return gcnew<Parameter>("region", &regionGone);
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, Ref<P::ElementIdProxy>,
+                                             Ref<P::ElementIdProxy>) override {
+    return gcnew<Parameter>("element", nullptr);
+  }
+  void OnPageSize(Ref<P::ElementIdProxy>, Ref<P::BoundingBoxUVProxy>) override {}
+  bool regionGone = false;
+};
+
+TEST_F(Callbacks, EachOverloadKeepsWhatItReturnedUntilItIsAskedAgain) {
+  auto provider = gcnew<Forgetful>();
+  N::IPDFParametersProvider* bridge = nullptr;
+  P::InternalAPITypeConverter::ManagedToNative(Ref<P::IPDFParametersProviderBase>(provider), bridge, nullptr);
+  N::Owner<N::IPDFParametersProvider> owner(bridge);
+  N::PDFParameter* region = bridge->provideParameter(document, N::ElementId(40), 0, N::ElementId(), N::Trf());
+  bridge->provideParameter(document, N::ElementId(1), N::ElementId(), N::ElementId(40));
+  System::GC::WaitForPendingFinalizers();
+  EXPECT_FALSE(provider->regionGone) << "asking the other overload lets go of nothing the first returned";
+  EXPECT_EQ(region->getValue().toUtf8(), "region");
+  bridge->provideParameter(document, N::ElementId(40), 0, N::ElementId(), N::Trf());
+  System::GC::WaitForPendingFinalizers();
+  EXPECT_TRUE(provider->regionGone) << "asked again, it lets go of the first answer";
+}
+
 class IdNamer : public P::IQTXGeometrySerializationIdConverterBase {
  public:
   String GetExternalId(Ref<P::ElementIdProxy> id) override {
