@@ -482,6 +482,14 @@ TEST_F(Callbacks, ABridgeIsReleasedWhenItsHolderLetsGo) {
   }
 
   gone = false;
+  {
+    auto options = gcnew<P::CopyPasteOptionsProxy>();
+    options->Dispose();
+    EXPECT_THROW(options->SetDuplicateTypeNamesHandler(gcnew<Aborter>(&gone)), P::InvalidObjectExceptionProxy);
+    EXPECT_TRUE(gone) << "a bridge that never reached the options is deleted";
+  }
+
+  gone = false;
   struct Maker : P::ITransientElementMakerBase, Lifetime {
     Maker(bool* gone, N::ADocument* d) : Lifetime(gone), document(d) {}
     void Execute() override { document->newElement(N::AString(L"Preview")); }
