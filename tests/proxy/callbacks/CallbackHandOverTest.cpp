@@ -144,6 +144,10 @@ TEST_F(Callbacks, MembersThatHandCallbacksOverRefuseNullsByName) {
   auto copyPaste = gcnew<P::CopyPasteOptionsProxy>();
   auto adviser = P::PerformanceAdviserProxy::GetPerformanceAdviser();
   auto ui = P::ModelessUIManagerProxy::Instance();
+  N::EditScope nativeScope(document, N::AString(L"Sketch"));
+  auto scope = gcnew<P::EditScopeProxy>(&nativeScope);
+  N::TessaryLinkOperations nativeOperations;
+  auto linkOperations = gcnew<P::TessaryLinkOperationsProxy>(&nativeOperations);
   const struct {
     std::function<void()> call;
     const char* name;
@@ -164,8 +168,56 @@ TEST_F(Callbacks, MembersThatHandCallbacksOverRefuseNullsByName) {
       {[&] { P::ParamDefExternalButtonValueProviderRegistryProxy::RegisterProvider(System::Guid(), nullptr); },
        "provider"},
       {[&] { ui->RegisterUI(nullptr); }, "modelessUI"},
+      {[&] { scope->Commit(nullptr); }, "failurePreprocessor"},
+      {[&] { Ref<P::EditScopeProxy>()->Commit(nullptr); }, "EditScope"},
+      {[&] { Ref<P::TransactWithCentralOptionsProxy>()->SetLockCallback(nullptr); }, "TransactWithCentralOptions"},
+      {[&] { linkOperations->SetGetLocalPathForOpenCallback(nullptr); }, "makeLocalCopyForOpen"},
+      {[&] { linkOperations->SetOnLocalLinkSharedCoordinatesSavedCallback(nullptr); },
+       "onLocalLinkSharedCoordinatesSaved"},
   };
   for (const auto& c : cases) EXPECT_EQ(nullArgument(c.call), c.name);
+}
+
+// A preprocessor that native code itself sets on the options.
+class NativeKeep : public N::IFailuresPreprocessor {
+ protected:
+  N::FailureProcessingResult::Enum preprocessFailures_(N::FailuresAccessor* accessor) override {
+    accessor->deleteAllWarnings();
+    return N::FailureProcessingResult::ProceedWithCommit;
+  }
+};
+
+TEST_F(Callbacks, FailureCallbacksReadBackAsTheAddInsObjectsOrAsWrappersOfNativeOnes) {
+  auto options = gcnew<P::FailureHandlingOptionsProxy>();
+  EXPECT_EQ(options->GetFailuresPreprocessor(), nullptr);
+  auto finalizer = gcnew<Finalizer>();
+  options->SetTransactionFinalizer(finalizer);
+  EXPECT_EQ(options->GetTransactionFinalizer().get(), static_cast<P::ITransactionFinalizerBase*>(finalizer.get()));
+
+  N::FailureHandlingOptions* native = options->getNativeObjectAsFailureHandlingOptions();
+  N::Owner<N::IFailuresPreprocessor> keep(new NativeKeep);
+  native->setFailuresPreprocessor(keep);
+  auto wrapper = System::dynamic_ref_cast<P::IFailuresPreprocessorNativeWrapper>(options->GetFailuresPreprocessor());
+  ASSERT_TRUE(wrapper);
+  N::FailuresAccessor accessor(document, N::AString(L"Join walls"),
+                               {N::FailureMessage(N::FailureSeverity::Warning, N::AString(L"overlap"))});
+  auto accessorProxy = gcnew<P::FailuresAccessorProxy>(&accessor);
+  EXPECT_EQ(wrapper->PreprocessFailures(accessorProxy), P::FailureProcessingResultProxy::ProceedWithCommit);
+  EXPECT_TRUE(accessor.getFailureMessages().empty());
+  EXPECT_EQ(nullArgument([&] { wrapper->PreprocessFailures(nullptr); }), "failuresAccessor");
+  N::Owner<N::IFailuresPreprocessor> none;
+  native->setFailuresPreprocessor(none);  // the options held the native preprocessor's last reference
+  EXPECT_THROW(wrapper->PreprocessFailures(accessorProxy), P::InvalidObjectExceptionProxy);
+
+  auto preprocessor = gcnew<Preprocessor>(P::FailureProcessingResultProxy::Continue);
+  N::EditScope nativeScope(document, N::AString(L"Sketch"));
+  nativeScope.start();
+  document->newElement(N::AString(L"Wall"));
+  nativeScope.getTransaction()->postFailure(N::FailureMessage(N::FailureSeverity::Warning, N::AString(L"x")));
+  gcnew<P::EditScopeProxy>(&nativeScope)->Commit(preprocessor);
+  EXPECT_FALSE(nativeScope.isActive());
+  ASSERT_TRUE(preprocessor->kept) << "the commit asked the scope's preprocessor";
+  EXPECT_EQ(document->elementCount(), 1u);
 }
 
 // --- Links, central models and cloud models -----------------------------------------------------------------
@@ -317,8 +369,98 @@ TEST_F(Callbacks, AParameterAProviderReturnsStaysReadableAfterTheAddInDroppedIt)
   EXPECT_EQ(pages[0].toUtf8(), "40: region | element " + std::to_string(wall.value()));
   EXPECT_EQ(provider->width, 841);
   EXPECT_FALSE(provider->box->get_IsValidObject()) << "the page box died with its slot";
+  const N::Trf region;
+  options->getNativeObjectAsPDFExportOptions()->getPdfParameterProvider()->provideParameter(document, N::ElementId(40),
+                                                                                            0, N::ElementId(), region);
+  EXPECT_EQ(region.getOrigin().z, 0) << "the provider changed its own copy of the transform";
   options->SetPdfParameterProvider(nullptr);
   EXPECT_EQ(options->GetPdfParameterProvider(), nullptr);
+}
+
+class Parameter : public P::PDFParameterProxy, public Lifetime {
+ public:
+  Parameter(String value, bool* gone) : PDFParameterProxy(value), Lifetime(gone) {}
+};
+
+// Returns parameters that it keeps no reference to itself.
+class Forgetful : public P::IPDFParametersProviderBase {
+ public:
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, int32_t,
+                                             Ref<P::ElementIdProxy>, Ref<P::TransformProxy>) override {
+    return gcnew<Parameter>("region", &regionGone);
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, Ref<P::ElementIdProxy>,
+                                             Ref<P::ElementIdProxy>) override {
+    return gcnew<Parameter>("element", nullptr);
+  }
+  void OnPageSize(Ref<P::ElementIdProxy>, Ref<P::BoundingBoxUVProxy>) override {}
+  bool regionGone = false;
+};
+
+TEST_F(Callbacks, EachOverloadKeepsWhatItReturnedUntilItIsAskedAgain) {
+  auto provider = gcnew<Forgetful>();
+  N::IPDFParametersProvider* bridge = nullptr;
+  P::InternalAPITypeConverter::ManagedToNative(Ref<P::IPDFParametersProviderBase>(provider), bridge, nullptr);
+  N::Owner<N::IPDFParametersProvider> owner(bridge);
+  N::PDFParameter* region = bridge->provideParameter(document, N::ElementId(40), 0, N::ElementId(), N::Trf());
+  bridge->provideParameter(document, N::ElementId(1), N::ElementId(), N::ElementId(40));
+  System::GC::WaitForPendingFinalizers();
+  EXPECT_FALSE(provider->regionGone) << "asking the other overload lets go of nothing the first returned";
+  EXPECT_EQ(region->getValue().toUtf8(), "region");
+  bridge->provideParameter(document, N::ElementId(40), 0, N::ElementId(), N::Trf());
+  System::GC::WaitForPendingFinalizers();
+  EXPECT_TRUE(provider->regionGone) << "asked again, it lets go of the first answer";
+}
+
+class IdNamer : public P::IQTXGeometrySerializationIdConverterBase {
+ public:
+  String GetExternalId(Ref<P::ElementIdProxy> id) override {
+    return named ? String("wall-") + id->ToString() : String();
+  }
+  bool named = true;
+};
+
+class NativeIdNamer : public N::IQTXGeometrySerializationIdConverter {
+ protected:
+  N::AString getExternalId_(N::ElementId id) const override {
+    return N::AString("native-" + std::to_string(id.value()));
+  }
+};
+
+TEST_F(Callbacks, AnIdConverterNamesTheGeometrySerializedForAnElement) {
+  N::Transaction transaction(document, N::AString(L"Walls"));
+  transaction.start();
+  N::ElementId wall = document->newElement(N::AString(L"Wall"))->getId();
+  transaction.commit();
+  N::GCurve edge({0, 0, 0}, {2, 0, 0});
+  auto geometry = gcnew<System::List<Ref<P::GeometryObjectProxy>>>();
+  geometry->Add(gcnew<P::GeometryObjectProxy>(&edge));
+  auto namer = gcnew<IdNamer>();
+  auto serialized = [&] {
+    auto blobs = P::GeometrySerializationUtilsProxy::SerializeGeometryAsBinaries(
+        documentProxy, gcnew<P::ElementIdProxy>(wall.value()), geometry, namer);
+    EXPECT_EQ(blobs->get_Count(), 1);
+    const auto& bytes = blobs->get_Item(0)->getNativeObjectAsBlob()->getBytes();
+    return std::string(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(serialized(), "wall-" + std::to_string(wall.value()) + "#0");
+  namer->named = false;
+  EXPECT_EQ(serialized(), "#0") << "a null id is an empty one";
+  EXPECT_EQ(nullArgument([&] {
+              P::GeometrySerializationUtilsProxy::SerializeGeometryAsBinaries(
+                  documentProxy, gcnew<P::ElementIdProxy>(wall.value()), geometry, nullptr);
+            }),
+            "idConverter");
+
+  N::QTXGeometrySerializationOptions nativeOptions;
+  Ref<P::QTXGeometrySerializationOptionsProxy> options;
+  P::InternalAPITypeConverter::NativeToManaged(&nativeOptions, options);
+  EXPECT_EQ(options->GetIdConverter(), nullptr);
+  nativeOptions.setIdConverter(new NativeIdNamer);
+  auto wrapper = options->GetIdConverter();
+  ASSERT_TRUE(System::dynamic_ref_cast<P::IQTXGeometrySerializationIdConverterNativeWrapper>(wrapper));
+  EXPECT_EQ(wrapper->GetExternalId(gcnew<P::ElementIdProxy>(5)), "native-5");
+  EXPECT_EQ(nullArgument([&] { wrapper->GetExternalId(nullptr); }), "id");
 }
 
 TEST_F(Callbacks, ABridgeIsReleasedWhenItsHolderLetsGo) {
@@ -340,6 +482,14 @@ TEST_F(Callbacks, ABridgeIsReleasedWhenItsHolderLetsGo) {
     EXPECT_FALSE(gone);
     options->SetDuplicateTypeNamesHandler(gcnew<Aborter>(nullptr));
     EXPECT_TRUE(gone) << "on replacement";
+  }
+
+  gone = false;
+  {
+    auto options = gcnew<P::CopyPasteOptionsProxy>();
+    options->Dispose();
+    EXPECT_THROW(options->SetDuplicateTypeNamesHandler(gcnew<Aborter>(&gone)), P::InvalidObjectExceptionProxy);
+    EXPECT_TRUE(gone) << "a bridge that never reached the options is deleted";
   }
 
   gone = false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "proxy/Caught.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
@@ -143,9 +144,24 @@ TEST_F(Updaters, FailuresReachNativeCodeAsTheTwoBridgeExceptions) {
       N::JournalData::comments()[0].text,
       "Exception caught from managed method Numbering::Execute <System.InvalidOperationException> <no walls today>");
 
-  updater->failure = [] { throw 7; };
-  EXPECT_EQ(caught([&] { bridge->execute(nullptr); }), "An exception was thrown in the managed object.");
-  EXPECT_TRUE(N::JournalData::comments().empty());
+  auto reported = ::caught<N::ExternalApplicationException>([&] { bridge->execute(nullptr); });
+  EXPECT_EQ(reported.getFunctionId().file, "Numbering") << "the exception's source, line 0 and target site";
+  EXPECT_EQ(reported.getFunctionId().line, 0);
+  EXPECT_EQ(reported.getFunctionId().function, "Execute");
+
+  updater->failure = [] { throw System::InvalidOperationException("bare"); };
+  EXPECT_EQ(caught([&] { bridge->execute(nullptr); }), "bare");
+  ASSERT_EQ(N::JournalData::comments().size(), 1u);
+  EXPECT_EQ(N::JournalData::comments()[0].text,
+            "Exception caught from managed method :: <System.InvalidOperationException> <bare>")
+      << "a missing source or target site is empty text";
+
+  for (auto other : std::initializer_list<std::function<void()>>{
+           [] { throw 7; }, [] { throw N::InvalidOperationException(N::here(), "raised natively"); }}) {
+    updater->failure = other;
+    EXPECT_EQ(caught([&] { bridge->execute(nullptr); }), "An exception was thrown in the managed object.");
+    EXPECT_TRUE(N::JournalData::comments().empty());
+  }
 
   updater->id = nullptr;  // a copy result that is null
   EXPECT_EQ(caught([&] { bridge->getUpdaterId(); }), "An exception was thrown in the managed object.");

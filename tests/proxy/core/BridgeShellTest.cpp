@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "proxy/Caught.h"
 #include "proxy/Widgets.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/InterfaceBase.h"
@@ -134,6 +135,45 @@ TEST(BridgeShell, ARequestForABaseInterfaceGetsTheMostDerivedBridge) {
   ASSERT_NE(gauge, nullptr) << "native code can reach the derived interface's own slots";
   EXPECT_EQ(gauge->range(), 100);
   EXPECT_EQ(bridge->poll(), 21);
+}
+
+TEST(BridgeShell, EachConversionMakesABridgeWithAHoldOfItsOwn) {
+  Ref<Gauge> gauge = gcnew<Gauge>();
+  N::Owner<N::ISensorSource> first(sensorBridgeOf(gauge));
+  N::Owner<N::ISensorSource> second(sensorBridgeOf(gauge));
+  ASSERT_NE(first.get(), second.get());
+  Ref<P::ISensorSourceBase> back;
+  P::InternalAPITypeConverter::NativeToManaged(second.get(), back);
+  EXPECT_EQ(back.get(), static_cast<P::ISensorSourceBase*>(gauge.get())) << "the very same object";
+  gauge = nullptr;
+  back = nullptr;
+  first.acquire(nullptr);
+  EXPECT_EQ(second->poll(), 21) << "the other bridge still holds the object";
+}
+
+TEST(BridgeShell, ANullObjectIsHandledAsItsDescriptorSays) {
+  const Ref<P::ISensorSourceBase> none;
+  N::Owner<N::ISensorSource> earlier(sensorBridgeOf(gcnew<Gauge>()));
+  N::ISensorSource* target = earlier.get();
+  P::InternalAPITypeConverter::ManagedToNative(none, target, nullptr);
+  EXPECT_EQ(target, earlier.get()) << "without a descriptor the target keeps its value";
+
+  const P::ManagedProxyToNativeParameter allowed{P::at("f", 1, "Attach"), "source",
+                                                 P::ManagedProxyToNativeOption::NullAllowed};
+  P::InternalAPITypeConverter::ManagedToNative(none, target, &allowed);
+  EXPECT_EQ(target, nullptr);
+  const auto bridges = P::InterfaceBridge::liveCount();
+  P::InternalAPITypeConverter::ManagedToNative(none, earlier, &allowed);
+  EXPECT_FALSE(earlier) << "a null object empties an owner";
+  EXPECT_EQ(P::InterfaceBridge::liveCount(), bridges - 1) << "and deletes the bridge it held";
+
+  const P::ManagedProxyToNativeParameter forbidden{P::at("f", 1, "Attach"), "source",
+                                                   P::ManagedProxyToNativeOption::NullForbidden};
+  auto refused = caught<P::ArgumentNullExceptionProxy>(
+      [&] { P::InternalAPITypeConverter::ManagedToNative(none, target, &forbidden); });
+  EXPECT_EQ(refused.get_ParamName(), "source");
+  EXPECT_EQ(refused.get_FunctionId().get_Name(), "APIISensorSourceProxyTypeConverter::ManagedToNative");
+  EXPECT_EQ(refused.get_FunctionId().get_File(), "TessaryDBAPI/inc/APIISensorSourceProxyTypeConverter");
 }
 
 TEST(BridgeShell, OutArgumentsComeBackUnderTheirToPublicDescriptors) {

@@ -172,11 +172,11 @@ class BridgeSlot {
       InternalAPITypeConverter::ManagedToNative(managed, native, &ret);
       // A callback's new bridge holds its object itself, and the caller that owns the bridge decides when it goes.
       if constexpr (std::is_pointer_v<R> && !IsCallbackInterface<std::remove_cv_t<std::remove_pointer_t<R>>>::value)
-        bridge_->keepUntilSlotReturnsAgain(slot_, managed);
+        bridge_->keepUntilSlotReturnsAgain(slot_, line_, managed);
       // An array of addresses: the proxies themselves are kept, in a list of the bridge's own, so that an add-in
       // that empties or reuses its list later frees nothing that native code reads.
       if constexpr (detail::IsArrOfObjectPointers<R>::value)
-        bridge_->keepUntilSlotReturnsAgain(slot_, snapshot(managed));
+        bridge_->keepUntilSlotReturnsAgain(slot_, line_, snapshot(managed));
       return native;
     }
   }
@@ -213,11 +213,12 @@ class BridgeOf : public NativeI, public InterfaceBridge {
   bool isInterfaceValid() const override { return managedObject() != nullptr; }
 
   // A proxy whose native object a slot handed out stays alive until that slot returns again, or the bridge goes.
+  // Overloads share a name, so a slot is told apart by its line too.
   template <class P>
-  void keepUntilSlotReturnsAgain(const char* slot, const Ref<P>& proxy) const {
-    for (auto& [kept, object] : kept_)
-      if (kept == slot) return void(object = proxy);
-    kept_.emplace_back(slot, proxy);
+  void keepUntilSlotReturnsAgain(const char* slot, int line, const Ref<P>& proxy) const {
+    for (Kept& kept : kept_)
+      if (kept.slot == slot && kept.line == line) return void(kept.object = proxy);
+    kept_.push_back({slot, line, proxy});
   }
 
  protected:
@@ -226,8 +227,13 @@ class BridgeOf : public NativeI, public InterfaceBridge {
   }
 
  private:
+  struct Kept {
+    const char* slot;
+    int line;
+    Ref<System::Object> object;
+  };
   ManagedI* typed_;
-  mutable std::vector<std::pair<const char*, Ref<System::Object>>> kept_;
+  mutable std::vector<Kept> kept_;
 };
 
 // A new bridge of NativeI for an add-in object, from whichever creator serves ManagedI, under the pointer rule

@@ -185,7 +185,8 @@ struct Slot<const Native::OwnerArr<T>&> {
 };
 
 // A bridge made for one native call: deleted when the member ends, also when the call or a later argument
-// failed. An argument marked handedOver instead leaves its bridge to the native object that keeps it.
+// failed. An argument marked handedOver instead leaves its bridge to the native object that keeps it, from
+// the moment it is passed to the native operation; a member that fails before that still deletes it.
 template <class I>
 class BridgeForOneCall {
  public:
@@ -196,17 +197,21 @@ class BridgeForOneCall {
     if (!handedOver_) delete bridge_;
   }
   I*& pointer() noexcept { return bridge_; }
-  void handOver() noexcept { handedOver_ = true; }
-  I* get() const noexcept { return bridge_; }
+  void handOverWhenPassed() noexcept { handOver_ = true; }
+  I* pass() noexcept {
+    handedOver_ = handOver_;
+    return bridge_;
+  }
 
  private:
   I* bridge_ = nullptr;
+  bool handOver_ = false;
   bool handedOver_ = false;
 };
 template <class I>
 requires IsCallbackInterface<std::remove_const_t<I>>::value struct Slot<I*> {
   using Temp = BridgeForOneCall<I>;
-  static I* pass(Temp& temp) { return temp.get(); }
+  static I* pass(Temp& temp) { return temp.pass(); }
 };
 
 template <class A>
@@ -244,7 +249,7 @@ template <class I, class V>
 void convertIn(BridgeForOneCall<I>& temp, const InArg<V>& arg, const FunctionId& member) {
   const ManagedProxyToNativeParameter descriptor(argumentId(member, arg.line), arg.name, arg.option);
   InternalAPITypeConverter::ManagedToNative(arg.value, temp.pointer(), &descriptor);
-  if (arg.handedOver) temp.handOver();
+  if (arg.handedOver) temp.handOverWhenPassed();
 }
 template <class E, class V>
 void convertIn(OptionalArr<E>& temp, const InArg<V>& arg, const FunctionId& member) {
@@ -357,11 +362,12 @@ auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetRecei
     typename TempsOf<Params, Args>::type temps{};
     auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
       (convertIn(std::get<I>(temps), args, id), ...);  // left to right, before the receiver
-      if constexpr (Sig::member)
+      if constexpr (Sig::member) {
+        auto&& receiver = getReceiver();  // fetched before any argument is passed on
         return std::invoke(
-            op, getReceiver(),
+            op, std::forward<decltype(receiver)>(receiver),
             ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
-      else
+      } else
         return std::invoke(
             op, ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
     };
