@@ -45,12 +45,12 @@ TESSARY_INTERFACE_CONVERTER(IOpenFromCloudCallback)
 
 // The application's own answers, for an add-in that wants them: it owns a native default callback.
 class DefaultOpenFromCloudCallbackProxy
-    : public OwnedOnlyProxy<DefaultOpenFromCloudCallbackProxy, Native::DefaultOpenFromCloudCallback>,
+    : public WeakOrOwnedProxy<DefaultOpenFromCloudCallbackProxy, Native::DefaultOpenFromCloudCallback>,
       public virtual IOpenFromCloudCallbackBase {
   TESSARY_PROXY_CLASS("DB", DefaultOpenFromCloudCallbackProxy, DefaultOpenFromCloudCallback)
 
  public:
-  using OwnedOnlyProxy::OwnedOnlyProxy;
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
   DefaultOpenFromCloudCallbackProxy();
   OpenConflictResultProxy OnOpenConflict(OpenConflictScenarioProxy scenario) override;
 };
