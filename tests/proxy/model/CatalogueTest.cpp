@@ -2,6 +2,7 @@
 // each of its own forms, found in the registries exactly as registered, and released once when it owns.
 #include <gtest/gtest.h>
 
+#include "proxy/Caught.h"
 #include "proxy/DynamicType.h"
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "proxy/model/NativeObjects.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
+#include "tessary/proxy/callbacks/APIIOpenFromCloudCallbackProxy.h"
 #include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
@@ -501,12 +503,11 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // settings, tile patterns) and the one class that derives from a geometry proxy, which stands beside its
 // parent with the values. The four cloud values are plain values (no runtime class), so they are not walked
 // here; the failures accessor and the synchronisation options, which event arguments hand out, are walked
-// without a registration: the arguments and the failure bridges build them directly. Two hand-written classes
-// have another shape than their list gives them: ConnectorProxy derives from ElementProxy (its connector is an
-// element), and ImageExportOptionsProxy owns its options. The copy-and-paste and PDF export options, which keep
-// the callbacks they are given, have no creator and own their options, so their proxies are owned only too; the
-// central-transaction and geometry-serialization options have creators and are weak-or-owned as listed. The
-// performance adviser is the process's one object and is not built here.
+// without a registration: the arguments and the failure bridges build them directly. One hand-written class has
+// another shape than its list gives it: ConnectorProxy derives from ElementProxy (its connector is an element).
+// The image export, copy-and-paste and PDF export options have no creator and are weak-or-owned as listed, like
+// the central-transaction and geometry-serialization options, which have creators. The performance adviser is the
+// process's one object and is not built here.
 //
 // External data and external files add three weak-or-owned roots (file reference, property info, transmission
 // data), one owned value (the data type), one derived class (the server failure resolution), two creators and one
@@ -514,8 +515,8 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // creators are of the derived classes), the reference's type-only entry and those of the link and keyed-table
 // load results; the keyed-table load results are one more owned value.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 2 - 2 - 1 + 3 + 4);  // 82 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 2 + 1 + 6 + 1);                   // 74 roots
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 1 - 1 + 3 + 4);  // 85 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 6 + 1);                       // 71 roots
   EXPECT_EQ(countShape(Shape::Derived), 146u + 1 + 1 + 2);  // every derived class the lists name that is built here
   EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2 + 3);  // 196 creators
   EXPECT_EQ(kTypeOnly.size() + 1, 10u);  // with CombinableElementProxy: every type-only entry of the lists
@@ -624,4 +625,34 @@ TEST(Catalogue, OwnedObjectsOfEachShapeAreDeletedExactlyOnce) {
     run();
     EXPECT_EQ(deaths, 1);
   }
+}
+
+namespace {
+
+// A proxy that made its own object reads as released once disposed; one built on a native object refers to it.
+template <class Proxy, class T>
+void madeAndBorrowed() {
+  SCOPED_TRACE(Proxy::classInfo.name);
+  auto made = gcnew<Proxy>();
+  EXPECT_TRUE(made->get_IsValidObject());
+  made->Dispose();
+  EXPECT_FALSE(made->get_IsValidObject());
+  EXPECT_EQ(caught<P::InvalidObjectExceptionProxy>([&] { made->getValidObject(); }).get_Message(),
+            "The managed object is not valid.");
+
+  T kept;
+  auto borrowed = gcnew<Proxy>(&kept);
+  EXPECT_EQ(borrowed->getValidObject(), &kept);
+  borrowed->Dispose();  // a pointer alone lends the object: disposing leaves it be
+}
+
+}  // namespace
+
+// The options that keep the callbacks they are given, and the application's default cloud callback, can be
+// referred to weakly: their proxies own what they make and only borrow what they are built on.
+TEST(Catalogue, CallbackHoldersAreWeakOrOwned) {
+  madeAndBorrowed<P::CopyPasteOptionsProxy, N::CopyPasteOptions>();
+  madeAndBorrowed<P::PDFExportOptionsProxy, N::PDFExportOptions>();
+  madeAndBorrowed<P::ImageExportOptionsProxy, N::ImageExportOptions>();
+  madeAndBorrowed<P::DefaultOpenFromCloudCallbackProxy, N::DefaultOpenFromCloudCallback>();
 }

@@ -54,7 +54,7 @@ Native::DefaultOpenFromCloudCallback* DefaultOpenFromCloudCallback_constructor()
 }  // namespace
 
 DefaultOpenFromCloudCallbackProxy::DefaultOpenFromCloudCallbackProxy()
-    : OwnedOnlyProxy(DefaultOpenFromCloudCallback_constructor()) {}
+    : WeakOrOwnedProxy(Owning{}, DefaultOpenFromCloudCallback_constructor()) {}
 OpenConflictResultProxy DefaultOpenFromCloudCallbackProxy::OnOpenConflict(OpenConflictScenarioProxy scenario) {
   return shell(this).call(&Native::IOpenFromCloudCallback::OnOpenConflict, scenario);
 }

@@ -45,14 +45,14 @@ TESSARY_INTERFACE_CONVERTER(IOpenFromCloudCallback)
 
 // The application's own answers, for an add-in that wants them: it owns a native default callback.
 class DefaultOpenFromCloudCallbackProxy
-    : public OwnedOnlyProxy<DefaultOpenFromCloudCallbackProxy, Native::DefaultOpenFromCloudCallback>,
+    : public WeakOrOwnedProxy<DefaultOpenFromCloudCallbackProxy, Native::DefaultOpenFromCloudCallback>,
       public virtual IOpenFromCloudCallbackBase {
   TESSARY_PROXY_CLASS("DB", DefaultOpenFromCloudCallbackProxy, DefaultOpenFromCloudCallback)
 
  public:
   // Its one member implements the callback interface, so a null receiver is reported under that name.
   static constexpr const char* nullReceiverName = "IOpenFromCloudCallback";
-  using OwnedOnlyProxy::OwnedOnlyProxy;
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
   DefaultOpenFromCloudCallbackProxy();
   OpenConflictResultProxy OnOpenConflict(OpenConflictScenarioProxy scenario) override;
 };

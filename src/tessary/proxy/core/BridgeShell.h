@@ -312,7 +312,8 @@ class BridgeCreatorOf : public InterfaceBridgeCreator {
   std::vector<Ref<System::Type>> chain_;
 };
 
-// The managed face of a native implementation of a callback interface.
+// The managed face of a native implementation of a callback interface. Add-ins see only the interface, so the
+// wrapper doesn't offer IsValidObject.
 template <class Self, class NativeI, class ManagedI>
 class NativeWrapperOf : public WeakOrOwnedProxy<Self, NativeI>, public virtual ManagedI {
  public:

@@ -50,12 +50,14 @@ Ref<System::ICollection<Ref<ElementIdProxy>>> DuplicateTypeNamesHandlerArgsProxy
   return shell(this).call(&Native::DuplicateTypeNamesHandlerArgs::getTypeIds);
 }
 
-CopyPasteOptionsProxy::CopyPasteOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::CopyPasteOptions>()) {}
+CopyPasteOptionsProxy::CopyPasteOptionsProxy()
+    : WeakOrOwnedProxy(Owning{}, defaultConstructed<Native::CopyPasteOptions>()) {}
 
 PDFParameterProxy::PDFParameterProxy(String value) : WeakOrOwnedProxy(Owning{}, PDFParameter_constructor(value)) {}
 String PDFParameterProxy::get_Value() { return shell(this).call(&Native::PDFParameter::getValue); }
 
-PDFExportOptionsProxy::PDFExportOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::PDFExportOptions>()) {}
+PDFExportOptionsProxy::PDFExportOptionsProxy()
+    : WeakOrOwnedProxy(Owning{}, defaultConstructed<Native::PDFExportOptions>()) {}
 
 Ref<PerformanceAdviserProxy> PerformanceAdviserProxy::GetPerformanceAdviser() {
   return shell<PerformanceAdviserProxy>().call(&Native::PerformanceAdviser::getPerformanceAdviser);

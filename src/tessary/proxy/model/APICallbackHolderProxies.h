@@ -136,11 +136,11 @@ class DuplicateTypeNamesHandlerArgsProxy
   Ref<System::ICollection<Ref<ElementIdProxy>>> GetTypeIds();
 };
 
-class CopyPasteOptionsProxy : public OwnedOnlyProxy<CopyPasteOptionsProxy, Native::CopyPasteOptions> {
+class CopyPasteOptionsProxy : public WeakOrOwnedProxy<CopyPasteOptionsProxy, Native::CopyPasteOptions> {
   TESSARY_PROXY_CLASS("DB", CopyPasteOptionsProxy, CopyPasteOptions)
 
  public:
-  using OwnedOnlyProxy::OwnedOnlyProxy;
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
   CopyPasteOptionsProxy();
   void SetDuplicateTypeNamesHandler(Ref<IDuplicateTypeNamesHandlerBase> handler);
   Ref<IDuplicateTypeNamesHandlerBase> GetDuplicateTypeNamesHandler();
@@ -173,11 +173,11 @@ class PDFParameterProxy : public WeakOrOwnedProxy<PDFParameterProxy, Native::PDF
   String get_Value();
 };
 
-class PDFExportOptionsProxy : public OwnedOnlyProxy<PDFExportOptionsProxy, Native::PDFExportOptions> {
+class PDFExportOptionsProxy : public WeakOrOwnedProxy<PDFExportOptionsProxy, Native::PDFExportOptions> {
   TESSARY_PROXY_CLASS("DB", PDFExportOptionsProxy, PDFExportOptions)
 
  public:
-  using OwnedOnlyProxy::OwnedOnlyProxy;
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
   PDFExportOptionsProxy();
   void SetPdfParameterProvider(Ref<IPDFParametersProviderBase> pParameterProvider);
   Ref<IPDFParametersProviderBase> GetPdfParameterProvider();

@@ -19,12 +19,12 @@ namespace Norvale::Tessary::Proxy {
 TESSARY_DOCUMENT_EVENTS(TESSARY_DECLARE_EVENT_ARGS)
 
 // The options of an image export: which file, how many pixels, from which view.
-class ImageExportOptionsProxy : public OwnedOnlyProxy<ImageExportOptionsProxy, Native::ImageExportOptions> {
+class ImageExportOptionsProxy : public WeakOrOwnedProxy<ImageExportOptionsProxy, Native::ImageExportOptions> {
   TESSARY_PROXY_CLASS("DB", ImageExportOptionsProxy, ImageExportOptions)
 
  public:
-  using OwnedOnlyProxy::OwnedOnlyProxy;
-  ImageExportOptionsProxy() : OwnedOnlyProxy(new Native::ImageExportOptions()) {}
+  using WeakOrOwnedProxy::WeakOrOwnedProxy;
+  ImageExportOptionsProxy() : WeakOrOwnedProxy(Owning{}, new Native::ImageExportOptions()) {}
 
   String get_FilePath();
   void set_FilePath(const String& filePath);

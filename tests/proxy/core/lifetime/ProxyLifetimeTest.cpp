@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "proxy/AllocationCounter.h"
@@ -189,4 +190,45 @@ TEST_F(ProxyLifetime, TheHandOverAllocatesNothing) {
   app.getDiscardedObjectsHospice().addOne<Widget>(nullptr);
   EXPECT_EQ(AllocationCounter::count(), 0);
   EXPECT_EQ(app.getDiscardedObjectsHospice().count(), 1);
+}
+
+namespace {
+
+// Notes whether the hospice could be entered from another thread while the object was being deleted. The
+// other thread is left to finish on its own, so a held section makes the check fail instead of hang.
+struct Witness {
+  explicit Witness(N::DiscardedObjectsHospice& hospice) : hospice(hospice) {}
+  ~Witness() {
+    std::promise<void> done;
+    entered = done.get_future();
+    std::thread([&hospice = hospice, done = std::move(done)]() mutable {
+      hospice.count();
+      done.set_value();
+    }).detach();
+    freeDuringDelete = entered.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    ++deletions;
+  }
+  N::DiscardedObjectsHospice& hospice;
+  static inline std::future<void> entered;
+  static inline bool freeDuringDelete = false;
+  static inline int deletions = 0;
+};
+
+}  // namespace
+
+TEST_F(ProxyLifetime, AFullHospiceDeletesOutsideItsLockAndARecordFreesOnlyItsObject) {
+  N::DiscardedObjectsHospice hospice(0);
+  hospice.addOne(new Witness(hospice));
+  EXPECT_EQ(Witness::deletions, 1);
+  EXPECT_TRUE(Witness::freeDuringDelete) << "the object was deleted inside the critical section";
+  Witness::entered.wait();  // the other thread is done with the hospice
+  EXPECT_EQ(hospice.count(), 0);
+
+  // A record in storage that isn't the heap's: destroying it deletes the widget once and frees nothing.
+  alignas(N::MostlyDeadType<Widget>) unsigned char storage[N::DiscardedObjectsHospice::kRecordSize];
+  const int before = Census::alive;
+  N::MostlyDeadObject* record = new (storage) N::MostlyDeadType<Widget>(new Widget);
+  EXPECT_EQ(Census::alive, before + 1);
+  delete record;
+  EXPECT_EQ(Census::alive, before);
 }
