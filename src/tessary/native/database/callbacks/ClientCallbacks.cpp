@@ -121,17 +121,6 @@ AString ParamDefExternalButtonValueProviderRegistry::getButtonText(ADocument* do
   return provider->getStringRepresentation(document, elemId, paramId);
 }
 
-Arr<AString> ParamDefExternalButtonValueProviderRegistry::getListedProviderNames(ADocument* document) {
-  auto call = providers().retirement.enter();
-  std::vector<Provider*> all;
-  for (auto& [id, provider] : providers().byId) all.push_back(provider.get());
-  for (auto& [guid, provider] : providers().byGuid) all.push_back(provider.get());
-  Arr<AString> names;
-  for (Provider* provider : all)
-    if (provider->shouldBeListed(document)) names.appendOne(provider->getProviderName());
-  return names;
-}
-
 // --- Repositories ----------------------------------------------------------------------------------------
 
 namespace {

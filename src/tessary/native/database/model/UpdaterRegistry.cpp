@@ -172,7 +172,6 @@ bool UpdaterRegistry::isUpdaterRegistered(const UpdaterId& id, const ADocument* 
 }
 
 bool UpdaterRegistry::isUpdaterOptional(const UpdaterId& id) { return require(id).optional; }
-void UpdaterRegistry::enableUpdater(const UpdaterId& id) { require(id).enabled = true; }
 void UpdaterRegistry::disableUpdater(const UpdaterId& id) { require(id).enabled = false; }
 bool UpdaterRegistry::isUpdaterEnabled(const UpdaterId& id) { return require(id).enabled; }
 
@@ -192,13 +191,6 @@ void UpdaterRegistry::addTrigger(const UpdaterId& id, const ADocument* document,
 
 void UpdaterRegistry::addTrigger(const UpdaterId& id, const ADocument* document, const ChangeType& change) {
   require(id).triggers.push_back({document ? document->getDocumentId() : 0, true, {}, change.getKind()});
-}
-
-void UpdaterRegistry::removeAllTriggers(const UpdaterId& id) { require(id).triggers.clear(); }
-
-void UpdaterRegistry::removeDocumentTriggers(const UpdaterId& id, const ADocument* document) {
-  std::int32_t documentId = requireDocument(document)->getDocumentId();
-  std::erase_if(require(id).triggers, [&](const Trigger& trigger) { return trigger.documentId == documentId; });
 }
 
 bool UpdaterRegistry::runUpdaters(ADocument* document) {
