@@ -234,6 +234,20 @@ TEST_F(Events, HandlerPairsBelongToTheirOwnerAndGoWithIt) {
   nextProxy->removeEventHandlers(proxyHandler.get());
 }
 
+TEST_F(Events, HandlersRunWithCollectionHeldOffAndTheScopeEndsWithTheRaise) {
+  int depth = -1;
+  bool allowed = true;
+  application->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    depth = P::GCControlScope::depth();
+    allowed = P::GCControlScope::collectionAllowed();
+  }});
+  save();
+  EXPECT_EQ(depth, 1);
+  EXPECT_FALSE(allowed);
+  EXPECT_EQ(P::GCControlScope::depth(), 0);
+  EXPECT_TRUE(P::GCControlScope::collectionAllowed());
+}
+
 TEST_F(Events, EveryKindOfFailureIsReportedWithItsTypeAndTheRestRun) {
   struct Case {
     std::function<void()> fail;
