@@ -48,7 +48,7 @@ FailureHandlingOptions* FailureHandlingOptions::setTransactionFinalizer(Owner<IT
 }
 
 EditScope::EditScope(ADocument* document, AString name) : document_(document), name_(std::move(name)) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
 }
 EditScope::~EditScope() { delete transaction_; }  // an open transaction rolls back as it goes
 

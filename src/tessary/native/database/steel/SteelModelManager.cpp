@@ -32,7 +32,7 @@ void SteelModelManager::registerExtModelCallback(Owner<ISteelModelCallback>& cal
 void SteelModelManager::registerExtModelLibrary(Owner<ISteelModelLibrary>& library) { library_ = library; }
 
 SteelModelManager::DocumentState& SteelModelManager::state(ADocument* doc) {
-  if (!doc) throw ArgumentException(here(), "The document is null.");
+  requireDocument(doc);
   return documents_.getOrCreate(doc);
 }
 
