@@ -157,8 +157,6 @@ int32_t String::GetHashCode() const noexcept {
   return static_cast<int32_t>(hash);
 }
 
-bool String::StartsWith(const String& prefix) const { return view().starts_with(prefix.view()); }
-
 String String::operator+(const String& other) const { return Concat({view(), other.view()}); }
 
 String String::Concat(std::initializer_list<std::u16string_view> parts) {

@@ -44,7 +44,6 @@ class String {
   std::wstring toWide() const;
 
   int32_t GetHashCode() const noexcept;  // 0 for null; equal texts, equal codes
-  bool StartsWith(const String& prefix) const;
   String operator+(const String& other) const;
   static String Concat(std::initializer_list<std::u16string_view> parts);
 

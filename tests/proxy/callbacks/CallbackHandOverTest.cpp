@@ -138,6 +138,22 @@ TEST_F(Callbacks, APreprocessorThatThrowsLeavesNoHalfCommittedTransaction) {
   EXPECT_FALSE(document->isModifiable());
 }
 
+TEST_F(Callbacks, AnEditScopeCommitsWithThePreprocessorItIsGiven) {
+  N::EditScope scope(document, N::AString(L"Sketch"));
+  auto proxy = gcnew<P::EditScopeProxy>(&scope, false);
+  auto preprocessor = gcnew<Preprocessor>(P::FailureProcessingResultProxy::Continue);
+  EXPECT_THROW(proxy->Commit(preprocessor), P::InvalidOperationExceptionProxy) << "the scope was never started";
+
+  scope.start();
+  document->newElement(N::AString(L"Wall"));
+  scope.getTransaction()->postFailure(N::FailureMessage(N::FailureSeverity::Warning, N::AString(L"overlap")));
+  proxy->Commit(preprocessor);
+  EXPECT_FALSE(scope.isActive());
+  ASSERT_TRUE(preprocessor->kept) << "the commit ran the scope's preprocessor";
+  EXPECT_FALSE(preprocessor->kept->get_IsValidObject());
+  EXPECT_EQ(document->elementCount(), 1u);
+}
+
 TEST_F(Callbacks, MembersThatHandCallbacksOverRefuseNullsByName) {
   auto options = gcnew<P::FailureHandlingOptionsProxy>();
   auto links = gcnew<P::TransactWithCentralOptionsProxy>();
@@ -249,6 +265,14 @@ class CoordinatesSaver : public P::ISaveSharedCoordinatesCallbackBase {
   Ref<P::TessaryLinkTypeProxy> asked;
 };
 
+class CoordinatesListener : public P::IOnLocalLinkSharedCoordinatesSavedCallbackBase {
+ public:
+  void OnLocalLinkSharedCoordinatesSaved(Ref<P::ExternalResourceReferenceProxy> changedResource) override {
+    heard = changedResource->get_InSessionPath();
+  }
+  String heard;
+};
+
 TEST_F(Callbacks, LinkAndCentralCallbacksAnswerTheOperationsTheyServe) {
   bool gone = false;
   auto waiter = gcnew<LockWaiter>(&gone);
@@ -280,6 +304,11 @@ TEST_F(Callbacks, LinkAndCentralCallbacksAnswerTheOperationsTheyServe) {
   finder->answer = "/local/Tower.model";
   EXPECT_EQ(operations.getLocalPathForOpen(reference).toUtf8(), "/local/Tower.model");
   EXPECT_EQ(finder->kept->get_InSessionPath(), "/central/Tower.model") << "the add-in keeps its own copy";
+  operations.localLinkSharedCoordinatesSaved(reference);  // nobody listens yet
+  auto listener = gcnew<CoordinatesListener>();
+  operationsProxy->SetOnLocalLinkSharedCoordinatesSavedCallback(listener);
+  operations.localLinkSharedCoordinatesSaved(reference);
+  EXPECT_EQ(listener->heard, "/central/Tower.model");
 
   N::Transaction transaction(document, N::AString(L"Link"));
   transaction.start();

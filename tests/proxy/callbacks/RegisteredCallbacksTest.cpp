@@ -155,6 +155,12 @@ TEST_F(Registered, TheManagerKeepsTheClientsRequestsPerDocument) {
   EXPECT_EQ(proxy->GetTemporaryGraphicsOverrides(documentProxy)->get_Count(), 1);
   proxy->RequestGraphicalUpdateForElements(documentProxy, ids({3}));
   EXPECT_EQ(manager.getPendingGraphicalUpdates(document).size(), 1u);
+  EXPECT_FALSE(manager.isSchedulesUpdatePending(document));
+  proxy->RequestSchedulesUpdateAfterDocumentOpen(documentProxy);
+  EXPECT_TRUE(manager.isSchedulesUpdatePending(document));
+  proxy->AssociationsRepoChanged(documentProxy);
+  proxy->AssociationsRepoChanged(documentProxy);
+  EXPECT_EQ(manager.getAssociationsRepoChangeCount(document), 2);
   auto references = gcnew<System::List<Ref<P::ReferenceProxy>>>();
   proxy->HighlightReferences(documentProxy, references);
   EXPECT_EQ(manager.getHighlightedElements(document).size(), 0);

@@ -330,6 +330,42 @@ TEST_F(Events, HandlerPairsBelongToTheirOwnerAndGoWithIt) {
   nextProxy->removeEventHandlers(proxyHandler.get());
 }
 
+TEST_F(Events, TheApplicationsHandlerPairsAreItsOwnAndALaterPairReplacesAnEarlierOne) {
+  Saving publicHandler = logging(log, "public"), replacement = logging(log, "replacement");
+  Saving proxyHandler{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    Ref<System::Delegate> current = application->getCurrentPublicEventHandler();
+    log.push_back(current == publicHandler.get() ? "public" : current == replacement.get() ? "replacement" : "none");
+  }};
+  application->addEventHandlers(proxyHandler.get(), publicHandler.get());
+  EXPECT_EQ(application->getProxyEventHandler(publicHandler.get()), proxyHandler.get());
+  EXPECT_EQ(documentProxy->getProxyEventHandler(publicHandler.get()), nullptr) << "the document has pairs of its own";
+  application->add_DocumentSaving(proxyHandler);
+  save();
+  EXPECT_EQ(application->getCurrentPublicEventHandler(), nullptr) << "no handler runs now";
+
+  application->addEventHandlers(proxyHandler.get(), replacement.get());
+  EXPECT_EQ(application->getProxyEventHandler(publicHandler.get()), nullptr);
+  save();
+  application->removeEventHandlers(proxyHandler.get());
+  EXPECT_EQ(application->getProxyEventHandler(replacement.get()), nullptr);
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"public", "replacement", "none"}));
+}
+
+TEST_F(Events, HandlersRunWithCollectionHeldOffAndTheScopeEndsWithTheRaise) {
+  int depth = -1;
+  bool allowed = true;
+  application->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    depth = P::GCControlScope::depth();
+    allowed = P::GCControlScope::collectionAllowed();
+  }});
+  save();
+  EXPECT_EQ(depth, 1);
+  EXPECT_FALSE(allowed);
+  EXPECT_EQ(P::GCControlScope::depth(), 0);
+  EXPECT_TRUE(P::GCControlScope::collectionAllowed());
+}
+
 TEST_F(Events, EveryKindOfFailureIsReportedWithItsTypeAndTheRestRun) {
   using Arguments = Ref<P::DocumentSavingEventArgsProxy>;
   struct Case {

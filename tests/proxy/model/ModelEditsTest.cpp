@@ -393,6 +393,22 @@ TEST_F(ModelTest, ApplicationMembersTranslateFailuresWithoutReceiverCheck) {
   EXPECT_EQ(N::JournalData::comments().back().text, "for the record");
 }
 
+TEST_F(ModelTest, AnApplicationProxyRetargetedToNoLiveApplicationWarns) {
+  auto application = gcnew<P::ApplicationProxy>(&app);
+  N::clearRecordedWarnings();
+  application->setTessaryApplication(&app);
+  EXPECT_TRUE(N::recordedWarnings().empty());
+  application->Dispose();
+  application->setTessaryApplication(nullptr);
+  ASSERT_EQ(N::recordedWarnings().size(), 1u);
+  EXPECT_EQ(N::recordedWarnings().back().message,
+            "Invalid instance passed to the application object during Macros Application Entry Point "
+            "initialization.");
+  application->setTessaryApplication(&app);
+  EXPECT_TRUE(application->get_IsValidObject()) << "pointed at the running application again";
+  EXPECT_EQ(N::recordedWarnings().size(), 1u);
+}
+
 TEST_F(ModelTest, CollectorsAreMadeForTheirScopeAndOwned) {
   using Scope = N::FilteredElementCollector::Scope;
   Ref<P::DocumentProxy> document = proxyOf(project);

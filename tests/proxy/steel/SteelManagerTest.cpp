@@ -86,8 +86,46 @@ TEST_F(SteelManager, TheRegisteredEngineComesBackAsItselfAndRunsTasks) {
   EXPECT_EQ(engine->last, "OnUndo(Tower,g42)");
   proxy->ClearRedoStack(doc);
   EXPECT_FALSE(manager.redo(document));
+  proxy->CreateSteelElementsUndoItem(doc, guid(43));
+  proxy->ClearUndoStack(doc);
+  EXPECT_FALSE(manager.undo(document));
   EXPECT_FALSE(proxy->IsPrimaryProcess());
   EXPECT_TRUE(proxy->IsAwaitModeEnforced());
+}
+
+TEST_F(SteelManager, RequestsAndReportsAreKeptForTheirDocument) {
+  auto ids = [](std::initializer_list<int64_t> values) {
+    auto set = gcnew<System::HashSet<Ref<P::ElementIdProxy>>>();
+    for (int64_t v : values) set->Add(id(v));
+    return set;
+  };
+  proxy->RequestGraphicalUpdateForSteelElements(doc, ids({1, 2}), ids({7}));
+  EXPECT_EQ(manager.getElementsAwaitingGraphics(document).size(), 2u);
+  EXPECT_EQ(manager.getLinksAwaitingGraphics(document).size(), 1u);
+
+  auto owners = gcnew<System::Dictionary<Ref<P::ElementIdProxy>, Guid>>();
+  owners->Add(id(5), guid(6));
+  owners->Add(id(8), guid(9));
+  proxy->RebuildSteelSubelementsGraphicsCache(doc, owners);
+  proxy->ClearSubElementsCacheForExternalEntities(doc, listOf({guid(9)}));
+  EXPECT_EQ(manager.getCachedSubelementOwner(document, nativeGuid(6)).value(), 5);
+  EXPECT_EQ(manager.getCachedSubelementOwner(document, nativeGuid(9)).value(), N::ElementId::invalid().value());
+
+  EXPECT_EQ(manager.getCacheTransform(document, nativeGuid(6)), nullptr);
+  proxy->RequestCacheTransform(doc, guid(6), gcnew<P::TransformProxy>(N::Trf::translation({0, 0, 9}).copy()));
+  const N::Trf* cached = manager.getCacheTransform(document, nativeGuid(6));
+  ASSERT_NE(cached, nullptr);
+  EXPECT_EQ(cached->getOrigin().z, 9);
+
+  proxy->DelayedTaskExecuted(doc, 3, "beams");
+  proxy->ConnectionUpdateRequested(doc, "c1", "moved");
+  const auto reports = manager.getDelayedTaskReports(document);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].objects, 3);
+  EXPECT_EQ(reports[0].moreInfo.toUtf8(), "beams");
+  const auto requests = manager.getConnectionUpdateRequests(document);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].uid.toUtf8() + " " + requests[0].updateInfo.toUtf8(), "c1 moved");
 }
 
 TEST_F(SteelManager, TheLibraryAnswersByValueAndGetsCopies) {
@@ -248,5 +286,8 @@ TEST_F(SteelManager, WarningsAndSwitchesReachNativeCode) {
   N::StructuralConnectionBaseUtil::setEnablePlimsyForSteelElements(true);
   EXPECT_TRUE(P::StructuralConnectionBaseUtilProxy::EnablePlimsyForSteelElements());
   EXPECT_FALSE(P::StructuralConnectionBaseUtilProxy::AllowSubpartsAsConnectionInputElements());
+  N::StructuralConnectionBaseUtil::setAllowSubpartsAsConnectionInputElements(true);
+  EXPECT_TRUE(P::StructuralConnectionBaseUtilProxy::AllowSubpartsAsConnectionInputElements());
+  N::StructuralConnectionBaseUtil::setAllowSubpartsAsConnectionInputElements(false);
   N::StructuralConnectionBaseUtil::setEnablePlimsyForSteelElements(false);
 }

@@ -112,9 +112,6 @@ AString::AString(const char* utf8) {
   if (utf8 != nullptr) assign(widened(utf8));
 }
 AString::AString(std::string_view utf8) { assign(widened(utf8)); }
-AString::AString(const char8_t* utf8) {
-  if (utf8 != nullptr) assign(widened(reinterpret_cast<const char*>(utf8)));
-}
 
 AString::AString(const AString& other) noexcept : m_block(other.m_block) {
   if (m_block != nullptr) m_block->refs.fetch_add(1, std::memory_order_relaxed);

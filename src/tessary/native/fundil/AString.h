@@ -3,9 +3,9 @@
 // counted heap block, so an AString is a single pointer (null when empty) and may be moved bitwise, which Arr
 // relies on.
 //
-//   AString name(u8"Wall – Exterior");
+//   AString name("Wall – Exterior");  // from UTF-8
 //   AString same(L"Wall – Exterior");
-//   assert(name == same && name.toUtf8() == u8"Wall – Exterior");
+//   assert(name == same && name.toUtf8() == "Wall – Exterior");
 //
 // Threading: an AString may be read, copied and destroyed on any thread; the count is atomic.
 // The text may hold embedded NULs when built from a pointer and a length; c_str() then shows only the first part.
@@ -28,7 +28,6 @@ class AString {
   // From UTF-8; malformed sequences become U+FFFD.
   explicit AString(const char* utf8);
   explicit AString(std::string_view utf8);
-  explicit AString(const char8_t* utf8);
 
   AString(const AString& other) noexcept;
   AString(AString&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }

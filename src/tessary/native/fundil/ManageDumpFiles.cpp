@@ -18,26 +18,19 @@ ManageDumpFiles& ManageDumpFiles::createInstance() {
   return *made;
 }
 
-void ManageDumpFiles::schedulePrimaryMiniDump(const AString& reason) {
+void ManageDumpFiles::schedulePrimaryMiniDump() {
   std::lock_guard lock(mutex_);
   pending_ = true;
-  reason_ = reason;
 }
 
 void ManageDumpFiles::cancelPrimaryMiniDump() {
   std::lock_guard lock(mutex_);
   pending_ = false;
-  reason_ = AString();
 }
 
 bool ManageDumpFiles::isPrimaryMiniDumpPending() const {
   std::lock_guard lock(mutex_);
   return pending_;
-}
-
-AString ManageDumpFiles::getPrimaryMiniDumpReason() const {
-  std::lock_guard lock(mutex_);
-  return reason_;
 }
 
 }  // namespace Norvale::Tessary::Native

@@ -88,11 +88,6 @@ ReferenceableClass::~ReferenceableClass() {
   }
 }
 
-int32_t ReferenceableClass::linkCount() const noexcept {
-  detail::LinkBlock* block = block_.load(std::memory_order_acquire);
-  return block ? block->refs.load(std::memory_order_relaxed) - 1 : 0;
-}
-
 ProxyLink::ProxyLink(ReferenceableClass* target) : block_(target ? target->block() : nullptr) {
   if (block_) block_->refs.fetch_add(1, std::memory_order_relaxed);
 }

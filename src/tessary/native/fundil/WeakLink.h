@@ -35,8 +35,6 @@ class ReferenceableClass {
   virtual ~ReferenceableClass();
 
   ReferenceableClass* asReferenceableClass() noexcept { return this; }
-  // Live links to this object, for the host's bookkeeping and tests.
-  int32_t linkCount() const noexcept;
 
  private:
   friend class ProxyLink;

@@ -41,12 +41,6 @@ XYZ GPolyLine::getCoordinate(int index) const {
   return points_[static_cast<std::size_t>(index)];
 }
 
-double GPolyLine::length() const noexcept {
-  double total = 0;
-  for (std::size_t i = 1; i < points_.size(); ++i) total += distance(points_[i - 1], points_[i]);
-  return total;
-}
-
 double Geometry::volume() const noexcept {
   XYZ d = minus(max_, min_);
   return std::abs(d.x * d.y * d.z);

@@ -103,7 +103,6 @@ class GPolyLine : public GNode {
 
   int numberOfCoordinates() const noexcept { return static_cast<int>(points_.size()); }
   XYZ getCoordinate(int index) const;
-  double length() const noexcept;
 
  private:
   std::vector<XYZ> points_;

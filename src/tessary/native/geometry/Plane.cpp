@@ -12,8 +12,4 @@ Plane::Plane(XYZ origin, XYZ normal) : origin_(origin) {
   normal_ = {normal.x / length, normal.y / length, normal.z / length};
 }
 
-double Plane::signedDistanceTo(const XYZ& point) const noexcept {
-  return (point.x - origin_.x) * normal_.x + (point.y - origin_.y) * normal_.y + (point.z - origin_.z) * normal_.z;
-}
-
 }  // namespace Norvale::Tessary::Native

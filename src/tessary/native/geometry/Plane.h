@@ -21,7 +21,6 @@ class Plane : public AObject, public ReferenceableClass {
   const XYZ& getOrigin() const noexcept { return origin_; }
   const XYZ& getNormal() const noexcept { return normal_; }
   void setOrigin(XYZ origin) noexcept { origin_ = origin; }
-  double signedDistanceTo(const XYZ& point) const noexcept;
 
  private:
   XYZ origin_, normal_;

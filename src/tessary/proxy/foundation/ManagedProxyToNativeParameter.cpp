@@ -15,11 +15,4 @@ void throwNullArgument(const ManagedProxyToNativeParameter& descriptor, const Fu
   throw ArgumentNullExceptionProxy(converter, descriptor.get_ArgName(), descriptor.ToString());
 }
 
-bool nullRuleAllowsConversion(bool isNull, const ManagedProxyToNativeParameter* descriptor,
-                              const FunctionId& converter) {
-  if (!isNull) return true;
-  if (descriptor && !descriptor->nullAllowed()) throwNullArgument(*descriptor, converter);
-  return false;
-}
-
 }  // namespace Norvale::Tessary::Proxy

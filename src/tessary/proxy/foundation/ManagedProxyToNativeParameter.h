@@ -32,11 +32,6 @@ class ManagedProxyToNativeParameter {
   ManagedProxyToNativeOption option_;
 };
 
-// The null rule for pointer targets, shared by every converter: true when the value is to be converted;
-// false when the target is to be left alone (no descriptor) or set to null (null allowed). Raises
-// ArgumentNullExceptionProxy with the converter's own function id when null is forbidden.
-bool nullRuleAllowsConversion(bool isNull, const ManagedProxyToNativeParameter* descriptor,
-                              const FunctionId& converter);
 [[noreturn]] void throwNullArgument(const ManagedProxyToNativeParameter& descriptor, const FunctionId& converter);
 
 }  // namespace Norvale::Tessary::Proxy

@@ -42,7 +42,7 @@ class AddInDataScope {
 };
 
 // Marks a stretch in which add-in code runs with the collector under the library's control; tests read the
-// depth. The flag says whether collection may happen inside.
+// depth and the flag, which says whether collection may happen inside.
 class GCControlScope {
  public:
   explicit GCControlScope(bool allowCollection);

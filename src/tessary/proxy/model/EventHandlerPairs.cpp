@@ -52,9 +52,4 @@ Ref<Delegate> EventHandlerPairs::publicHandlerOf(Native::ReferenceableClass* own
   return nullptr;
 }
 
-std::size_t EventHandlerPairs::ownerCount() {
-  forgetDeadOwners();
-  return owners_.size();
-}
-
 }  // namespace Norvale::Tessary::Proxy

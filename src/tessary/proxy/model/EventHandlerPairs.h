@@ -24,7 +24,6 @@ class EventHandlerPairs {
                                                const System::Ref<System::Delegate>& publicHandler);
   System::Ref<System::Delegate> publicHandlerOf(Native::ReferenceableClass* owner,
                                                 const System::Ref<System::Delegate>& proxyHandler);
-  std::size_t ownerCount();
 
  private:
   struct Pairs {

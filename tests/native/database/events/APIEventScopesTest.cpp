@@ -104,7 +104,7 @@ TEST(APIEventScopesTest, SmallServicesDoWhatTheySay) {
   DebugModes::set(DebugModes::ReportSuccessfulEvents, false);
 
   ManageDumpFiles& dumps = ManageDumpFiles::createInstance();
-  dumps.schedulePrimaryMiniDump(AString(L"handler failed"));
+  dumps.schedulePrimaryMiniDump();
   EXPECT_TRUE(dumps.isPrimaryMiniDumpPending());
   ManageDumpFiles::getInstance()->cancelPrimaryMiniDump();
   EXPECT_FALSE(dumps.isPrimaryMiniDumpPending());

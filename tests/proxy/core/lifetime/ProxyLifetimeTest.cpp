@@ -104,6 +104,29 @@ TEST_F(ProxyLifetime, DisposeDeletesOnlyWhatIsOwned) {
   EXPECT_EQ(Census::alive, before);
 }
 
+// A hand-written proxy whose ownership of its widget is settled after construction.
+class Holder : public P::APIObjectProxy {
+ public:
+  Holder(Widget* widget, bool autoDestruct) : APIObjectProxy(widget, autoDestruct) {}
+  explicit Holder(P::NullReceiverTag tag) noexcept : APIObjectProxy(tag) {}
+};
+
+TEST_F(ProxyLifetime, AutoDestructSettledLateDecidesWhetherTheObjectIsDeleted) {
+  int before = Census::alive;
+  auto taking = gcnew<Holder>(new Widget, false);
+  taking->setAutoDestruct(true);
+  EXPECT_TRUE(taking->getAutoDestruct());
+  taking->Dispose();
+  EXPECT_EQ(Census::alive, before) << "taken over, so deleted";
+
+  auto* widget = new Widget;
+  auto giving = gcnew<Holder>(widget, true);
+  giving->setAutoDestruct(false);
+  collect(giving);
+  EXPECT_EQ(Census::alive, before + 1) << "given up, so left alone by the finalizer";
+  delete widget;
+}
+
 TEST_F(ProxyLifetime, NullNativeObjectIsRefusedByName) {
   try {
     gcnew<WidgetProxy>(nullptr, true);

@@ -35,7 +35,7 @@ AString PerformanceAdviser::getRuleName(const PerformanceAdviserRuleId& id) {
 }
 
 std::int32_t PerformanceAdviser::executeAllRules(ADocument* document) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   auto call = retirement_.enter();
   std::vector<IPerformanceAdviserRule*> rules;  // a rule may add or delete rules while it runs
   for (auto& [id, rule] : rules_) rules.push_back(rule.get());
@@ -119,17 +119,6 @@ AString ParamDefExternalButtonValueProviderRegistry::getButtonText(ADocument* do
   if (!provider) return {};
   auto call = providers().retirement.enter();
   return provider->getStringRepresentation(document, elemId, paramId);
-}
-
-Arr<AString> ParamDefExternalButtonValueProviderRegistry::getListedProviderNames(ADocument* document) {
-  auto call = providers().retirement.enter();
-  std::vector<Provider*> all;
-  for (auto& [id, provider] : providers().byId) all.push_back(provider.get());
-  for (auto& [guid, provider] : providers().byGuid) all.push_back(provider.get());
-  Arr<AString> names;
-  for (Provider* provider : all)
-    if (provider->shouldBeListed(document)) names.appendOne(provider->getProviderName());
-  return names;
 }
 
 // --- Repositories ----------------------------------------------------------------------------------------
@@ -253,11 +242,11 @@ OrvanelClientManager::~OrvanelClientManager() { s_instance = nullptr; }
 OrvanelClientManager* OrvanelClientManager::getInstance() noexcept { return s_instance; }
 
 OrvanelClientManager::PerDocument& OrvanelClientManager::of(const ADocument* document) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   return documents_[document->getDocumentId()];
 }
 const OrvanelClientManager::PerDocument* OrvanelClientManager::find(const ADocument* document) const {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   auto found = documents_.find(document->getDocumentId());
   return found == documents_.end() ? nullptr : &found->second;
 }
@@ -302,7 +291,7 @@ crs_impl::Set<ElementId> OrvanelClientManager::getTemporaryGraphicsOverrides(con
 void OrvanelClientManager::changesRequestForElementExecuted(const ADocument* document, const ElementId id,
                                                             const AString changeType) const {
   (void)changeType;  // the client's own name for what it did; the request is settled whatever it was
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   auto found = documents_.find(document->getDocumentId());
   if (found != documents_.end()) found->second.pendingChanges.erase(id);
 }

@@ -123,8 +123,6 @@ class ParamDefExternalButtonValueProviderRegistry : public AObject, public Refer
 
   // What the button of the parameter shows for the element: the provider's text, or empty without one.
   static AString getButtonText(ADocument* document, ElementId elemId, ElementId paramId);
-  // The names of the providers that want to be listed for the document, those by id first.
-  static Arr<AString> getListedProviderNames(ADocument* document);
 };
 
 // --- The external client -----------------------------------------------------------------------------

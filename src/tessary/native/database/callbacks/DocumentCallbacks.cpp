@@ -59,7 +59,7 @@ OwnerArr<Blob> GeometrySerializationUtils::serializeGeometryAsBinaries(
 
 Arr<AString> PDFExporter::exportViews(ADocument* document, const Arr<ElementId>& viewIds,
                                       const PDFExportOptions& options) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   // The options are copied for the export: a provider that changes them doesn't free what runs.
   const PDFExportOptions kept = options;
   IPDFParametersProvider* provider = kept.getPdfParameterProvider();

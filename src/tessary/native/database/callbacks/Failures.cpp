@@ -33,12 +33,6 @@ std::int32_t FailuresAccessor::getNumberOfErrors() const noexcept {
   }));
 }
 
-void FailuresAccessor::resolveFailure(std::int32_t index) {
-  if (index < 0 || index >= static_cast<std::int32_t>(failures_.size()))
-    throw ArgumentOutOfRangeException(here(), "There is no failure with this index.");
-  failures_.erase(failures_.begin() + index);
-}
-
 void FailuresAccessor::deleteAllWarnings() {
   std::erase_if(failures_, [](const FailureMessage& f) { return f.getSeverity() == FailureSeverity::Warning; });
 }
@@ -54,7 +48,7 @@ FailureHandlingOptions* FailureHandlingOptions::setTransactionFinalizer(Owner<IT
 }
 
 EditScope::EditScope(ADocument* document, AString name) : document_(document), name_(std::move(name)) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
 }
 EditScope::~EditScope() { delete transaction_; }  // an open transaction rolls back as it goes
 
@@ -84,21 +78,9 @@ void EditScope::commit(Owner<IFailuresPreprocessor>& preprocessor) {
   transaction->commit();
 }
 
-void EditScope::cancel() {
-  if (!transaction_) throw InvalidOperationException(here(), "The edit scope is not active.");
-  Transaction* transaction = std::exchange(transaction_, nullptr);
-  struct Delete {
-    Transaction* t;
-    ~Delete() { delete t; }
-  } done{transaction};
-  transaction->rollBack();
-}
-
 void TessaryApplication::registerFailuresProcessor(Owner<IFailuresProcessor>& processor) {
   failuresProcessor().take(processor);
 }
-
-IFailuresProcessor* TessaryApplication::getFailuresProcessor() noexcept { return failuresProcessor().get(); }
 
 bool Transaction::failuresAllowCommit(std::vector<FailureMessage> failures) {
   // The options are copied for the run: a callback that changes them doesn't free what runs.

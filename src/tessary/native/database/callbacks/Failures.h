@@ -51,8 +51,6 @@ class FailuresAccessor : public AObject, public ReferenceableClass {
   const AString& getTransactionName() const noexcept { return transactionName_; }
   const std::vector<FailureMessage>& getFailureMessages() const noexcept { return failures_; }
   std::int32_t getNumberOfErrors() const noexcept;
-  // Resolving removes the failure; an index out of range raises ArgumentOutOfRangeException.
-  void resolveFailure(std::int32_t index);
   void deleteAllWarnings();
 
  private:
@@ -139,7 +137,6 @@ class EditScope : public AObject, public ReferenceableClass {
   bool isActive() const noexcept;
   // Commits with the owner's preprocessor, which the scope takes over for this commit.
   void commit(Owner<IFailuresPreprocessor>& preprocessor);
-  void cancel();
   // The transaction while the scope is active, else null.
   class Transaction* getTransaction() const noexcept {
     return transaction_;

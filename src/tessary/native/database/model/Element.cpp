@@ -390,4 +390,13 @@ void ADocument::takePath(const AString& pathName) {
   if (!file.empty()) title_ = AString(file);
 }
 
+ADocument& requireDocument(ADocument* document, FunctionId where) {
+  if (!document) throw ArgumentException(std::move(where), "The document is null.");
+  return *document;
+}
+const ADocument& requireDocument(const ADocument* document, FunctionId where) {
+  if (!document) throw ArgumentException(std::move(where), "The document is null.");
+  return *document;
+}
+
 }  // namespace Norvale::Tessary::Native

@@ -28,6 +28,7 @@
 
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
+#include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/native/fundil/containers/Arr.h"
@@ -335,5 +336,10 @@ class ADocument : public AObject, public ReferenceableClass {
   crs_impl::Set<ElementId> transient_;
   ObserverTable observers_;  // last: observers are released before the rest of the document goes
 };
+
+// The document a pointer names; a null pointer raises ArgumentException "The document is null." with the
+// caller's place.
+ADocument& requireDocument(ADocument* document, FunctionId where = here());
+const ADocument& requireDocument(const ADocument* document, FunctionId where = here());
 
 }  // namespace Norvale::Tessary::Native

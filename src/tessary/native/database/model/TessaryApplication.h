@@ -106,7 +106,6 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   // The one failures processor of the process (see Failures.h); takes the owner's object and deletes the one
   // registered before. An empty owner leaves none.
   static void registerFailuresProcessor(Owner<IFailuresProcessor>& processor);
-  static IFailuresProcessor* getFailuresProcessor() noexcept;
 
   // Opens the model at the path as a new document of this application (see LinkCallbacks.h). A cloud model
   // whose local copy conflicts with the central one asks the callback what to do; a cancelled open returns

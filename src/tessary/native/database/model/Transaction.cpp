@@ -11,7 +11,7 @@
 namespace Norvale::Tessary::Native {
 
 TransactionScope::TransactionScope(ADocument* document) {
-  if (document == nullptr) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   state_ = std::make_shared<detail::ScopeState>(document);
 }
 

@@ -93,11 +93,6 @@ void add(Owner<IUpdater>& holder, const ADocument* document, bool isOptional) {
   registry().registrations.back()->updater.reset(holder.relinquish());
 }
 
-const ADocument* requireDocument(const ADocument* document) {
-  if (document == nullptr) throw ArgumentException(here(), "The document is null.");
-  return document;
-}
-
 crs_impl::Set<ElementId> selected(const Registration& registration, std::int32_t document,
                                   const crs_impl::Set<ElementId>& ids, ChangeType::Kind kind) {
   crs_impl::Set<ElementId> chosen;
@@ -147,17 +142,17 @@ bool UpdaterData::isChangeTriggered(ElementId id, const ChangeType& type) const 
 void UpdaterRegistry::registerUpdater(Owner<IUpdater>& updater) { add(updater, nullptr, false); }
 void UpdaterRegistry::registerUpdater(Owner<IUpdater>& updater, bool isOptional) { add(updater, nullptr, isOptional); }
 void UpdaterRegistry::registerUpdater(Owner<IUpdater>& updater, const ADocument* document) {
-  add(updater, requireDocument(document), false);
+  add(updater, &requireDocument(document), false);
 }
 void UpdaterRegistry::registerUpdater(Owner<IUpdater>& updater, const ADocument* document, bool isOptional) {
-  add(updater, requireDocument(document), isOptional);
+  add(updater, &requireDocument(document), isOptional);
 }
 
 void UpdaterRegistry::unregisterUpdater(const UpdaterId& id) { remove(require(id)); }
 
 void UpdaterRegistry::unregisterUpdater(const UpdaterId& id, const ADocument* document) {
   Registration& registration = require(id);
-  std::int32_t documentId = requireDocument(document)->getDocumentId();
+  std::int32_t documentId = requireDocument(document).getDocumentId();
   if (registration.allDocuments || registration.documents.erase(documentId) == 0)
     throw ArgumentException(here(), "The updater is not registered for this document.");
   std::erase_if(registration.triggers, [&](const Trigger& trigger) { return trigger.documentId == documentId; });
@@ -168,11 +163,10 @@ bool UpdaterRegistry::isUpdaterRegistered(const UpdaterId& id) { return find(id)
 
 bool UpdaterRegistry::isUpdaterRegistered(const UpdaterId& id, const ADocument* document) {
   Registration* registration = find(id);
-  return registration != nullptr && registration->isFor(requireDocument(document)->getDocumentId());
+  return registration != nullptr && registration->isFor(requireDocument(document).getDocumentId());
 }
 
 bool UpdaterRegistry::isUpdaterOptional(const UpdaterId& id) { return require(id).optional; }
-void UpdaterRegistry::enableUpdater(const UpdaterId& id) { require(id).enabled = true; }
 void UpdaterRegistry::disableUpdater(const UpdaterId& id) { require(id).enabled = false; }
 bool UpdaterRegistry::isUpdaterEnabled(const UpdaterId& id) { return require(id).enabled; }
 
@@ -192,13 +186,6 @@ void UpdaterRegistry::addTrigger(const UpdaterId& id, const ADocument* document,
 
 void UpdaterRegistry::addTrigger(const UpdaterId& id, const ADocument* document, const ChangeType& change) {
   require(id).triggers.push_back({document ? document->getDocumentId() : 0, true, {}, change.getKind()});
-}
-
-void UpdaterRegistry::removeAllTriggers(const UpdaterId& id) { require(id).triggers.clear(); }
-
-void UpdaterRegistry::removeDocumentTriggers(const UpdaterId& id, const ADocument* document) {
-  std::int32_t documentId = requireDocument(document)->getDocumentId();
-  std::erase_if(require(id).triggers, [&](const Trigger& trigger) { return trigger.documentId == documentId; });
 }
 
 bool UpdaterRegistry::runUpdaters(ADocument* document) {

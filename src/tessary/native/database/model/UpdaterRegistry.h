@@ -48,7 +48,6 @@ class UpdaterRegistry : public AObject, public ReferenceableClass {
   static bool isUpdaterRegistered(const UpdaterId& id);
   static bool isUpdaterRegistered(const UpdaterId& id, const ADocument* document);
   static bool isUpdaterOptional(const UpdaterId& id);
-  static void enableUpdater(const UpdaterId& id);
   static void disableUpdater(const UpdaterId& id);
   static bool isUpdaterEnabled(const UpdaterId& id);
   static Arr<UpdaterId> getRegisteredUpdaters();
@@ -57,8 +56,6 @@ class UpdaterRegistry : public AObject, public ReferenceableClass {
   static void addTrigger(const UpdaterId& id, const ADocument* document, const crs_impl::Set<ElementId>& elements,
                          const ChangeType& change);
   static void addTrigger(const UpdaterId& id, const ADocument* document, const ChangeType& change);
-  static void removeAllTriggers(const UpdaterId& id);
-  static void removeDocumentTriggers(const UpdaterId& id, const ADocument* document);
 
  private:
   friend class Transaction;

@@ -58,11 +58,6 @@ std::atomic<std::uint32_t> s_nextDataId{0};
                                                 std::to_string(id.value()) + ".");
 }
 
-ADocument& requireDocument(ADocument* doc, FunctionId where = here()) {
-  if (!doc) throw ArgumentException(std::move(where), "The document is null.");
-  return *doc;
-}
-
 TypeEntry* findType(ADocument* doc, ElementId handleTypeId) {
   if (ExternalDataState* state = states().find(&requireDocument(doc)))
     if (auto found = state->types.find(handleTypeId); found != state->types.end()) return &found->second;

@@ -76,7 +76,7 @@ PerDocument<std::map<ElementId, ImportFileData>>& referencesOfDocuments() {
 }
 
 const ImportFileData* findReference(ADocument* document, ElementId elemId) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   auto* references = referencesOfDocuments().find(document);
   if (!references) return nullptr;
   auto found = references->find(elemId);
@@ -107,7 +107,7 @@ StoredTransmissionData& stored() {
 }  // namespace
 
 void ExternalFileUtils::addExternalFileReference(ADocument* document, const ImportFileData& data) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   referencesOfDocuments().getOrCreate(document).insert_or_assign(data.getReferencingId(), data);
 }
 
@@ -121,7 +121,7 @@ Owner<ImportFileData> ExternalFileUtils::getExternalFileReference(ADocument* doc
 }
 
 crs_impl::Set<ElementId> ExternalFileUtils::getAllExternalFileReferences(ADocument* document) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   crs_impl::Set<ElementId> ids;
   if (auto* references = referencesOfDocuments().find(document))
     for (const auto& entry : *references) ids.insert(entry.first);
@@ -141,7 +141,7 @@ AString ExternalFileUtils::getFileBasedTempFolder(AString filename) {
 }
 
 AString ExternalFileUtils::getBaseForRelativePathFromDocument(ADocument* document) {
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   if (document->getPathName().size() == 0) return AString();
   return AString(std::filesystem::path(document->getPathName().view()).parent_path().wstring());
 }

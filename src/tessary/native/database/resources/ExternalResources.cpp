@@ -450,7 +450,7 @@ bool ExternalResourceServerUtils::serverSupportsIFCLinks(const ExternalResourceR
 crs_impl::Set<ElementId> ExternalResourceUtils::getAllExternalResourceReferences(ADocument* document,
                                                                                  ExternalResourceType resourceType) {
   crs_impl::Set<ElementId> ids;
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   for (const ElementId& id : document->getElementIds())
     if (const Element* element = document->getElement(id); element->getExternalResourceReference(resourceType))
       ids.insert(id);
@@ -459,7 +459,7 @@ crs_impl::Set<ElementId> ExternalResourceUtils::getAllExternalResourceReferences
 
 crs_impl::Set<ElementId> ExternalResourceUtils::getAllExternalResourceReferences(ADocument* document) {
   crs_impl::Set<ElementId> ids;
-  if (!document) throw ArgumentException(here(), "The document is null.");
+  requireDocument(document);
   for (const ElementId& id : document->getElementIds())
     if (document->getElement(id)->refersToExternalResourceReference()) ids.insert(id);
   return ids;

@@ -22,10 +22,6 @@ PerDocument<InfoHolder>& infos() {
   return table;
 }
 
-void requireDocument(const ADocument* doc) {
-  if (!doc) throw ArgumentException(here(), "The document is null.");
-}
-
 bool validBlock(const void* data, int size) noexcept { return size >= 0 && (data || size == 0); }
 
 std::vector<std::byte> bytesOf(const void* data, int size) {

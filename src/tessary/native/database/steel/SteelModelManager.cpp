@@ -32,7 +32,7 @@ void SteelModelManager::registerExtModelCallback(Owner<ISteelModelCallback>& cal
 void SteelModelManager::registerExtModelLibrary(Owner<ISteelModelLibrary>& library) { library_ = library; }
 
 SteelModelManager::DocumentState& SteelModelManager::state(ADocument* doc) {
-  if (!doc) throw ArgumentException(here(), "The document is null.");
+  requireDocument(doc);
   return documents_.getOrCreate(doc);
 }
 
@@ -129,8 +129,6 @@ bool SteelModelManager::redo(ADocument* doc) {
   s.undo.push_back(uid);
   return true;
 }
-std::vector<GUIDvalue> SteelModelManager::getUndoStack(ADocument* doc) { return state(doc).undo; }
-std::vector<GUIDvalue> SteelModelManager::getRedoStack(ADocument* doc) { return state(doc).redo; }
 
 Err SteelModelManager::startSteelGeometryGenerationHistory() {
   if (recording_) return kErrHistoryRecording;
@@ -208,10 +206,5 @@ void SteelModelManager::cancelTask(ADocument* doc, const GUIDvalue& extUid) {
   s.tasks.erase(findTask(s, extUid));
 }
 bool SteelModelManager::isAnySteelTaskSecondaryData(ADocument* doc) { return !state(doc).tasks.empty(); }
-std::vector<GUIDvalue> SteelModelManager::getQueuedTasks(ADocument* doc) {
-  std::vector<GUIDvalue> ids;
-  for (const Task& task : state(doc).tasks) ids.push_back(task.id);
-  return ids;
-}
 
 }  // namespace Norvale::Tessary::Native

@@ -91,8 +91,6 @@ class SteelModelManager : public AObject, public ReferenceableClass {
   void clearUndoStack(ADocument* doc);
   bool undo(ADocument* doc);
   bool redo(ADocument* doc);
-  std::vector<GUIDvalue> getUndoStack(ADocument* doc);
-  std::vector<GUIDvalue> getRedoStack(ADocument* doc);
 
   // The geometry-generation history. Recording collects the geometry objects referenced until it ends; the
   // history block is opaque bytes, set and read whole.
@@ -121,7 +119,6 @@ class SteelModelManager : public AObject, public ReferenceableClass {
   void cancelTask(ADocument* doc, const GUIDvalue& extUid);
   // Whether tasks wait in the document's queue.
   bool isAnySteelTaskSecondaryData(ADocument* doc);
-  std::vector<GUIDvalue> getQueuedTasks(ADocument* doc);
 
   bool isPrimaryProcess() const noexcept { return settings_.primaryProcess; }
   bool isAwaitModeEnforced() const noexcept { return settings_.awaitModeEnforced; }
