@@ -619,6 +619,12 @@ TEST(Catalogue, OwnedObjectsOfEachShapeAreDeletedExactlyOnce) {
         EXPECT_EQ(deaths, 0) << "not on the finalizer thread";
         EXPECT_EQ(app.drainHospice(), 1u);
       },
+      [] {  // the same, told to destruct automatically after it was made: its own finalization still runs
+        N::TessaryApplication app({.hospiceSlots = 4, .drainInterval = std::chrono::hours(1)});
+        gcnew<P::TemporaryViewModesProxy>(new Counted<N::TemporaryViewModes>, true)->setAutoDestruct(true);
+        System::GC::WaitForPendingFinalizers();
+        EXPECT_EQ(app.drainHospice(), 1u);
+      },
   };
   for (const auto& run : cases) {
     deaths = 0;

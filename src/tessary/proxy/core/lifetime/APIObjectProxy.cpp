@@ -8,7 +8,9 @@ namespace Norvale::Tessary::Proxy {
 
 void APIObjectProxy::setAutoDestruct(bool autoDestruct) {
   autoDestruct_ = autoDestruct;
-  if (autoDestruct && object_)
+  // With no object of its own here, a derived layer holds the object and keeps its own finalization.
+  if (!object_) return;
+  if (autoDestruct)
     System::GC::ReRegisterForFinalize(this);
   else
     System::GC::SuppressFinalize(this);
