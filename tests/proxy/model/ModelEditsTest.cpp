@@ -318,10 +318,11 @@ TEST_F(Connectors, RollbackRestoresSizes) {
   ductProxy->set_Height(0.3);
   pipeProxy->set_Radius(0.2);
   aloneProxy->set_Width(2);
-  ASSERT_TRUE(family->deleteElement(item->getId()));
+  const N::ElementId itemId = item->getId();
+  ASSERT_TRUE(family->deleteElement(itemId));
   transaction.rollBack();
 
-  auto* restored = N::nativeDowncast<N::Extrusion>(family->getElement(item->getId()));
+  auto* restored = N::nativeDowncast<N::Extrusion>(family->getElement(itemId));
   ASSERT_NE(restored, nullptr);
   ASSERT_EQ(restored->getConnectorCount(), 2u);
   EXPECT_EQ(restored->getConnector(0)->getHeight(), 1);
