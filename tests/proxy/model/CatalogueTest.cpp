@@ -503,11 +503,10 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // settings, tile patterns) and the one class that derives from a geometry proxy, which stands beside its
 // parent with the values. The four cloud values are plain values (no runtime class), so they are not walked
 // here; the failures accessor and the synchronisation options, which event arguments hand out, are walked
-// without a registration: the arguments and the failure bridges build them directly. One hand-written class has
-// another shape than its list gives it: ConnectorProxy derives from ElementProxy (its connector is an element).
-// The image export, copy-and-paste and PDF export options have no creator and are weak-or-owned as listed, like
-// the central-transaction and geometry-serialization options, which have creators. The performance adviser is the
-// process's one object and is not built here.
+// without a registration: the arguments and the failure bridges build them directly. The image export, copy-and-paste
+// and PDF export options have no creator and are weak-or-owned as listed, like the central-transaction and
+// geometry-serialization options, which have creators. The performance adviser is the process's one object and is not
+// built here.
 //
 // External data and external files add three weak-or-owned roots (file reference, property info, transmission
 // data), one owned value (the data type), one derived class (the server failure resolution), two creators and one
@@ -515,9 +514,9 @@ TEST(Catalogue, EveryClassIsBuiltConvertedAndRegisteredAsListed) {
 // creators are of the derived classes), the reference's type-only entry and those of the link and keyed-table
 // load results; the keyed-table load results are one more owned value.
 TEST(Catalogue, CountsMatchTheListsLessWhatComesLater) {
-  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 1 - 1 + 3 + 4);  // 85 roots
-  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 6 + 1);                       // 71 roots
-  EXPECT_EQ(countShape(Shape::Derived), 146u + 1 + 1 + 2);  // every derived class the lists name that is built here
+  EXPECT_EQ(countShape(Shape::WeakOrOwned), 132u - 25 - 17 - 7 - 2 - 1 - 1 + 3 + 4);  // 86 roots
+  EXPECT_EQ(countShape(Shape::OwnedOnly), 76u - 9 + 1 - 4 + 6 + 1);                   // 71 roots
+  EXPECT_EQ(countShape(Shape::Derived), 146u + 1 + 2);  // every derived class the lists name that is built here
   EXPECT_EQ(kRegistered.size(), 279u - 69 - 11 - 4 - 3 - 1 + 2 + 3);  // 196 creators
   EXPECT_EQ(kTypeOnly.size() + 1, 10u);  // with CombinableElementProxy: every type-only entry of the lists
 

@@ -259,14 +259,33 @@ TEST_F(ModelTest, NewExtrusionMapsTheModelsRefusals) {
   EXPECT_EQ(refused.get_Message(), "The attempted operation is not permitted in this type of family.");
 }
 
-TEST_F(ModelTest, ConnectorSizesAreCheckedBeforeAnythingChanges) {
+namespace {
+
+// Two connectors placed on an extrusion of the family: a rectangular duct and a round pipe.
+class Connectors : public ModelTest {
+ protected:
+  Connectors() {
+    inTransaction(family, [&] {
+      item = family->newElement<N::Extrusion>(N::AString(L"Body"), true, 1.0, std::size_t{4});
+      duct = item->addConnector(N::ConnectorShape::Rectangular);
+      pipe = item->addConnector(N::ConnectorShape::Round);
+    });
+    ductProxy = proxyOf(duct);
+    pipeProxy = proxyOf(pipe);
+  }
+  static Ref<P::ConnectorProxy> proxyOf(N::Connector* connector) {
+    Ref<P::ConnectorProxy> proxy;
+    P::APIConnectorProxyTypeConverter::NativeToManaged(connector, proxy);
+    return proxy;
+  }
+  N::Extrusion* item = nullptr;
   N::Connector *duct = nullptr, *pipe = nullptr;
-  inTransaction(family, [&] {
-    duct = family->newElement<N::Connector>(N::AString(L"Duct"), N::ConnectorShape::Rectangular);
-    pipe = family->newElement<N::Connector>(N::AString(L"Pipe"), N::ConnectorShape::Round);
-  });
-  auto ductProxy = proxyOfElement<P::ConnectorProxy>(duct);
-  auto pipeProxy = proxyOfElement<P::ConnectorProxy>(pipe);
+  Ref<P::ConnectorProxy> ductProxy, pipeProxy;
+};
+
+}  // namespace
+
+TEST_F(Connectors, SizesAreCheckedBeforeAnythingChanges) {
   N::Transaction transaction(family, N::AString(L"Sizes"));
   transaction.start();
   ductProxy->set_Width(0.4);
@@ -287,6 +306,42 @@ TEST_F(ModelTest, ConnectorSizesAreCheckedBeforeAnythingChanges) {
   Ref<P::ConnectorProxy> none;
   EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>([&] { none->set_Width(-1); }).get_ParamName(), "Connector");
   transaction.commit();
+}
+
+// A rollback finds the connector through its item, even when the item was deleted after the change and comes
+// back as the copy that the deletion kept; a connector standing alone is put back directly.
+TEST_F(Connectors, RollbackRestoresSizes) {
+  N::Connector alone(family, N::ConnectorShape::Oval);
+  Ref<P::ConnectorProxy> aloneProxy = proxyOf(&alone);
+  N::Transaction transaction(family, N::AString(L"Sizes"));
+  transaction.start();
+  ductProxy->set_Height(0.3);
+  pipeProxy->set_Radius(0.2);
+  aloneProxy->set_Width(2);
+  const N::ElementId itemId = item->getId();
+  ASSERT_TRUE(family->deleteElement(itemId));
+  transaction.rollBack();
+
+  auto* restored = N::nativeDowncast<N::Extrusion>(family->getElement(itemId));
+  ASSERT_NE(restored, nullptr);
+  ASSERT_EQ(restored->getConnectorCount(), 2u);
+  EXPECT_EQ(restored->getConnector(0)->getHeight(), 1);
+  EXPECT_EQ(restored->getConnector(1)->getRadius(), 0.5);
+  EXPECT_EQ(restored->getConnector(1)->getShape(), N::ConnectorShape::Round);
+  EXPECT_EQ(alone.getWidth(), 1);
+}
+
+TEST_F(Connectors, AreNoElementsAndGoWithTheirItem) {
+  EXPECT_EQ(N::nativeDowncast<N::Element>(static_cast<N::AObject*>(duct)), nullptr);
+  Ref<System::Object> any;
+  P::InternalAPITypeConverter::NativeToManaged(static_cast<const N::AObject*>(duct), any);
+  EXPECT_EQ(System::dynamic_ref_cast<P::ElementProxy>(any), nullptr);
+  EXPECT_NE(System::dynamic_ref_cast<P::ConnectorProxy>(any), nullptr);
+
+  inTransaction(family, [&] { family->deleteElement(item->getId()); });
+  EXPECT_FALSE(ductProxy->get_IsValidObject());
+  EXPECT_FALSE(pipeProxy->get_IsValidObject());
+  caught<P::InvalidObjectExceptionProxy>([&] { ductProxy->get_Shape(); });
 }
 
 TEST_F(ModelTest, TilePatternGettersTranslateNativeFailures) {

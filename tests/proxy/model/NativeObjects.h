@@ -278,6 +278,8 @@ T* make(World& world) {
   } else if constexpr (std::is_same_v<T, N::SteelElementGeometryData> ||
                        std::is_same_v<T, N::SteelElementGeometryHistoryData>) {
     return new T(N::GUIDvalue{.data1 = 5});
+  } else if constexpr (std::is_same_v<T, N::Connector>) {
+    return new T(&world.document, N::ConnectorShape::Rectangular);  // standing alone, the caller's
   } else if constexpr (std::is_same_v<T, N::SteelModelInfo>) {
     return new T(&world.document);
   } else if constexpr (std::is_same_v<T, N::SteelModelSaveBackup>) {

@@ -1,6 +1,7 @@
 #include "tessary/proxy/model/APIConnectorProxy.h"
 
 #include "tessary/proxy/core/MemberShell.h"
+#include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityManaged.h"
 

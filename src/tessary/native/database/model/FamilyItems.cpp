@@ -228,8 +228,13 @@ void Connector::setSize(double Connector::*size, double value, bool round, const
   if ((shape_ == ConnectorShape::Round) != round) throw InvalidOperationException(here(), what);
   if (!std::isfinite(value) || value <= 0)
     throw ArgumentOutOfRangeException(here(), "A connector size must be greater than zero.");
-  getDocument()->recordEdit(getId(), [id = getId(), size, old = this->*size](ADocument& document) {
-    if (auto* connector = nativeDowncast<Connector>(document.getElement(id))) connector->*size = old;
+  // A held connector is found again through its item, which a rollback may have put back as a copy; one standing
+  // alone is followed weakly, in case it is gone by then.
+  auto alone = std::make_shared<WeakPointer<Connector>>(owner_.isValid() ? nullptr : this);
+  document_->recordEdit(owner_, [owner = owner_, index = index_, alone, size, old = this->*size](ADocument& document) {
+    Connector* connector = alone->ptr();
+    if (auto* item = nativeDowncast<Extrusion>(document.getElement(owner))) connector = item->getConnector(index);
+    if (connector) connector->*size = old;
   });
   this->*size = value;
 }
@@ -242,6 +247,20 @@ void Connector::setRadius(double radius) {
 }
 
 // --- Extrusions, locations, links -----------------------------------------------------------------------------
+
+Extrusion::Extrusion(const Extrusion& other)
+    : Element(other), solid_(other.solid_), end_(other.end_), profileCurves_(other.profileCurves_) {
+  connectors_.reserve(other.connectors_.size());
+  for (const auto& connector : other.connectors_)
+    connectors_.push_back(std::unique_ptr<Connector>(new Connector(*connector)));
+}
+
+Connector* Extrusion::addConnector(ConnectorShape shape) {
+  auto connector = std::make_unique<Connector>(getDocument(), shape);
+  connector->owner_ = getId();
+  connector->index_ = connectors_.size();
+  return connectors_.emplace_back(std::move(connector)).get();
+}
 
 Err FamilyItemFactory::newExtrusion(bool isSolid, OwnerArr<CurveLoop>& profile, double end, Extrusion*& created) {
   if (!document_->isFamilyDocument()) return ErrCode::NotInThisFamily;

@@ -8,7 +8,7 @@
 //
 // Every change is recorded in the open transaction, so a rollback undoes it. A change that leaves the element
 // in a state it can't regenerate raises and leaves the change in place: the caller rolls back. The document
-// owns all elements; a divided surface owns its two rules. Threading: the document's.
+// owns all elements; a divided surface owns its two rules, an extrusion its connectors. Threading: the document's.
 
 #include <memory>
 #include <vector>
@@ -155,12 +155,19 @@ class TilePatternType : public Element {
 
 enum class ConnectorShape : std::int32_t { Round = 0, Rectangular = 1, Oval = 2 };
 
-class Connector : public Element {
-  TESSARY_NATIVE_CLASS(Connector, Element)
+// Where a duct or pipe joins a family item. A connector is no element: the item holds its connectors, which go
+// when it goes; one may also stand alone, kept by whoever made it (its document must outlive it).
+class Connector : public AObject, public ReferenceableClass {
+  TESSARY_NATIVE_CLASS(Connector, AObject)
 
  public:
-  Connector(ADocument* document, ElementId id, AString name, ConnectorShape shape = ConnectorShape::Round)
-      : Element(document, id, std::move(name)), shape_(shape) {}
+  explicit Connector(ADocument* document, ConnectorShape shape = ConnectorShape::Round) noexcept
+      : document_(document), shape_(shape) {}
+  ADocument* getDocument() const noexcept { return document_; }
+  // The item that holds the connector and its place among the item's connectors; invalid for one standing alone.
+  ElementId getOwnerId() const noexcept { return owner_; }
+  std::size_t getIndex() const noexcept { return index_; }
+
   ConnectorShape getShape() const noexcept { return shape_; }
   double getWidth() const;   // InvalidOperationException for a round connector
   double getHeight() const;  // the same
@@ -171,27 +178,43 @@ class Connector : public Element {
   void setRadius(double radius);
 
  private:
+  friend class Extrusion;
+  Connector(const Connector&) = default;  // for the item's copy, which holds it at the same place
   void setSize(double Connector::*size, double value, bool round, const char* what);
+
+  ADocument* document_;
+  ElementId owner_;
+  std::size_t index_ = 0;
   ConnectorShape shape_;
   double width_ = 1, height_ = 1, radius_ = 0.5;
 };
 
 // --- Extrusions and the factory that makes them --------------------------------------------------------------
 
+// A family item made by extruding profile loops; connectors are placed on it.
 class Extrusion : public Element {
   TESSARY_NATIVE_CLASS(Extrusion, Element)
 
  public:
   Extrusion(ADocument* document, ElementId id, AString name, bool solid, double end, std::size_t profileCurves)
       : Element(document, id, std::move(name)), solid_(solid), end_(end), profileCurves_(profileCurves) {}
+  Extrusion(const Extrusion& other);  // the copy holds connectors of its own, with the same state
   bool isSolid() const noexcept { return solid_; }
   double getExtrusionEnd() const noexcept { return end_; }
   std::size_t getProfileCurveCount() const noexcept { return profileCurves_; }
+
+  // Places a connector on the item: part of its make-up, not a change. The item keeps it.
+  Connector* addConnector(ConnectorShape shape);
+  std::size_t getConnectorCount() const noexcept { return connectors_.size(); }
+  Connector* getConnector(std::size_t index) const noexcept {
+    return index < connectors_.size() ? connectors_[index].get() : nullptr;
+  }
 
  private:
   bool solid_;
   double end_;
   std::size_t profileCurves_;
+  std::vector<std::unique_ptr<Connector>> connectors_;
 };
 
 class FamilyItemFactory {

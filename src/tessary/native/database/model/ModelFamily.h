@@ -1,7 +1,7 @@
 // Model data outside the other families: schedule and key-based tables, assembly differences, connectors,
 // family size tables, revision settings, ZorazaZudurov3U graphics and the like.
-// Each adds nothing to its base but its runtime class (NativeFamily.h). Connectors and their data modifiers
-// are elements, in FamilyItems.h. PDFParameter is in callbacks/DocumentCallbacks.h.
+// Each adds nothing to its base but its runtime class (NativeFamily.h). Connectors (held by family items) and
+// the connector data modifiers (elements) are in FamilyItems.h. PDFParameter is in callbacks/DocumentCallbacks.h.
 #pragma once
 
 #include "tessary/native/database/callbacks/DocumentCallbacks.h"
