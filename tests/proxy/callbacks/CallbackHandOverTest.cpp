@@ -439,6 +439,8 @@ TEST_F(Callbacks, EachOverloadKeepsWhatItReturnedUntilItIsAskedAgain) {
   bridge->provideParameter(document, N::ElementId(40), 0, N::ElementId(), N::Trf());
   System::GC::WaitForPendingFinalizers();
   EXPECT_TRUE(provider->regionGone) << "asked again, it lets go of the first answer";
+  owner.destroy();  // lets go of the last answers, whose finalizers still write into the provider
+  System::GC::WaitForPendingFinalizers();
 }
 
 class IdNamer : public P::IQTXGeometrySerializationIdConverterBase {
