@@ -49,7 +49,7 @@ class Delegate final : public virtual Object {
 
   // For the typed faces: a new single-target delegate, and a walk over the targets in order.
   static Ref<Delegate> Single(std::shared_ptr<const detail::DelegateTarget> target);
-  const std::type_info& targetType() const noexcept {
+  [[gnu::always_inline]] const std::type_info& targetType() const noexcept {
     const detail::DelegateTarget& target = *(target_ ? target_ : list_.front()->target_);
     return typeid(target);
   }
@@ -118,7 +118,8 @@ class EventHandler {
 
   // Calls one single-target delegate of this type, as a walk over an invocation list meets it.
   static void InvokeOne(const Delegate& single, const Ref<Object>& sender, const Ref<TArgs>& args) {
-    if (single.targetType() != typeid(Target)) detail::throwDelegateTypeMismatch();
+    const std::type_info& type = single.targetType();
+    if (&type != &typeid(Target) && type != typeid(Target)) detail::throwDelegateTypeMismatch();
     single.forEachTarget([&](const detail::DelegateTarget& t) { static_cast<const Target&>(t).call(sender, args); });
   }
 

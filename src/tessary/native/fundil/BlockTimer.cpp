@@ -38,29 +38,11 @@ std::string escapeXml(std::string_view text) {
 
 }  // namespace
 
-BlockTimer::BlockTimer(std::string_view text, bool enabled, int sequence, BlockTimer* parent, bool addToParent,
-                       double minimumSeconds, bool includeProcessorTime)
-    : text_(text),
-      enabled_(enabled),
-      sequence_(sequence),
-      parent_(parent),
-      addToParent_(addToParent),
-      minimumSeconds_(minimumSeconds),
-      includeProcessorTime_(includeProcessorTime),
-      // A timer that reports nothing and counts towards no parent reads no clock: reading one costs more than
-      // the blocks that such timers usually surround.
-      measures_(enabled || (parent != nullptr && addToParent)),
-      start_(measures_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point()),
-      processorStart_(measures_ && includeProcessorTime ? std::clock() : 0) {}
-
 double BlockTimer::elapsedSeconds() const noexcept {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-bool BlockTimer::finish(Figures& figures) {
-  if (reported_) return false;
-  reported_ = true;
-  if (!measures_) return false;
+bool BlockTimer::finishMeasuring(Figures& figures) {
   figures.seconds = elapsedSeconds();
   figures.processorSeconds =
       includeProcessorTime_ ? static_cast<double>(std::clock() - processorStart_) / CLOCKS_PER_SEC : 0.0;
@@ -68,16 +50,7 @@ bool BlockTimer::finish(Figures& figures) {
   return enabled_ && figures.seconds >= minimumSeconds_;
 }
 
-BlockTimerToJournal::BlockTimerToJournal(std::string_view text, bool enabled, int sequence, BlockTimer* parent,
-                                         bool addToParent, double minimumSeconds, bool includeProcessorTime,
-                                         bool journalFirst, bool journalSecond)
-    : BlockTimer(text, enabled, sequence, parent, addToParent, minimumSeconds, includeProcessorTime),
-      journalFirst_(journalFirst),
-      journalSecond_(journalSecond) {}
-
-void BlockTimerToJournal::report(const BlockTimerCondition& condition) {
-  Figures figures{};
-  if (!finish(figures)) return;
+void BlockTimerToJournal::write(const BlockTimerCondition& condition, const Figures& figures) const {
   std::string line;
   if (sequence() >= 0) line += "[" + std::to_string(sequence()) + "] ";
   line += text();
@@ -87,13 +60,7 @@ void BlockTimerToJournal::report(const BlockTimerCondition& condition) {
   JournalData::fyiComment(line, journalFirst_, journalSecond_);
 }
 
-BlockTimerToXml::BlockTimerToXml(std::string_view text, bool enabled, int sequence, BlockTimer* parent,
-                                 bool addToParent, double minimumSeconds, bool includeProcessorTime)
-    : BlockTimer(text, enabled, sequence, parent, addToParent, minimumSeconds, includeProcessorTime) {}
-
-void BlockTimerToXml::report(const BlockTimerCondition& condition) {
-  Figures figures{};
-  if (!finish(figures)) return;
+void BlockTimerToXml::write(const BlockTimerCondition& condition, const Figures& figures) const {
   std::string line = "<BlockTimer";
   if (sequence() >= 0) line += " sequence=\"" + std::to_string(sequence()) + "\"";
   line += " text=\"" + escapeXml(text()) + "\" condition=\"" + escapeXml(std::string_view(&condition.separator, 1)) +

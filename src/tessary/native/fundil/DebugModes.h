@@ -6,6 +6,8 @@
 //
 // Threading: any thread; each switch is an atomic flag.
 
+#include <atomic>
+
 namespace Norvale::Tessary::Native {
 
 class DebugModes {
@@ -18,9 +20,15 @@ class DebugModes {
     DebugModeCount
   };
 
-  static bool isSet(DebugMode mode) noexcept;
+  // Inline: raises ask several switches each.
+  static bool isSet(DebugMode mode) noexcept {
+    return mode >= 0 && mode < DebugModeCount && switches_[mode].load(std::memory_order_relaxed);
+  }
   // Returns the previous setting.
   static bool set(DebugMode mode, bool on) noexcept;
+
+ private:
+  static std::atomic<bool> switches_[DebugModeCount];
 };
 
 }  // namespace Norvale::Tessary::Native

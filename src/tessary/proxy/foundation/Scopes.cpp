@@ -9,7 +9,6 @@ namespace Norvale::Tessary::Proxy {
 namespace {
 
 // Small and read on every call into add-ins, so kept where the thread finds them without a lookup.
-[[gnu::tls_model("initial-exec")]] thread_local AddInDataScope* innermost = nullptr;
 [[gnu::tls_model("initial-exec")]] thread_local int gcControlDepth = 0;
 [[gnu::tls_model("initial-exec")]] thread_local bool gcCollectionAllowed = true;
 
@@ -24,19 +23,11 @@ Handlers& handlers() {
 
 }  // namespace
 
-AddInDataScope::AddInDataScope(Ref<System::Object> addInObject) : object_(std::move(addInObject)), outer_(innermost) {
-  innermost = this;
-}
-
-AddInDataScope::AddInDataScope(const System::Object& heldObject) noexcept : held_(&heldObject), outer_(innermost) {
-  innermost = this;
-}
-
-AddInDataScope::~AddInDataScope() { innermost = outer_; }
+thread_local AddInDataScope* AddInDataScope::innermost_ = nullptr;
 
 Ref<System::Object> AddInDataScope::getTopManagedObject() {
-  if (!innermost) return nullptr;
-  return innermost->held_ ? System::ref(const_cast<System::Object*>(innermost->held_)) : innermost->object_;
+  if (!innermost_) return nullptr;
+  return innermost_->held_ ? System::ref(const_cast<System::Object*>(innermost_->held_)) : innermost_->object_;
 }
 
 bool AddInDataScope::registerEventHandler(Ref<System::Object> handler) {

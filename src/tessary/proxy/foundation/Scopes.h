@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "tessary/runtime/Object.h"
 #include "tessary/runtime/String.h"
@@ -19,10 +20,16 @@ using System::String;
 
 class AddInDataScope {
  public:
-  explicit AddInDataScope(Ref<System::Object> addInObject);
+  // Inline: a scope opens and closes around every handler of every raise.
+  explicit AddInDataScope(Ref<System::Object> addInObject) noexcept
+      : object_(std::move(addInObject)), outer_(innermost_) {
+    innermost_ = this;
+  }
   // For an object that the caller keeps alive for the whole scope, such as a handler of an invocation list.
-  explicit AddInDataScope(const System::Object& heldObject) noexcept;
-  ~AddInDataScope();
+  explicit AddInDataScope(const System::Object& heldObject) noexcept : held_(&heldObject), outer_(innermost_) {
+    innermost_ = this;
+  }
+  ~AddInDataScope() { innermost_ = outer_; }
   AddInDataScope(const AddInDataScope&) = delete;
   AddInDataScope& operator=(const AddInDataScope&) = delete;
 
@@ -39,6 +46,7 @@ class AddInDataScope {
   Ref<System::Object> object_;
   const System::Object* held_ = nullptr;
   AddInDataScope* outer_;
+  [[gnu::tls_model("initial-exec")]] static thread_local AddInDataScope* innermost_;
 };
 
 // Marks a stretch in which add-in code runs with the collector under the library's control; tests read the
