@@ -228,8 +228,8 @@ class BridgeOf : public NativeI, public InterfaceBridge {
 
  private:
   struct Kept {
-    const char* slot;
-    int line;
+    const char* slot = nullptr;
+    int line = 0;
     Ref<System::Object> object;
   };
   ManagedI* typed_;
