@@ -6,9 +6,7 @@
 namespace Norvale::Tessary::Native {
 namespace detail {
 
-void releaseLinkBlock(LinkBlock* block) noexcept {
-  if (block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block;
-}
+void freeLinkBlock(LinkBlock* block) noexcept { delete block; }
 
 namespace {
 
@@ -71,9 +69,8 @@ void freeLinkCell(void* cell) noexcept {
 
 }  // namespace detail
 
-detail::LinkBlock* ReferenceableClass::block() noexcept {
-  detail::LinkBlock* block = block_.load(std::memory_order_acquire);
-  if (block) return block;
+detail::LinkBlock* ReferenceableClass::makeBlock() noexcept {
+  detail::LinkBlock* block = nullptr;
   // Out of memory here ends the process, as it does wherever a link is made.
   auto* fresh = new detail::LinkBlock{{this}, {1}};  // NOLINT(bugprone-unhandled-exception-at-new)
   if (block_.compare_exchange_strong(block, fresh, std::memory_order_acq_rel)) return fresh;
@@ -86,10 +83,6 @@ ReferenceableClass::~ReferenceableClass() {
     block->target.store(nullptr, std::memory_order_release);
     detail::releaseLinkBlock(block);
   }
-}
-
-ProxyLink::ProxyLink(ReferenceableClass* target) : block_(target ? target->block() : nullptr) {
-  if (block_) block_->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace Norvale::Tessary::Native

@@ -24,7 +24,11 @@ struct LinkBlock {
   std::atomic<ReferenceableClass*> target;
   std::atomic<int32_t> refs;  // one for the living target, one per link
 };
-void releaseLinkBlock(LinkBlock* block) noexcept;
+void freeLinkBlock(LinkBlock* block) noexcept;
+// Inline, as is taking a block that exists: proxies make and drop links on every conversion.
+inline void releaseLinkBlock(LinkBlock* block) noexcept {
+  if (block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) freeLinkBlock(block);
+}
 }  // namespace detail
 
 class ReferenceableClass {
@@ -38,14 +42,20 @@ class ReferenceableClass {
 
  private:
   friend class ProxyLink;
-  detail::LinkBlock* block() noexcept;
+  detail::LinkBlock* block() noexcept {
+    detail::LinkBlock* existing = block_.load(std::memory_order_acquire);
+    return existing ? existing : makeBlock();
+  }
+  detail::LinkBlock* makeBlock() noexcept;
   std::atomic<detail::LinkBlock*> block_{nullptr};
 };
 
 // One pointer wide; reads its target until the target is destroyed, null afterwards (or when built on null).
 class ProxyLink {
  public:
-  explicit ProxyLink(ReferenceableClass* target);
+  explicit ProxyLink(ReferenceableClass* target) : block_(target ? target->block() : nullptr) {
+    if (block_) block_->refs.fetch_add(1, std::memory_order_relaxed);
+  }
   ProxyLink(const ProxyLink&) = delete;
   ProxyLink& operator=(const ProxyLink&) = delete;
   ~ProxyLink() {

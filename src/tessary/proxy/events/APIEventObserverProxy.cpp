@@ -192,7 +192,7 @@ EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& se
     Native::APIEventFirewall firewall(args.getDocumentInternal(), args.isModelModificationAllowed());
     // The list is the one this raise began with: handlers added or removed meanwhile make new lists.
     bool stopped = false;
-    handlers->forEachInvocation([&](const Delegate& handler) {
+    handlers->forEachInvocation([&](const Delegate& handler) __attribute__((always_inline)) {
       if (stopped) return;
       Native::EventSafetyScope safety(firewall, false);
       AddInDataScope addIn(handler);  // the list keeps the handler alive

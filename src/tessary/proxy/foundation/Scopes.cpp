@@ -23,7 +23,7 @@ Handlers& handlers() {
 
 }  // namespace
 
-thread_local AddInDataScope* AddInDataScope::innermost_ = nullptr;
+constinit thread_local AddInDataScope* AddInDataScope::innermost_ = nullptr;
 
 Ref<System::Object> AddInDataScope::getTopManagedObject() {
   if (!innermost_) return nullptr;

@@ -46,7 +46,8 @@ class AddInDataScope {
   Ref<System::Object> object_;
   const System::Object* held_ = nullptr;
   AddInDataScope* outer_;
-  [[gnu::tls_model("initial-exec")]] static thread_local AddInDataScope* innermost_;
+  // constinit: no guard is asked for before each use.
+  [[gnu::tls_model("initial-exec")]] static constinit thread_local AddInDataScope* innermost_;
 };
 
 // Marks a stretch in which add-in code runs with the collector under the library's control; tests read the

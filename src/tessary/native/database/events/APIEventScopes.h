@@ -72,12 +72,12 @@ class APIEventFirewall {
 class EventSafetyScope {
  public:
   // Inline: a scope opens and closes around every handler of every raise, and mostly finds nothing to do.
-  EventSafetyScope(APIEventFirewall& firewall, bool acceptingChanges)
+  [[gnu::always_inline]] EventSafetyScope(APIEventFirewall& firewall, bool acceptingChanges)
       : firewall_(firewall), accepting_(acceptingChanges) {
     ADocument* document = firewall_.getDocument();
     hadOpenTransaction_ = document != nullptr && document->isModifiable();
   }
-  ~EventSafetyScope() {
+  [[gnu::always_inline]] ~EventSafetyScope() {
     ADocument* document = firewall_.getDocument();
     if (document == nullptr || hadOpenTransaction_ || !document->isModifiable()) return;
     closeTransactionLeftOpen(document->getOpenTransaction());
