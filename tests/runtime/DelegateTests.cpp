@@ -1,36 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/AllocationCounter.h"
 #include "tessary/runtime/Delegate.h"
 #include "tessary/runtime/Exception.h"
 
 using namespace System;
-
-// Counts allocations on this thread while a test asks, to show that invoking allocates nothing. The
-// sanitizers bring their own allocator, so there the count is not taken.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define TESSARY_COUNT_ALLOCATIONS 1
-// The replacement pair below is matched; the compiler can't see that once it inlines them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-thread_local bool counting = false;
-thread_local int allocations = 0;
-}  // namespace
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 
@@ -202,17 +181,15 @@ TEST(Delegate, EventTakesHandlersInBracesAndSurvivesAHandlerThatUnsubscribesItse
   *self = nullptr;  // breaks the handler's cycle through its own capture
 }
 
-#ifdef TESSARY_COUNT_ALLOCATIONS
 TEST(Delegate, InvokingAllocatesNothing) {
+  if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers bring their own allocator";
   int calls = 0;
   Handler chain;
   for (int i = 0; i < 5; ++i) chain += Handler{[&calls](Ref<Object>, Ref<SavingArgs>) { ++calls; }};
   auto args = gcnew<SavingArgs>();
-  counting = true;
-  allocations = 0;
+  AllocationCounter::start();
   for (int i = 0; i < 10; ++i) chain.Invoke(nullptr, args);
-  counting = false;
+  const int allocations = AllocationCounter::count();
   EXPECT_EQ(calls, 50);
   EXPECT_EQ(allocations, 0);
 }
-#endif

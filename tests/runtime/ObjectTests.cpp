@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "support/AllocationCounter.h"
 #include "tessary/runtime/Exception.h"
 #include "tessary/runtime/Object.h"
 #include "tessary/runtime/Type.h"
@@ -197,6 +199,51 @@ TEST(ObjectLifetime, RefsDroppedOnManyThreadsFinalizeExactlyOnce) {
     ASSERT_EQ(probe.finalized, 1);
     ASSERT_EQ(probe.destroyed, 1);
   }
+}
+
+// Objects of three sizes: one that a thread's freed blocks serve, one too big for them, and one whose
+// alignment the heap must give.
+struct Small : public virtual Object {
+  int value = 1;
+};
+struct Big : public virtual Object {
+  char bytes[1000] = {};
+};
+struct alignas(64) Aligned : public virtual Object {
+  int value = 2;
+};
+
+TEST(ObjectMemory, ADroppedObjectsBlockServesTheNextObjectOfItsSize) {
+  if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers bring their own allocator";
+  gcnew<Small>();  // leaves a block of this size behind, if there wasn't one
+  AllocationCounter::start();
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(gcnew<Small>()->value, 1);
+  EXPECT_EQ(AllocationCounter::count(), 0);
+}
+
+TEST(ObjectMemory, BigAndOverAlignedObjectsComeFromTheHeap) {
+  for (int i = 0; i < 3; ++i) {
+    auto aligned = gcnew<Aligned>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned.get()) % 64, 0u);
+    EXPECT_EQ(aligned->value, 2);
+    auto big = gcnew<Big>();
+    big->bytes[999] = 'x';
+    EXPECT_EQ(big->bytes[0], 0);
+  }
+}
+
+TEST(ObjectMemory, BlocksFreedOnOtherThreadsAreTheirsAndGoBackWhenTheyEnd) {
+  // Objects made here and dropped on short-lived threads: each thread keeps what it frees, then ends.
+  for (int round = 0; round < 4; ++round) {
+    std::vector<Ref<Small>> made(200);
+    for (auto& object : made) object = gcnew<Small>();
+    std::thread dropper([&made] {
+      made.clear();
+      for (int i = 0; i < 50; ++i) gcnew<Small>();  // and reuses them there
+    });
+    dropper.join();
+  }
+  EXPECT_EQ(gcnew<Small>()->value, 1);
 }
 
 TEST(ObjectRef, NullArrowRaisesNullReferenceWithoutANullReceiver) {

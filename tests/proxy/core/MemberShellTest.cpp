@@ -3,7 +3,7 @@
 #include <functional>
 #include <new>
 
-#include "proxy/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "proxy/Caught.h"
 #include "proxy/Widgets.h"
 #include "tessary/native/database/model/OptionsFamily.h"

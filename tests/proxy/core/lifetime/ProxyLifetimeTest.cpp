@@ -4,7 +4,7 @@
 #include <future>
 #include <memory>
 
-#include "proxy/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "proxy/Widgets.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
