@@ -3,9 +3,9 @@
 #include <functional>
 #include <new>
 
-#include "support/AllocationCounter.h"
 #include "proxy/Caught.h"
 #include "proxy/Widgets.h"
+#include "support/AllocationCounter.h"
 #include "tessary/native/database/model/OptionsFamily.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/proxy/core/MemberShell.h"

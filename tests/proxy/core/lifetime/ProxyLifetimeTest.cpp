@@ -4,8 +4,8 @@
 #include <future>
 #include <memory>
 
-#include "support/AllocationCounter.h"
 #include "proxy/Widgets.h"
+#include "support/AllocationCounter.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 
