@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -230,6 +231,19 @@ TEST(ObjectMemory, BigAndOverAlignedObjectsComeFromTheHeap) {
     big->bytes[999] = 'x';
     EXPECT_EQ(big->bytes[0], 0);
   }
+}
+
+TEST(ObjectMemory, PlacementAndNothrowFormsStillWork) {
+  alignas(Small) unsigned char storage[sizeof(Small)];
+  Small* placed = new (storage) Small;
+  EXPECT_EQ(static_cast<void*>(placed), static_cast<void*>(storage));
+  EXPECT_EQ(placed->value, 1);
+  placed->~Small();
+
+  Small* made = new (std::nothrow) Small;
+  ASSERT_NE(made, nullptr);
+  Ref<Small> counted = Ref<Small>::adopt(made);  // dropped as any object is
+  EXPECT_EQ(counted->value, 1);
 }
 
 TEST(ObjectMemory, BlocksFreedOnOtherThreadsAreTheirsAndGoBackWhenTheyEnd) {

@@ -151,6 +151,14 @@ void* Object::operator new(std::size_t size) {
   return ::operator new(BlockCache::blockSize(index));
 }
 
+void* Object::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Object::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 void Object::operator delete(void* block, std::size_t size) noexcept {
   const std::size_t index = BlockCache::sizeIndex(size);
   if (!kCacheBlocks || index == BlockCache::kSizes) return ::operator delete(block, size);

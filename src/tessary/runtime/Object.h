@@ -50,6 +50,11 @@ class Object {
   static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
     ::operator delete(block, size, alignment);
   }
+  // The forms that declaring the above would otherwise hide.
+  static void* operator new(std::size_t, void* place) noexcept { return place; }
+  static void operator delete(void*, void*) noexcept {}
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block, const std::nothrow_t&) noexcept { ::operator delete(block); }
 
   // Identity, unless a class says otherwise.
   virtual bool Equals(const Ref<Object>& other) const;
