@@ -119,7 +119,7 @@ struct BlockReaper {
     for (std::size_t index = 0; index < BlockCache::kSizes; ++index) {
       while (BlockCache::Block* block = blocks.first[index]) {
         blocks.first[index] = block->next;
-        ::operator delete(block, BlockCache::blockSize(index));
+        ::operator delete(block);
       }
       blocks.count[index] = BlockCache::kMostPerSize;
     }
@@ -140,7 +140,7 @@ constexpr bool kCacheBlocks = true;
 
 }  // namespace
 
-void* Object::operator new(std::size_t size) {
+void* Object::operator new(std::size_t size) {  // NOLINT(misc-new-delete-overloads): paired with the sized delete
   const std::size_t index = BlockCache::sizeIndex(size);
   if (!kCacheBlocks || index == BlockCache::kSizes) return ::operator new(size);
   if (BlockCache::Block* block = blocks.first[index]) {
@@ -161,8 +161,8 @@ void* Object::operator new(std::size_t size, const std::nothrow_t&) noexcept {
 
 void Object::operator delete(void* block, std::size_t size) noexcept {
   const std::size_t index = BlockCache::sizeIndex(size);
-  if (!kCacheBlocks || index == BlockCache::kSizes) return ::operator delete(block, size);
-  if (blocks.count[index] == BlockCache::kMostPerSize) return ::operator delete(block, BlockCache::blockSize(index));
+  if (!kCacheBlocks || index == BlockCache::kSizes) return ::operator delete(block);
+  if (blocks.count[index] == BlockCache::kMostPerSize) return ::operator delete(block);
   if (!blocks.reaperMade) [[unlikely]]
     makeReaper();
   auto* freed = static_cast<BlockCache::Block*>(block);

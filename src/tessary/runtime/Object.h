@@ -43,12 +43,14 @@ class Object {
 
   // Objects are made and dropped by the million, most of them small: each thread keeps a few freed blocks
   // of each small size for its next objects. A block may be freed on another thread than the one that made
-  // it. Over-aligned classes go straight to the heap.
-  static void* operator new(std::size_t size);
+  // it. Over-aligned classes go straight to the heap. Only the sized delete is declared: given both, a delete
+  // would choose the unsized one, which can't tell which list a block belongs to.
+  static void* operator new(std::size_t size);  // NOLINT(misc-new-delete-overloads): its pair is the sized one
   static void operator delete(void* block, std::size_t size) noexcept;
   static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-    ::operator delete(block, size, alignment);
+  // The global forms called here are the unsized ones, which every compiler declares.
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
   }
   // The forms that declaring the above would otherwise hide.
   static void* operator new(std::size_t, void* place) noexcept { return place; }
