@@ -89,86 +89,12 @@ class FinalizerThread {
   std::thread::id id_;
 };
 
-namespace {
-
-// A thread's freed blocks, one list for each multiple of 16 bytes up to 256, linked through the blocks
-// themselves. The cache is trivial, so that reaching it takes no guard; the reaper below, made with the
-// thread's first cached block, returns the blocks to the heap when the thread ends.
-struct BlockCache {
-  static constexpr std::size_t kGranule = 16;
-  static constexpr std::size_t kSizes = 16;
-  static constexpr int kMostPerSize = 32;
-  struct Block {
-    Block* next;
-  };
-  Block* first[kSizes] = {};
-  int count[kSizes] = {};
-  bool reaperMade = false;
-
-  // The list for blocks of this size, or kSizes for a size that goes straight to the heap.
-  static std::size_t sizeIndex(std::size_t size) noexcept {
-    return size == 0 || size > kSizes * kGranule ? kSizes : (size - 1) / kGranule;
-  }
-  static std::size_t blockSize(std::size_t index) noexcept { return (index + 1) * kGranule; }
-};
-[[gnu::tls_model("initial-exec")]] constinit thread_local BlockCache blocks;
-
-struct BlockReaper {
-  // Frees every cached block; blocks freed on this thread later go straight back to the heap.
-  ~BlockReaper() {
-    for (std::size_t index = 0; index < BlockCache::kSizes; ++index) {
-      while (BlockCache::Block* block = blocks.first[index]) {
-        blocks.first[index] = block->next;
-        ::operator delete(block);
-      }
-      blocks.count[index] = BlockCache::kMostPerSize;
-    }
-  }
-};
-thread_local BlockReaper reaper;
-
-[[gnu::noinline]] void makeReaper() noexcept {
-  blocks.reaperMade = true;
-  [[maybe_unused]] BlockReaper* made = &reaper;  // the first use on a thread schedules its destructor
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCacheBlocks = false;  // let the sanitizer see every object's lifetime
-#else
-constexpr bool kCacheBlocks = true;
-#endif
-
-}  // namespace
-
-void* Object::operator new(std::size_t size) {  // NOLINT(misc-new-delete-overloads): paired with the sized delete
-  const std::size_t index = BlockCache::sizeIndex(size);
-  if (!kCacheBlocks || index == BlockCache::kSizes) return ::operator new(size);
-  if (BlockCache::Block* block = blocks.first[index]) {
-    blocks.first[index] = block->next;
-    --blocks.count[index];
-    return block;
-  }
-  return ::operator new(BlockCache::blockSize(index));
-}
-
 void* Object::operator new(std::size_t size, const std::nothrow_t&) noexcept {
   try {
-    return Object::operator new(size);
+    return allocateSmallBlock(size);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
-}
-
-void Object::operator delete(void* block, std::size_t size) noexcept {
-  const std::size_t index = BlockCache::sizeIndex(size);
-  if (!kCacheBlocks || index == BlockCache::kSizes) return ::operator delete(block);
-  if (blocks.count[index] == BlockCache::kMostPerSize) return ::operator delete(block);
-  if (!blocks.reaperMade) [[unlikely]]
-    makeReaper();
-  auto* freed = static_cast<BlockCache::Block*>(block);
-  freed->next = blocks.first[index];
-  blocks.first[index] = freed;
-  ++blocks.count[index];
 }
 
 namespace detail {

@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "tessary/runtime/SmallBlocks.h"
+
 namespace System {
 
 class Object;
@@ -41,12 +43,12 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
 
-  // Objects are made and dropped by the million, most of them small: each thread keeps a few freed blocks
-  // of each small size for its next objects. A block may be freed on another thread than the one that made
-  // it. Over-aligned classes go straight to the heap. Only the sized delete is declared: given both, a delete
-  // would choose the unsized one, which can't tell which list a block belongs to.
-  static void* operator new(std::size_t size);  // NOLINT(misc-new-delete-overloads): its pair is the sized one
-  static void operator delete(void* block, std::size_t size) noexcept;
+  // Objects come from the thread's small blocks (SmallBlocks.h); over-aligned classes straight from the heap.
+  // Only the sized delete is declared: given both, a delete would choose the unsized one, which can't say
+  // which size a block was allocated with.
+  // NOLINTNEXTLINE(misc-new-delete-overloads): its pair is the sized delete
+  static void* operator new(std::size_t size) { return allocateSmallBlock(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { freeSmallBlock(block, size); }
   static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
   // The global forms called here are the unsized ones, which every compiler declares.
   static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {

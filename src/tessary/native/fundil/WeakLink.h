@@ -12,7 +12,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstddef>
 #include <cstdint>
 
 namespace Norvale::Tessary::Native {
@@ -53,7 +52,7 @@ class ReferenceableClass {
 // One pointer wide; reads its target until the target is destroyed, null afterwards (or when built on null).
 class ProxyLink {
  public:
-  explicit ProxyLink(ReferenceableClass* target) : block_(target ? target->block() : nullptr) {
+  explicit ProxyLink(ReferenceableClass* target) noexcept : block_(target ? target->block() : nullptr) {
     if (block_) block_->refs.fetch_add(1, std::memory_order_relaxed);
   }
   ProxyLink(const ProxyLink&) = delete;
@@ -67,25 +66,11 @@ class ProxyLink {
   detail::LinkBlock* block_;
 };
 
-namespace detail {
-// Cells for weak pointers, which proxies make and drop by the million: each thread keeps a few freed cells
-// for its next ones. A cell may be freed on another thread than the one that made it.
-void* allocateLinkCell();
-void freeLinkCell(void* cell) noexcept;
-}  // namespace detail
-
 // A link typed for T, which derives from ReferenceableClass.
 template <class T>
 class WeakPointer {
  public:
-  static void* operator new(std::size_t size) {
-    static_assert(sizeof(WeakPointer) <= 16);
-    (void)size;
-    return detail::allocateLinkCell();
-  }
-  static void operator delete(void* cell) noexcept { detail::freeLinkCell(cell); }
-
-  explicit WeakPointer(T* target) : link_(target ? static_cast<ReferenceableClass*>(target) : nullptr) {}
+  explicit WeakPointer(T* target) noexcept : link_(target ? static_cast<ReferenceableClass*>(target) : nullptr) {}
   T* ptr() const noexcept {
     ReferenceableClass* target = link_.ptr();
     return target ? static_cast<T*>(target) : nullptr;

@@ -102,7 +102,8 @@ class WeakOrOwnedProxy : public Base {
  public:
   using NativeClass = NativeT;
 
-  WeakOrOwnedProxy(NativeT* object, bool owned)
+  // Inline into each creator: every wrap of a native object runs it.
+  [[gnu::always_inline]] WeakOrOwnedProxy(NativeT* object, bool owned)
       : m_wpRefObject(owned ? nullptr : object), m_pOwnedObject(owned ? object : nullptr) {
     if (!object) {
       m_wpRefObject.Dispose();

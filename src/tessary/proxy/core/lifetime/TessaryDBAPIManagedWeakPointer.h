@@ -5,12 +5,15 @@
 //   holder.Dispose();       // no link any more: getValidPtr now says the managed object is not valid
 //
 // The holder owns its link alone and is one pointer wide. It takes no lock: it belongs to its proxy, and
-// its link is deleted on the thread that disposes or destroys the proxy.
+// its link is deleted on the thread that disposes or destroys the proxy. Links are made and dropped with
+// their proxies, by the million, so they live in the runtime's small blocks, as the proxies do.
 #pragma once
 
+#include <new>
 #include <utility>
 
 #include "tessary/native/fundil/WeakLink.h"
+#include "tessary/runtime/SmallBlocks.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -23,7 +26,7 @@ class TessaryDBAPIManagedWeakPointer {
  public:
   TessaryDBAPIManagedWeakPointer() noexcept = default;
   // A null pointer gives a link without target, not a holder without link.
-  explicit TessaryDBAPIManagedWeakPointer(T* object) : m_weakPtr(new Native::WeakPointer<T>(object)) {}
+  explicit TessaryDBAPIManagedWeakPointer(T* object) : m_weakPtr(makeLink(object)) {}
   TessaryDBAPIManagedWeakPointer(const TessaryDBAPIManagedWeakPointer&) = delete;
   TessaryDBAPIManagedWeakPointer& operator=(const TessaryDBAPIManagedWeakPointer&) = delete;
   ~TessaryDBAPIManagedWeakPointer() { deleteWeakPointer(); }
@@ -31,7 +34,7 @@ class TessaryDBAPIManagedWeakPointer {
   // Links the holder to another object; the old link goes first.
   void assign(T* object) {
     deleteWeakPointer();
-    m_weakPtr = new Native::WeakPointer<T>(object);
+    m_weakPtr = makeLink(object);
   }
   bool isValid() const noexcept { return ptr() != nullptr; }
   // Every member call of a weak proxy passes here: the checks are inline, and only a failure leaves it.
@@ -48,9 +51,16 @@ class TessaryDBAPIManagedWeakPointer {
 
  private:
   T* ptr() const noexcept { return m_weakPtr ? m_weakPtr->ptr() : nullptr; }
-  void deleteWeakPointer() noexcept { delete std::exchange(m_weakPtr, nullptr); }
+  using Link = Native::WeakPointer<T>;
+  static Link* makeLink(T* object) { return new (System::allocateSmallBlock(sizeof(Link))) Link(object); }
+  void deleteWeakPointer() noexcept {
+    if (Link* link = std::exchange(m_weakPtr, nullptr)) {
+      link->~Link();
+      System::freeSmallBlock(link, sizeof(Link));
+    }
+  }
 
-  Native::WeakPointer<T>* m_weakPtr = nullptr;
+  Link* m_weakPtr = nullptr;
 };
 
 }  // namespace Norvale::Tessary::Proxy
