@@ -8,6 +8,8 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <type_traits>
+#include <vector>
 
 #include "BenchHost.h"
 #include "tessary/native/database/model/TessaryApplication.h"
@@ -69,7 +71,7 @@ class Worker {
     delete dropped;
   }
   void run() {
-    std::deque<OwningTwin*> taken;
+    Queue taken;
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
@@ -99,7 +101,9 @@ class Worker {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<OwningTwin*> queue_;
+  // Taken whole, the two queues swap roles and stop allocating once grown; taken one at a time, a deque.
+  using Queue = std::conditional_t<kWhole, std::vector<OwningTwin*>, std::deque<OwningTwin*>>;
+  Queue queue_;
   std::size_t pending_ = 0;
   bool stop_ = false;
   std::thread thread_;
