@@ -3,9 +3,9 @@
 
 usage: check-names.py
 
-Read are README.md and docs/*.md (code spans, and fenced blocks that no `<!-- verbatim: ... -->` marker
-covers: check-snippets.py checks those), and the comment that opens each header under src/. Of what they
-offer, these must exist:
+It reads README.md and docs/*.md (their code spans, and the fenced blocks that no `<!-- verbatim: ... -->`
+marker covers: check-snippets.py checks those) and the comment that opens each header under src/. Of what
+they offer, these must exist:
 
 - a path (`proxy/core/MemberShell.h`, `fundil/`, `*Family.h`): a file or folder of the tree;
 - a function, a member function or a macro that is called (`shell(this)`, `get_Id()`, `X(...)`): something
@@ -20,11 +20,13 @@ name that is not in the code and exits 1.
 """
 import pathlib
 import re
+import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CODE_SUFFIXES = {".h", ".cpp"}
 OTHER_FILES = ["Makefile", "CMakePresets.json", ".ci/run", "tools/deps.sh"]
+MADE = {"build"}  # what the build writes, which a fresh tree lacks
 KEYWORDS = set(
     "alignas auto bool break case catch char class const constexpr continue default delete do double else enum "
     "explicit extern false final float for friend if inline int long mutable namespace new noexcept nullptr "
@@ -42,6 +44,22 @@ CAMEL = re.compile(r"(?<![\w:])(?:[A-Z][a-z0-9]+){1,}[A-Z]\w*|(?<![\w:])[A-Z]{2,
 STRING = re.compile(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])\'')
 
 
+def tree_files():
+    """The files of the tree: tracked ones and new ones not ignored, or all but build/ outside a checkout."""
+    try:
+        listed = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard"], cwd=ROOT,
+                                capture_output=True, text=True, check=True).stdout.split("\n")
+        files = [ROOT / name for name in listed if name]
+    except (OSError, subprocess.CalledProcessError):
+        files = [p for p in ROOT.rglob("*") if p.relative_to(ROOT).parts[0] not in MADE | {".git"}]
+    return sorted(p for p in files if p.is_file())
+
+
+TREE = tree_files()
+PATHS = {p.relative_to(ROOT).as_posix() for p in TREE}
+PATHS |= {folder.as_posix() for p in TREE for folder in p.relative_to(ROOT).parents if folder.parts}
+
+
 def strip_code(text):
     """C++ text without comments and string literals."""
     out = re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])\'', " ", text, flags=re.S)
@@ -53,11 +71,9 @@ class Code:
 
     def __init__(self):
         self.words, self.called, self.spelled, self.pastes = set(), set(), set(), []
-        for path in sorted(ROOT.rglob("*")):
+        for path in TREE:
             relative = path.relative_to(ROOT).as_posix()
-            if path.suffix not in CODE_SUFFIXES or relative.startswith(("build/", ".git/")):
-                continue
-            if relative.startswith("src/") and path.suffix == ".cpp":
+            if path.suffix not in CODE_SUFFIXES or (relative.startswith("src/") and path.suffix == ".cpp"):
                 continue
             text = path.read_text()
             code = strip_code(text)
@@ -66,14 +82,13 @@ class Code:
             self.called |= set(CALLED.findall(code))
             self.called |= set(re.findall(rf"^\s*#\s*define\s+({IDENT})", text, re.M))
             self.pastes += self.paste_patterns(text)
-        cmake = [p for p in ROOT.rglob("CMakeLists.txt") if "build" not in p.relative_to(ROOT).parts]
+        cmake = [p for p in TREE if p.name == "CMakeLists.txt"]
         for path in [ROOT / name for name in OTHER_FILES] + cmake:
             if path.is_file():
                 text = re.sub(r"#[^\n]*", " ", path.read_text())
                 self.words |= set(re.findall(IDENT, text))
                 if path.name == "CMakeLists.txt":
                     self.called |= set(CALLED.findall(text))
-        self.made = set(re.findall(r"\b(build)/", (ROOT / "Makefile").read_text()))  # folders the build makes
 
     @staticmethod
     def paste_patterns(text):
@@ -144,16 +159,13 @@ def declared_locally(lines):
     return local
 
 
-def path_exists(span, code):
+def path_exists(span):
+    """Whether a file or folder of the tree ends in this path; * and <Placeholder> stand for any name part."""
     span = span.rstrip("/")
-    if span.split("/")[0] in code.made:
+    if span.split("/")[0] in MADE:
         return True
-    glob = re.sub(r"<\w+>", "*", span)
-    bases = [ROOT, ROOT / "src", ROOT / "src" / "tessary", ROOT / "src" / "tessary" / "proxy"]
-    if any(list(base.glob(glob)) for base in bases if "*" in glob) or any((base / span).exists() for base in bases):
-        return True
-    # A bare file or folder name: anywhere in the tree.
-    return "/" not in span and any(p for p in ROOT.rglob(glob) if "build" not in p.relative_to(ROOT).parts)
+    pattern = re.compile(r"(?:^|/)" + re.sub(r"\\\*|<\w+>", "[^/]*", re.escape(span)) + r"\Z")
+    return any(pattern.search(path) for path in PATHS)
 
 
 def check_span(span, code):
@@ -163,7 +175,7 @@ def check_span(span, code):
     if re.fullmatch(r"[\w.*<>-]+(/[\w.*<>-]*)*", span) and ("/" in span or re.search(r"\.\w+$", span)):
         if re.fullmatch(r"\.\w+", span) and not (ROOT / span).exists():
             return []  # a file ending, such as .cpp
-        return [] if path_exists(span, code) else [f"`{span}`: no such file or folder"]
+        return [] if path_exists(span) else [f"`{span}`: no such file or folder"]
     if span.startswith(("#include", "-")):
         return []
     faults = []
@@ -201,8 +213,12 @@ def check_page(page, code):
                             faults.append(f"{where}:{number + 2 + offset}: no {name} in the code")
             number = end + 1
             continue
+        start = number
+        while line.count("`") % 2 and number + 1 < len(lines):  # a code span that goes on to the next line
+            number += 1
+            line += " " + lines[number]
         for span in re.findall(r"`([^`]+)`", line):
-            faults += [f"{where}:{number + 1}: {fault}" for fault in check_span(span, code)]
+            faults += [f"{where}:{start + 1}: {fault}" for fault in check_span(span, code)]
         number += 1
     return faults
 
