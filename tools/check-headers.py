@@ -28,7 +28,7 @@ TYPE = re.compile(
     re.M,
 )
 ENUM = re.compile(r"^[ \t]*enum\s+(?:class\s+|struct\s+)?(\w+)", re.M)
-FAMILY_LINE = re.compile(r"^TESSARY_\w+\((\w+)\s*,", re.M)
+FAMILY_LINE = re.compile(r"^TESSARY_\w+_PROXY\((\w+)\s*,", re.M)
 MACRO = re.compile(r"^#define\s+(\w+)", re.M)
 FUNCTION = re.compile(r"^(?:(?:inline|constexpr|\[\[[\w:]+\]\])\s+)*[\w:<>]+[\s*&]+(\w+)\s*\(", re.M)
 WORD = re.compile(r"\b\w+\b")
@@ -95,7 +95,8 @@ def main():
     outside_includes = re.findall(r'^\s*#\s*include\s+[<"]([^">]+)[">]', outside, re.M)
     if outside_includes != [UMBRELLA]:
         faults.append(f"{OUTSIDE.relative_to(ROOT)} must include {UMBRELLA} and nothing else")
-    words = set(WORD.findall(outside))
+    # What the program names in code, not in its comments or texts.
+    words = set(WORD.findall(re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', " ", outside, flags=re.S)))
     for header in public:
         names = defined_names(read(header))
         if names and not names & words:
