@@ -1,4 +1,5 @@
-// The core: proxy shapes and the hand-written proxies' base, conversions, the member shell and the bridge shell.
+// Everything of core/: the proxy shapes, their family lines and weak-link holders, the hand-written proxies'
+// base, conversions, registration at start-up, the member shell and the bridge shell.
 #pragma once
 
 #include "tessary/proxy/core/BridgeShell.h"
