@@ -229,8 +229,8 @@ class GC {
   // Objects handed to the finalizer thread and not yet finalized or freed.
   static std::size_t PendingFinalizers() noexcept;
   static bool OnFinalizerThread() noexcept;
-  // Whether the object is the husk of a failed construction (see detail::outlivedByReferences): a reference to
-  // it may still be dropped, but the object itself is gone.
+  // Whether the object is the husk of a failed construction (see detail::Husk): a reference to it may still
+  // be dropped, but the object itself is gone.
   static bool ConstructionFailed(const Object* object) noexcept {
     return object && (object->flags_.load(std::memory_order_acquire) & Object::kHusk);
   }
