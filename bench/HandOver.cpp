@@ -51,7 +51,7 @@ class Worker {
     thread_.join();
   }
   void enqueue(OwningTwin* dropped) {
-    bool wasEmpty;
+    bool wasEmpty = false;
     {
       std::lock_guard lock(mutex_);
       wasEmpty = queue_.empty();

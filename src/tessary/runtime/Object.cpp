@@ -24,7 +24,7 @@ class FinalizerThread {
   }
 
   void enqueue(Object* object) {
-    bool wasEmpty;
+    bool wasEmpty = false;
     {
       std::lock_guard lock(mutex_);
       wasEmpty = queue_.empty();

@@ -12,7 +12,7 @@ namespace {
 struct BlockCache {
   // Up to 32 KiB of each size: enough that a list of a thousand small proxies, converted and dropped, is
   // made again from the blocks it left.
-  static constexpr std::size_t kMostBytesPerList = 32 * 1024;
+  static constexpr std::size_t kMostBytesPerList = std::size_t{32} * 1024;
   struct Block {
     Block* next;
   };
