@@ -119,7 +119,7 @@ struct Walk {
   explicit Walk(uint64_t seed) : random(seed) { P::InternalAPITypeConverter::NativeToManaged(&app, application); }
 
   std::mt19937_64 random;
-  N::TessaryApplication app{{.hospiceSlots = 8, .drainInterval = std::chrono::milliseconds(2)}};
+  N::TessaryApplication app{{.hospiceSlots = 8}};
   N::IncrementAPICallDepth insideTheAPI;
   Ref<P::ApplicationProxy> application;
 
@@ -456,14 +456,11 @@ void failuresProcessor(Walk& w) {
   }
 }
 
-// Lets the finalizer thread hand over what was dropped, then empties the hospice.
+// Lets the finalizer thread hand over what was dropped, then empties the hospice, or leaves that to the
+// application's next quiet point.
 void drainHospice(Walk& w) {
   System::GC::WaitForPendingFinalizers();
-  if (w.chance(50)) {
-    w.app.drainHospice();
-  } else {
-    w.app.requestDrain();
-  }
+  if (w.chance(50)) w.app.drainHospice();
 }
 
 struct Action {

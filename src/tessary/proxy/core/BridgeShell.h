@@ -110,6 +110,7 @@ class BridgeSlot {
     if (!managed) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
     return detail::bridgeGuarded([&]() -> R {
       Native::IncrementAPICallDepth depth;
+      Native::QuietPointHold hold;  // the native caller is in the middle of its operation
       AddInDataScope scope(System::ref(static_cast<System::Object*>(managed)));
       using Sig = detail::Signature<Member>;
       using Params = typename Sig::Params;
