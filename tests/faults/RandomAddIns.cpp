@@ -150,7 +150,9 @@ struct Walk {
     from.pop_back();
   }
   N::ADocument* document() { return documents.empty() ? nullptr : pick(documents); }
-  N::Transaction* openTransaction(N::ADocument* doc) { return doc ? doc->getOpenTransaction() : nullptr; }
+  std::shared_ptr<N::TransactionState> openTransaction(N::ADocument* doc) {
+    return doc ? doc->getOpenTransaction() : nullptr;
+  }
 
   // Runs body; the exceptions listed are documented outcomes of the step and are counted, others propagate.
   template <class... Documented>
@@ -229,7 +231,7 @@ void useTransactionProxy(Walk& w) {
 // and its failure reaches the host as the bridge's exception. A sub-transaction still open inside it keeps it
 // from committing.
 void endTransaction(Walk& w) {
-  N::Transaction* transaction = w.openTransaction(w.document());
+  std::shared_ptr<N::TransactionState> transaction = w.openTransaction(w.document());
   if (!transaction) return;
   if (w.chance(30)) {
     transaction->rollBack();
@@ -247,9 +249,11 @@ void addElement(Walk& w) {
   N::ADocument* doc = w.document();
   if (!w.openTransaction(doc)) return;
   N::Element* element = doc->newElement(N::AString(w.chance(50) ? L"Wall" : L"Door"));
+  const auto id = element->getId().value();  // a member call may free what was dropped, and roll back with it
   Ref<P::ElementProxy> proxy;
   P::InternalAPITypeConverter::NativeToManaged(element, proxy);
-  if (proxy->get_Id()->get_Value() != element->getId().value()) throw std::logic_error("an element's id differs");
+  if (proxy->get_IsValidObject() && proxy->get_Id()->get_Value() != id)
+    throw std::logic_error("an element's id differs");
   w.elements.push_back(proxy);
 }
 

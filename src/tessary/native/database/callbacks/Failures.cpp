@@ -77,7 +77,7 @@ void TessaryApplication::registerFailuresProcessor(Owner<IFailuresProcessor>& pr
   failuresProcessor().take(processor);
 }
 
-bool detail::TransactionState::failuresAllowCommit(std::vector<FailureMessage> failures) {
+bool TransactionState::failuresAllowCommit(std::vector<FailureMessage> failures) {
   // The options are copied for the run: a callback that changes them doesn't free what runs.
   const FailureHandlingOptions options = this->options;
   FailuresAccessor accessor(getDocument(), name, std::move(failures));
@@ -98,7 +98,7 @@ bool detail::TransactionState::failuresAllowCommit(std::vector<FailureMessage> f
   return accessor.getNumberOfErrors() == 0;  // warnings may stay; errors nobody resolved may not
 }
 
-void detail::TransactionState::tellFinalizer(bool committed) {
+void TransactionState::tellFinalizer(bool committed) {
   const FailureHandlingOptions options = this->options;
   ITransactionFinalizer* finalizer = options.getTransactionFinalizer();
   if (!finalizer) return;

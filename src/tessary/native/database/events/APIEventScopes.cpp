@@ -39,7 +39,7 @@ APIEventFirewall::~APIEventFirewall() {
 void EventSafetyScope::closeTransactionLeftOpen(ADocument& document) noexcept {
   // Held here, not through its object: the finalizer thread may destroy that while this commits.
   document.rollBackAbandonedFrames();
-  std::shared_ptr<detail::TransactionState> left = document.getOpenTransaction();
+  std::shared_ptr<TransactionState> left = document.getOpenTransaction();
   if (!left) return;
   if (accepting_) {
     try {

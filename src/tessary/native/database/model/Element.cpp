@@ -283,16 +283,16 @@ Arr<ElementId> ADocument::getElementIds() const {
   return ids;
 }
 
-std::shared_ptr<detail::TransactionState> ADocument::getOpenTransaction() const noexcept {
+std::shared_ptr<TransactionState> ADocument::getOpenTransaction() const noexcept {
   if (frames_.empty() || frames_.front().state->isAbandoned()) return nullptr;
-  return std::static_pointer_cast<detail::TransactionState>(frames_.front().state);  // the outermost is one
+  return std::static_pointer_cast<TransactionState>(frames_.front().state);  // the outermost is one
 }
 
 std::int32_t ADocument::getSubTransactionDepth() const noexcept {
   return frames_.empty() ? 0 : static_cast<std::int32_t>(frames_.size() - 1);
 }
 
-void ADocument::openFrame(std::shared_ptr<detail::ScopeState> scope) { frames_.push_back({std::move(scope), {}}); }
+void ADocument::openFrame(std::shared_ptr<ScopeState> scope) { frames_.push_back({std::move(scope), {}}); }
 
 void ADocument::commitInnermostFrame() {
   Frame innermost = std::move(frames_.back());
@@ -324,7 +324,7 @@ void ADocument::rollBackFramesDownTo(std::size_t index) {
           break;
       }
     }
-    std::shared_ptr<detail::ScopeState> state = std::move(frame.state);
+    std::shared_ptr<ScopeState> state = std::move(frame.state);
     frames_.pop_back();
     state->setStatus(TransactionStatus::RolledBack);
   }
@@ -339,7 +339,7 @@ void ADocument::rollBackAbandonedFrames() {
   }
 }
 
-std::size_t ADocument::frameIndexOf(const detail::ScopeState* scope) const noexcept {
+std::size_t ADocument::frameIndexOf(const ScopeState* scope) const noexcept {
   for (std::size_t i = 0; i < frames_.size(); ++i)
     if (frames_[i].state.get() == scope) return i;
   return frames_.size();

@@ -45,10 +45,8 @@ class APIEventFirewall;
 class ITransientElementMaker;
 class TessaryApplication;
 class TransactionScope;
-namespace detail {
 class ScopeState;
 class TransactionState;
-}  // namespace detail
 class Transaction;
 class SubTransaction;
 class UpdaterRegistry;
@@ -254,7 +252,7 @@ class ADocument : public AObject, public ReferenceableClass {
 
   // The state of the open transaction, or null; sub-transactions open inside it don't count. Shared, so it
   // stays usable when its transaction object is destroyed meanwhile, on whatever thread.
-  std::shared_ptr<detail::TransactionState> getOpenTransaction() const noexcept;
+  std::shared_ptr<TransactionState> getOpenTransaction() const noexcept;
   // Rolls back, from the innermost out, down to the outermost open scope whose object was destroyed on another
   // thread than the one that started it (see Transaction.h).
   void rollBackAbandonedFrames();
@@ -277,8 +275,8 @@ class ADocument : public AObject, public ReferenceableClass {
 
  private:
   friend class Element;
-  friend class detail::ScopeState;
-  friend class detail::TransactionState;
+  friend class ScopeState;
+  friend class TransactionState;
   friend class TessaryApplication;
   friend class UpdaterRegistry;
 
@@ -291,7 +289,7 @@ class ADocument : public AObject, public ReferenceableClass {
     std::function<void(ADocument&)> undo{};  // Edited
   };
   struct Frame {
-    std::shared_ptr<detail::ScopeState> state;  // never the scope object, which may die on any thread
+    std::shared_ptr<ScopeState> state;  // never the scope object, which may die on any thread
     std::vector<Change> changes;
   };
   struct NetChanges {
@@ -304,11 +302,11 @@ class ADocument : public AObject, public ReferenceableClass {
   void insertAdded(std::unique_ptr<Element> element);
   void recordRename(const Element& element);
   // Transactions: frames_[0] is the transaction, the rest its open sub-transactions, innermost last.
-  void openFrame(std::shared_ptr<detail::ScopeState> scope);
+  void openFrame(std::shared_ptr<ScopeState> scope);
   void commitInnermostFrame();
   // Undoes and closes the frames from the innermost out to index; the scopes of inner frames end RolledBack.
   void rollBackFramesDownTo(std::size_t index);
-  std::size_t frameIndexOf(const detail::ScopeState* scope) const noexcept;
+  std::size_t frameIndexOf(const ScopeState* scope) const noexcept;
   NetChanges netChanges() const;
   void recordSave(const AString& pathName);
   // The path becomes the document's, and its file name without extension the title.

@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace Norvale::Tessary::Native {
-namespace detail {
 
 ScopeState::ScopeState(ADocument* document) : document_(&requireDocument(document, here())) {}
 
@@ -137,16 +136,13 @@ void TransactionState::postFailure(FailureMessage failure) {
   failures_.push_back(std::move(failure));
 }
 
-}  // namespace detail
-
 Transaction::Transaction(ADocument* document, AString name)
-    : TransactionScope(std::make_shared<detail::TransactionState>(document, std::move(name))) {}
+    : TransactionScope(std::make_shared<TransactionState>(document, std::move(name))) {}
 
-SubTransaction::SubTransaction(ADocument* document)
-    : TransactionScope(std::make_shared<detail::ScopeState>(document)) {}
+SubTransaction::SubTransaction(ADocument* document) : TransactionScope(std::make_shared<ScopeState>(document)) {}
 
 TransactionStatus SubTransaction::start() {
-  detail::ScopeState& scope = state();
+  ScopeState& scope = state();
   scope.requireStartable();
   if (!getDocument()->isModifiable())
     throw InvalidOperationException(here(), "A sub-transaction can only be started inside an open transaction.");

@@ -42,8 +42,6 @@ class ADocument;
 
 enum class TransactionStatus : std::int32_t { Uninitialized = 0, Started = 1, RolledBack = 2, Committed = 3 };
 
-namespace detail {
-
 // A scope's part in its document, shared by the scope object and, while the scope is open, the document's
 // frame. Every operation runs on the document's thread and keeps this state alive itself: what it calls may
 // free the scope object (an updater that disposes of it, a finalizer on another thread).
@@ -72,7 +70,7 @@ class ScopeState : public std::enable_shared_from_this<ScopeState> {
   void release() noexcept;
 
  private:
-  friend class Norvale::Tessary::Native::ADocument;
+  friend class ADocument;
   WeakPointer<ReferenceableClass> document_;  // null once the document is destroyed, started or not
   std::atomic<TransactionStatus> status_{TransactionStatus::Uninitialized};
   std::atomic<bool> abandoned_{false};
@@ -98,8 +96,6 @@ class TransactionState final : public ScopeState {
   void tellFinalizer(bool committed);
   std::vector<FailureMessage> failures_;
 };
-
-}  // namespace detail
 
 // The undo machinery's view of a scope. Whether phases may be committed out of order is a question only
 // deprecated scopes answer yes to; transactions and sub-transactions keep this answer.
@@ -133,19 +129,19 @@ class TransactionScope : public UndoCommitPhaseCore {
   TransactionStatus rollBack() { return shared()->rollBack(); }
 
  protected:
-  explicit TransactionScope(std::shared_ptr<detail::ScopeState> state) noexcept : state_(std::move(state)) {}
+  explicit TransactionScope(std::shared_ptr<ScopeState> state) noexcept : state_(std::move(state)) {}
   // The state, held for the length of a call that may free this object.
-  template <class State = detail::ScopeState>
+  template <class State = ScopeState>
   std::shared_ptr<State> shared() const noexcept {
     return std::static_pointer_cast<State>(state_);
   }
-  template <class State = detail::ScopeState>
+  template <class State = ScopeState>
   State& state() const noexcept {
     return static_cast<State&>(*state_);
   }
 
  private:
-  std::shared_ptr<detail::ScopeState> state_;
+  std::shared_ptr<ScopeState> state_;
 };
 
 class Transaction : public TransactionScope {
@@ -153,25 +149,21 @@ class Transaction : public TransactionScope {
 
  public:
   Transaction(ADocument* document, AString name);
-  const AString& getName() const noexcept { return state<detail::TransactionState>().name; }
-  void setName(AString name) { state<detail::TransactionState>().name = std::move(name); }
+  const AString& getName() const noexcept { return state<TransactionState>().name; }
+  void setName(AString name) { state<TransactionState>().name = std::move(name); }
 
   // Opens the document's transaction. Raises InvalidOperationException when the document already has one or
   // an event forbids changing the document, ArgumentException for an empty name.
-  TransactionStatus start() { return state<detail::TransactionState>().start(); }
+  TransactionStatus start() { return state<TransactionState>().start(); }
   // Runs the updaters whose triggers match the changes, then keeps the changes and raises DocumentChanged.
   // An updater that fails (and is not optional) rolls the transaction back; its exception propagates.
   // With posted failures, the failure callbacks decide first (see Failures.h); the finalizer of the options
   // hears whether the transaction was committed or rolled back.
-  TransactionStatus commit() { return shared<detail::TransactionState>()->commit(); }
-  const FailureHandlingOptions& getFailureHandlingOptions() const noexcept {
-    return state<detail::TransactionState>().options;
-  }
-  void setFailureHandlingOptions(const FailureHandlingOptions& options) {
-    state<detail::TransactionState>().options = options;
-  }
+  TransactionStatus commit() { return shared<TransactionState>()->commit(); }
+  const FailureHandlingOptions& getFailureHandlingOptions() const noexcept { return state<TransactionState>().options; }
+  void setFailureHandlingOptions(const FailureHandlingOptions& options) { state<TransactionState>().options = options; }
   // Records a failure for this transaction's commit; raises InvalidOperationException unless it has started.
-  void postFailure(FailureMessage failure) { state<detail::TransactionState>().postFailure(std::move(failure)); }
+  void postFailure(FailureMessage failure) { state<TransactionState>().postFailure(std::move(failure)); }
 };
 
 class SubTransaction : public TransactionScope {
