@@ -43,8 +43,9 @@ class ADocument;
 enum class TransactionStatus : std::int32_t { Uninitialized = 0, Started = 1, RolledBack = 2, Committed = 3 };
 
 // A scope's part in its document, shared by the scope object and, while the scope is open, the document's
-// frame. Every operation runs on the document's thread and keeps this state alive itself: what it calls may
-// free the scope object (an updater that disposes of it, a finalizer on another thread).
+// frame. Its operations run on the document's thread, and their caller holds a reference to the state for the
+// length of the call: what a commit calls out to may free the scope object (an updater that disposes of it, a
+// finalizer on another thread), never the state.
 class ScopeState : public std::enable_shared_from_this<ScopeState> {
  public:
   explicit ScopeState(ADocument* document);
