@@ -14,7 +14,7 @@
 // function ids are a few pointers on the stack; no text is built unless something fails.
 //
 // Static members use shell<Class>(), construction functions constructorShell(); both skip the receiver.
-// Hand-written members that want only the handlers use handlers(id, [&] { ... }).
+// Hand-written members that want only the handlers use guarded(here(classInfo.name), [&] { ... }).
 //
 // A shell is a native operation from its making to the end of the member's return statement, so the result is
 // converted before the thread can reach a quiet point (APICallDepth.h), where the hospice may free objects.
