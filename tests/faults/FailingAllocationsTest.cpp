@@ -114,7 +114,7 @@ class FailingAllocations : public ::testing::Test {
     }
   }
 
-  N::TessaryApplication app{{.hospiceSlots = 16, .drainInterval = std::chrono::hours(1)}};
+  N::TessaryApplication app{{.hospiceSlots = 16}};
   N::ADocument* document = nullptr;
   N::IncrementAPICallDepth insideTheAPI;
   Ref<P::ApplicationProxy> application;

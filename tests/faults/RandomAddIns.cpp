@@ -119,7 +119,7 @@ struct Walk {
   explicit Walk(uint64_t seed) : random(seed) { P::InternalAPITypeConverter::NativeToManaged(&app, application); }
 
   std::mt19937_64 random;
-  N::TessaryApplication app{{.hospiceSlots = 8, .drainInterval = std::chrono::milliseconds(2)}};
+  N::TessaryApplication app{{.hospiceSlots = 8}};
   N::IncrementAPICallDepth insideTheAPI;
   Ref<P::ApplicationProxy> application;
 
@@ -150,7 +150,9 @@ struct Walk {
     from.pop_back();
   }
   N::ADocument* document() { return documents.empty() ? nullptr : pick(documents); }
-  N::Transaction* openTransaction(N::ADocument* doc) { return doc ? doc->getOpenTransaction() : nullptr; }
+  std::shared_ptr<N::TransactionState> openTransaction(N::ADocument* doc) {
+    return doc ? doc->getOpenTransaction() : nullptr;
+  }
 
   // Runs body; the exceptions listed are documented outcomes of the step and are counted, others propagate.
   template <class... Documented>
@@ -229,7 +231,7 @@ void useTransactionProxy(Walk& w) {
 // and its failure reaches the host as the bridge's exception. A sub-transaction still open inside it keeps it
 // from committing.
 void endTransaction(Walk& w) {
-  N::Transaction* transaction = w.openTransaction(w.document());
+  std::shared_ptr<N::TransactionState> transaction = w.openTransaction(w.document());
   if (!transaction) return;
   if (w.chance(30)) {
     transaction->rollBack();
@@ -247,9 +249,11 @@ void addElement(Walk& w) {
   N::ADocument* doc = w.document();
   if (!w.openTransaction(doc)) return;
   N::Element* element = doc->newElement(N::AString(w.chance(50) ? L"Wall" : L"Door"));
+  const auto id = element->getId().value();  // a member call may free what was dropped, and roll back with it
   Ref<P::ElementProxy> proxy;
   P::InternalAPITypeConverter::NativeToManaged(element, proxy);
-  if (proxy->get_Id()->get_Value() != element->getId().value()) throw std::logic_error("an element's id differs");
+  if (proxy->get_IsValidObject() && proxy->get_Id()->get_Value() != id)
+    throw std::logic_error("an element's id differs");
   w.elements.push_back(proxy);
 }
 
@@ -456,14 +460,11 @@ void failuresProcessor(Walk& w) {
   }
 }
 
-// Lets the finalizer thread hand over what was dropped, then empties the hospice.
+// Lets the finalizer thread hand over what was dropped, then empties the hospice, or leaves that to the
+// application's next quiet point.
 void drainHospice(Walk& w) {
   System::GC::WaitForPendingFinalizers();
-  if (w.chance(50)) {
-    w.app.drainHospice();
-  } else {
-    w.app.requestDrain();
-  }
+  if (w.chance(50)) w.app.drainHospice();
 }
 
 struct Action {

@@ -86,7 +86,7 @@ struct UpdaterCleanup {
   }
 };
 
-inline ApplicationSettings quietApplication() { return {.hospiceSlots = 4, .drainInterval = std::chrono::hours(1)}; }
+inline ApplicationSettings quietApplication() { return {.hospiceSlots = 4}; }
 
 // Runs body inside a committed transaction on document.
 template <class Body>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "proxy/Caught.h"
+#include "proxy/Widgets.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
@@ -89,6 +90,29 @@ TEST_F(Updaters, ARegisteredUpdaterRunsOnCommitWithDataThatReadsDeadAfterwards) 
   EXPECT_FALSE(updater->lastData->get_IsValidObject());
   P::UpdaterRegistryProxy::UnregisterUpdater(updater->id, documentProxy);
   EXPECT_FALSE(P::UpdaterRegistryProxy::IsUpdaterRegistered(updater->id));
+}
+
+// Host code that calls an add-in is in the middle of its operation: the updater's member calls free nothing from
+// the hospice, and the commit's DocumentChanged, when it returns, does.
+TEST_F(Updaters, AnUpdaterLeavesTheHospiceToTheEndOfTheCommit) {
+  auto updater = gcnew<Numberer>(4);
+  P::UpdaterRegistryProxy::RegisterUpdater(updater, documentProxy);
+  N::UpdaterRegistry::addTrigger(*updater->id->getNativeObjectAsUpdaterId(), document,
+                                 N::ChangeType::getChangeTypeElementAddition());
+  auto& hospice = app.getDiscardedObjectsHospice();
+  std::int32_t heldInExecute = -1;
+  updater->failure = [&] {
+    auto dropped = P::WidgetProxy::make(1);
+    dropped = nullptr;
+    System::GC::WaitForPendingFinalizers();
+    updater->id->GetGUID();
+    heldInExecute = hospice.count();
+  };
+  addWall();
+  EXPECT_EQ(updater->runs, 1);
+  EXPECT_EQ(heldInExecute, 1);
+  EXPECT_EQ(hospice.count(), 0);
+  P::UpdaterRegistryProxy::UnregisterUpdater(updater->id, documentProxy);
 }
 
 // Registers itself while it is being made, then fails: the registry's bridge is left with what remains of it.

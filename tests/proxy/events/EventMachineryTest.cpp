@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "proxy/Caught.h"
+#include "proxy/Widgets.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/DebugModes.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
@@ -473,4 +475,29 @@ TEST_F(Events, TheExecutorsOutcomeAndTheJournalLinesOfItsDebugModes) {
   EXPECT_TRUE(N::JournalData::comments().empty());
   N::DebugModes::set(N::DebugModes::ReportUnraisedEvents, unraised);
   N::DebugModes::set(N::DebugModes::ReportSuccessfulEvents, succeeded);
+}
+
+// What finalizers hand over while a raise runs stays in the hospice until the outermost raise has returned: a
+// handler's member calls, a raise nested in the handler and drainHospice free nothing meanwhile.
+TEST_F(Events, TheHospiceWaitsForTheOutermostRaiseToReturn) {
+  auto& hospice = app.getDiscardedObjectsHospice();
+  const int widgets = N::Census::alive;
+  auto caller = P::WidgetProxy::make(2);
+  std::int32_t heldAtTheEnd = -1;
+  application->add_DocumentSaving(Saving{[&](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    auto dropped = P::WidgetProxy::make(1);
+    dropped = nullptr;
+    System::GC::WaitForPendingFinalizers();
+    caller->get_Value();
+    N::Transaction nested(document, N::AString(L"Nested"));
+    nested.start();
+    nested.commit();  // raises DocumentChanged
+    EXPECT_EQ(app.drainHospice(), 0u);
+    heldAtTheEnd = hospice.count();
+  }});
+  save();
+  EXPECT_EQ(heldAtTheEnd, 1);
+  EXPECT_EQ(hospice.count(), 0);
+  EXPECT_EQ(N::Census::alive, widgets + 1);
+  EXPECT_EQ(N::Census::lastDeletedOn.load(), std::this_thread::get_id());
 }

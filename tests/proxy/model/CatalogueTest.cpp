@@ -612,14 +612,14 @@ TEST(Catalogue, OwnedObjectsOfEachShapeAreDeletedExactlyOnce) {
         N::DiscardedObjectsHospice::setFreeObjectsAfterHospiceDestroyed(before);  // later tests rely on the policy
       },
       [] {  // the root on APIObjectProxy, collected while an application runs: the hospice frees it
-        N::TessaryApplication app({.hospiceSlots = 4, .drainInterval = std::chrono::hours(1)});
+        N::TessaryApplication app({.hospiceSlots = 4});
         gcnew<P::TemporaryViewModesProxy>(new Counted<N::TemporaryViewModes>, true);
         System::GC::WaitForPendingFinalizers();
         EXPECT_EQ(deaths, 0) << "not on the finalizer thread";
         EXPECT_EQ(app.drainHospice(), 1u);
       },
       [] {  // the same, told to destruct automatically after it was made: its own finalization still runs
-        N::TessaryApplication app({.hospiceSlots = 4, .drainInterval = std::chrono::hours(1)});
+        N::TessaryApplication app({.hospiceSlots = 4});
         gcnew<P::TemporaryViewModesProxy>(new Counted<N::TemporaryViewModes>, true)->setAutoDestruct(true);
         System::GC::WaitForPendingFinalizers();
         EXPECT_EQ(app.drainHospice(), 1u);

@@ -38,7 +38,7 @@ class ModelTest : public ::testing::Test {
   }
   Ref<P::DocumentProxy> proxyOf(N::ADocument* document) { return P::documentProxyOf(document); }
 
-  N::TessaryApplication app{{.hospiceSlots = 16, .drainInterval = std::chrono::hours(1)}};
+  N::TessaryApplication app{{.hospiceSlots = 16}};
   N::ADocument* project;
   N::ADocument* family;
 };

@@ -256,7 +256,7 @@ class ExternalDataTest : public ::testing::Test {
   }
   std::string lastCall() const { return server->calls.empty() ? "none" : server->calls.back(); }
 
-  N::TessaryApplication app{{.hospiceSlots = 16, .drainInterval = std::chrono::hours(1)}};
+  N::TessaryApplication app{{.hospiceSlots = 16}};
   N::IncrementAPICallDepth insideTheAPI;
   N::ADocument* document = nullptr;
   Doc doc;

@@ -41,7 +41,7 @@ class ExternalFiles : public ::testing::Test {
     document = app.createDocument(N::AString(L"Tower"));
     doc = P::documentProxyOf(document);
   }
-  N::TessaryApplication app{{.hospiceSlots = 16, .drainInterval = std::chrono::hours(1)}};
+  N::TessaryApplication app{{.hospiceSlots = 16}};
   N::ADocument* document;
   Ref<P::DocumentProxy> doc;
 };

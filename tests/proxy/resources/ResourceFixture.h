@@ -185,7 +185,7 @@ class Resources : public ::testing::Test {
     transaction.commit();
   }
 
-  N::TessaryApplication app{{.hospiceSlots = 16, .drainInterval = std::chrono::hours(1)}};
+  N::TessaryApplication app{{.hospiceSlots = 16}};
   N::ADocument* document = nullptr;
   N::IncrementAPICallDepth insideTheAPI;
   Ref<P::DocumentProxy> documentProxy;

@@ -119,6 +119,7 @@ class BridgeSlot {
 
   template <class R = void, class Member, class... A>
   R call(Member member, A&&... nativeArgs) const {
+    Native::QuietPointHold hold;  // the native caller is in the middle of its operation
     ManagedI* object = bridge_->managedObject();
     if (!object) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
     // Held for the whole call: the add-in may delete the bridge meanwhile, and with it the bridge's own hold.

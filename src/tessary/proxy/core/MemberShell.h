@@ -15,6 +15,9 @@
 //
 // Static members use shell<Class>(), construction functions constructorShell(); both skip the receiver.
 // Hand-written members that want only the handlers use guarded(here(classInfo.name), [&] { ... }).
+//
+// A shell is a native operation from its making to the end of the member's return statement, so the result is
+// converted before the thread can reach a quiet point (APICallDepth.h), where the hospice may free objects.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +27,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
@@ -464,6 +468,7 @@ class MemberShell {
 
   const T* self_;
   FunctionId id_;
+  Native::NativeOperationScope operation_;
 };
 
 class StaticShell {
@@ -478,6 +483,7 @@ class StaticShell {
 
  private:
   FunctionId id_;
+  Native::NativeOperationScope operation_;
 };
 
 template <class T>

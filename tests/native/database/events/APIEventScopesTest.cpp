@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 #include "native/database/ModelTestSupport.h"
+#include "tessary/native/database/callbacks/Failures.h"
 #include "tessary/native/fundil/BlockTimer.h"
 #include "tessary/native/fundil/DebugModes.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -62,6 +66,37 @@ TEST(APIEventScopesTest, SafetyScopeCommitsOrRollsBackATransactionTheHandlerLeft
     }
     EXPECT_EQ(left.getStatus(), accepting ? TransactionStatus::Committed : TransactionStatus::RolledBack);
     EXPECT_EQ(document.getElement(id) != nullptr, accepting);
+  }
+}
+
+// A finalizer may destroy the object of the transaction a handler left open, on its own thread, while the
+// handler's scope closes: the scope finds the transaction through the document and rolls it back.
+TEST(APIEventScopesTest, SafetyScopeRollsBackATransactionWhoseObjectDiedOnAnotherThread) {
+  const std::function<std::function<void()>(ADocument&)> owners[] = {
+      [](ADocument& document) {
+        auto* transaction = new Transaction(&document, AString(L"Left open"));
+        transaction->start();
+        return [transaction] { delete transaction; };
+      },
+      [](ADocument& document) {
+        auto* scope = new EditScope(&document, AString(L"Left open"));
+        scope->start();
+        return [scope] { delete scope; };
+      },
+  };
+  for (const auto& open : owners) {
+    ADocument document(AString(L"Doc"));
+    APIEventFirewall firewall(&document, true);
+    ElementId id;
+    {
+      EventSafetyScope safety(firewall, false);
+      std::function<void()> destroy = open(document);
+      id = document.newElement(AString(L"A"))->getId();
+      safety.setAcceptingChanges(true);
+      std::thread(destroy).join();
+    }
+    EXPECT_FALSE(document.isModifiable());
+    EXPECT_EQ(document.getElement(id), nullptr);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "native/database/ModelTestSupport.h"
@@ -192,6 +193,19 @@ TEST_F(UpdaterRegistryTest, UpdaterMayCloseTheDocumentItRunsFor) {
   doc->newElement(AString(L"Wall"));
   EXPECT_EQ(transaction.commit(), TransactionStatus::RolledBack);
   EXPECT_EQ(transaction.getDocument(), nullptr);
+}
+
+// Its owner may destroy a transaction from inside its own commit: the commit goes on without the object, and
+// the transaction, rolled back as it went, stays so.
+TEST_F(UpdaterRegistryTest, UpdaterMayDestroyTheTransactionItRunsFor) {
+  auto* transaction = new Transaction(&document, AString(L"Edit"));
+  registerAnywhere(1, ChangePriority::Masses, [&](UpdaterData*) { delete std::exchange(transaction, nullptr); });
+  transaction->start();
+  ElementId id = document.newElement(AString(L"Wall"))->getId();
+  EXPECT_EQ(transaction->commit(), TransactionStatus::RolledBack);
+  EXPECT_EQ(transaction, nullptr);
+  EXPECT_EQ(document.getElement(id), nullptr);
+  EXPECT_FALSE(document.isModifiable());
 }
 
 TEST_F(UpdaterRegistryTest, RegistrationTakesTheUpdaterOverAndRefusesDuplicates) {

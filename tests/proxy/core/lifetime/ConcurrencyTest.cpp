@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
 #include "proxy/Widgets.h"
+#include "tessary/native/database/callbacks/Failures.h"
+#include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
+#include "tessary/proxy/events/APIEventArgsProxies.h"
+#include "tessary/proxy/model/APIApplicationProxy.h"
+#include "tessary/proxy/model/APICallbackHolderProxies.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 
 using namespace Widgets;
@@ -19,8 +27,7 @@ namespace P = Norvale::Tessary::Proxy;
 TEST(ProxyConcurrency, FinalizersRaceTheApplication) {
   const int start = Census::alive;
   constexpr int kRounds = 400;
-  auto app = std::make_unique<N::TessaryApplication>(
-      N::ApplicationSettings{.hospiceSlots = 8, .drainInterval = std::chrono::milliseconds(1)});
+  auto app = std::make_unique<N::TessaryApplication>(N::ApplicationSettings{.hospiceSlots = 8});
   std::atomic<bool> appGone{false};
 
   std::thread owners([&] {
@@ -39,7 +46,8 @@ TEST(ProxyConcurrency, FinalizersRaceTheApplication) {
     }
   });
   std::thread shutdown([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+    while (std::chrono::steady_clock::now() < until) app->drainHospice();
     app.reset();
     appGone = true;
   });
@@ -66,3 +74,54 @@ TEST(ProxyConcurrencyDeathTest, ExitWithProxiesHeldByStaticsAndPendingFinalizers
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+namespace {
+
+using Saving = System::EventHandler<P::DocumentSavingEventArgsProxy>;
+
+// A handler that opens an edit scope, gives it to an owning proxy, adds an element and drops the proxy without
+// Dispose, so that the model's thread closes the scope's transaction while the finalizer releases the scope.
+// With free slots the scope waits in the hospice; with none, the finalizer thread deletes it at once.
+class DroppedEditScopes : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override {
+    N::TessaryAPILinkBinder::setAPIEnabled(true);
+    document = app.createDocument(N::AString(L"Tower"));
+    app.saveDocumentAs(document, N::AString(L"/projects/Tower.model"));
+    P::InternalAPITypeConverter::NativeToManaged(&app, application);
+  }
+
+  N::TessaryApplication app{{.hospiceSlots = GetParam()}};
+  N::IncrementAPICallDepth insideTheAPI;
+  N::ADocument* document = nullptr;
+  Ref<P::ApplicationProxy> application;
+};
+
+TEST_P(DroppedEditScopes, RaceNothingWhileTheModelClosesTheirTransactions) {
+  const std::int64_t live = N::AObject::liveCount();
+  std::size_t added = 0;
+  application->add_DocumentSaving(Saving{[&](Ref<System::Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    auto* native = new N::EditScope(document, N::AString(L"Annotate"));
+    auto scope = gcnew<P::EditScopeProxy>(native, true);
+    native->start();
+    document->newElement(N::AString(L"Note"));
+    ++added;
+  }});
+  for (int save = 0; save < 300; ++save)
+    ASSERT_EQ(app.saveDocument(document), N::TessaryAPIEventStatus::Succeeded) << "save " << save;
+  System::GC::WaitForPendingFinalizers();
+  app.drainHospice();
+
+  EXPECT_EQ(added, 300u);
+  EXPECT_FALSE(document->isModifiable()) << "every transaction left open was closed";
+  EXPECT_LE(document->elementCount(), added);
+  if (GetParam() > 0) {
+    EXPECT_EQ(document->elementCount(), added) << "each scope lived until its commit";
+  }
+  EXPECT_EQ(N::AObject::liveCount(), live + static_cast<std::int64_t>(document->elementCount()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospice, DroppedEditScopes, ::testing::Values(std::size_t{1024}, std::size_t{0}),
+                         [](const auto& info) { return info.param > 0 ? "WithFreeSlots" : "Full"; });
+
+}  // namespace

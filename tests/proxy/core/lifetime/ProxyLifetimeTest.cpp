@@ -195,7 +195,7 @@ TEST_F(ProxyLifetime, NullReceiverOutsideAShellIsANullReference) {
 
 // Every branch of the finalizer rule, each on the real finalizer thread.
 TEST_F(ProxyLifetime, FinalizerHandsOverToTheRunningApplication) {
-  N::TessaryApplication app({.hospiceSlots = 1, .drainInterval = std::chrono::hours(1)});
+  N::TessaryApplication app({.hospiceSlots = 1});
   auto& hospice = app.getDiscardedObjectsHospice();
   int before = Census::alive;
 
@@ -231,8 +231,28 @@ TEST_F(ProxyLifetime, FinalizerWithoutApplicationFollowsTheHospicePolicy) {
   delete orphan;
 }
 
+// The application frees what finalizers handed over on its model's thread, once no native operation runs there:
+// the outermost member call's return is such a point; a member call on another thread is not.
+TEST_F(ProxyLifetime, TheOutermostMemberCallOnTheModelsThreadFreesTheHospice) {
+  N::TessaryApplication app({.hospiceSlots = 4});
+  auto& hospice = app.getDiscardedObjectsHospice();
+  auto caller = WidgetProxy::make(2);
+  auto dropped = WidgetProxy::make(1);
+  collect(dropped);
+  ASSERT_EQ(hospice.count(), 1);
+
+  std::thread([&] { EXPECT_EQ(caller->get_Value(), 2); }).join();
+  EXPECT_EQ(hospice.count(), 1) << "freed off the model's thread";
+
+  EXPECT_EQ(caller->get_Value(), 2);
+  EXPECT_EQ(hospice.count(), 0);
+  EXPECT_EQ(Census::alive, start + 1);
+  EXPECT_EQ(Census::lastDeletedOn.load(), std::this_thread::get_id());
+  caller->Dispose();
+}
+
 TEST_F(ProxyLifetime, DisposedProxiesAreNeverFinalized) {
-  N::TessaryApplication app({.hospiceSlots = 4, .drainInterval = std::chrono::hours(1)});
+  N::TessaryApplication app({.hospiceSlots = 4});
   auto proxy = WidgetProxy::make(1);
   proxy->Dispose();
   collect(proxy);
@@ -242,7 +262,7 @@ TEST_F(ProxyLifetime, DisposedProxiesAreNeverFinalized) {
 
 TEST_F(ProxyLifetime, TheHandOverAllocatesNothing) {
   if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers own the allocator";
-  N::TessaryApplication app({.hospiceSlots = 1, .drainInterval = std::chrono::hours(1)});
+  N::TessaryApplication app({.hospiceSlots = 1});
   auto* kept = new Widget;
   auto* overflow = new Widget;
   AllocationCounter::start();

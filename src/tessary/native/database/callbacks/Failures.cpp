@@ -47,34 +47,29 @@ FailureHandlingOptions* FailureHandlingOptions::setTransactionFinalizer(Owner<IT
   return this;
 }
 
-EditScope::EditScope(ADocument* document, AString name) : document_(document), name_(std::move(name)) {
-  requireDocument(document);
-}
-EditScope::~EditScope() { delete transaction_; }  // an open transaction rolls back as it goes
+EditScope::EditScope(ADocument* document, AString name)
+    : document_(&requireDocument(document)), name_(std::move(name)) {}
+
+EditScope::~EditScope() = default;  // an open transaction rolls back as it goes, or leaves word if it can't here
 
 void EditScope::start() {
-  if (transaction_) throw InvalidOperationException(here(), "The edit scope is active already.");
-  auto* transaction = new Transaction(document_, name_);
-  try {
-    transaction->start();
-  } catch (...) {
-    delete transaction;
-    throw;
-  }
-  transaction_ = transaction;
+  if (isActive()) throw InvalidOperationException(here(), "The edit scope is active already.");
+  ADocument* document = document_.ptr();
+  if (document == nullptr) throw InvalidOperationException(here(), "The document of this edit scope is closed.");
+  auto transaction = std::make_unique<Transaction>(document, name_);
+  transaction->start();
+  transaction_ = std::move(transaction);
 }
 
-bool EditScope::isActive() const noexcept { return transaction_ != nullptr; }
+bool EditScope::isActive() const noexcept { return transaction_ != nullptr && transaction_->hasStarted(); }
+
+Transaction* EditScope::getTransaction() const noexcept { return isActive() ? transaction_.get() : nullptr; }
 
 void EditScope::commit(Owner<IFailuresPreprocessor>& preprocessor) {
-  if (!transaction_) throw InvalidOperationException(here(), "The edit scope is not active.");
+  if (!isActive()) throw InvalidOperationException(here(), "The edit scope is not active.");
   FailureHandlingOptions options = transaction_->getFailureHandlingOptions();
   transaction_->setFailureHandlingOptions(*options.setFailuresPreprocessor(preprocessor));
-  Transaction* transaction = std::exchange(transaction_, nullptr);
-  struct Delete {
-    Transaction* t;
-    ~Delete() { delete t; }
-  } done{transaction};
+  std::unique_ptr<Transaction> transaction = std::move(transaction_);  // a preprocessor may delete this scope
   transaction->commit();
 }
 
@@ -82,10 +77,10 @@ void TessaryApplication::registerFailuresProcessor(Owner<IFailuresProcessor>& pr
   failuresProcessor().take(processor);
 }
 
-bool Transaction::failuresAllowCommit(std::vector<FailureMessage> failures) {
+bool TransactionState::failuresAllowCommit(std::vector<FailureMessage> failures) {
   // The options are copied for the run: a callback that changes them doesn't free what runs.
-  const FailureHandlingOptions options = options_;
-  FailuresAccessor accessor(getDocument(), name_, std::move(failures));
+  const FailureHandlingOptions options = this->options;
+  FailuresAccessor accessor(getDocument(), name, std::move(failures));
   if (IFailuresPreprocessor* preprocessor = options.getFailuresPreprocessor())
     if (rollsBack(preprocessor->preprocessFailures(&accessor))) return false;
   if (accessor.getFailureMessages().empty()) return true;
@@ -103,14 +98,14 @@ bool Transaction::failuresAllowCommit(std::vector<FailureMessage> failures) {
   return accessor.getNumberOfErrors() == 0;  // warnings may stay; errors nobody resolved may not
 }
 
-void Transaction::tellFinalizer(bool committed) {
-  const FailureHandlingOptions options = options_;
+void TransactionState::tellFinalizer(bool committed) {
+  const FailureHandlingOptions options = this->options;
   ITransactionFinalizer* finalizer = options.getTransactionFinalizer();
   if (!finalizer) return;
   if (committed)
-    finalizer->onCommitted(getDocument(), name_);
+    finalizer->onCommitted(getDocument(), name);
   else
-    finalizer->onRolledBack(getDocument(), name_);
+    finalizer->onRolledBack(getDocument(), name);
 }
 
 }  // namespace Norvale::Tessary::Native

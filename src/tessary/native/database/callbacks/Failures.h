@@ -19,6 +19,7 @@
 // transactions that use them; the last holder deletes them. Threading: the model's thread.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "tessary/native/database/events/TessaryAPIEventArgs.h"
@@ -123,7 +124,8 @@ class FailureHandlingOptions : public AObject, public ReferenceableClass {
   RefPtr<ITransactionFinalizer> finalizer_;
 };
 
-// A transaction opened for a whole editing mode; its commit names the preprocessor that serves it.
+// A transaction opened for a whole editing mode; its commit names the preprocessor that serves it. The scope's
+// part in the document is its transaction's, so, like any transaction, it may be destroyed on any thread.
 class EditScope : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(EditScope, AObject)
 
@@ -133,19 +135,21 @@ class EditScope : public AObject, public ReferenceableClass {
   EditScope(const EditScope&) = delete;
   EditScope& operator=(const EditScope&) = delete;
 
+  // Raises InvalidOperationException while the scope is active or once its document is closed, and whatever
+  // starting its transaction raises.
   void start();
+  // Whether its transaction is open: committing or rolling back the transaction by other means (as when an
+  // event handler leaves it open) ends the scope too.
   bool isActive() const noexcept;
   // Commits with the owner's preprocessor, which the scope takes over for this commit.
   void commit(Owner<IFailuresPreprocessor>& preprocessor);
   // The transaction while the scope is active, else null.
-  class Transaction* getTransaction() const noexcept {
-    return transaction_;
-  }
+  class Transaction* getTransaction() const noexcept;
 
  private:
-  ADocument* document_;
+  WeakPointer<ADocument> document_;
   AString name_;
-  class Transaction* transaction_ = nullptr;
+  std::unique_ptr<class Transaction> transaction_;
 };
 
 }  // namespace Norvale::Tessary::Native

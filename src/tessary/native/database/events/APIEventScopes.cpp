@@ -36,7 +36,11 @@ APIEventFirewall::~APIEventFirewall() {
   if (ADocument* document = document_.ptr()) document->setEventFirewall(previous_);
 }
 
-void EventSafetyScope::closeTransactionLeftOpen(Transaction* left) noexcept {
+void EventSafetyScope::closeTransactionLeftOpen(ADocument& document) noexcept {
+  // Held here, not through its object: the finalizer thread may destroy that while this commits.
+  document.rollBackAbandonedFrames();
+  std::shared_ptr<TransactionState> left = document.getOpenTransaction();
+  if (!left) return;
   if (accepting_) {
     try {
       left->commit();

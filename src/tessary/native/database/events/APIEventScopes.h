@@ -21,7 +21,6 @@ namespace Norvale::Tessary::Native {
 
 class ADocument;
 class TessaryApplication;
-class Transaction;
 
 // Whether add-ins may be called at all. The host enables the API once its add-in machinery is up; it is off
 // until then.
@@ -68,7 +67,8 @@ class APIEventFirewall {
 };
 
 // One handler's call under a firewall. When it ends, a transaction that the handler started on the guarded
-// document and left open is committed if the scope accepts changes, and rolled back otherwise.
+// document and left open is committed if the scope accepts changes, and rolled back otherwise; one whose object
+// was destroyed meanwhile on another thread is rolled back (see Transaction.h).
 class EventSafetyScope {
  public:
   // Inline: a scope opens and closes around every handler of every raise, and mostly finds nothing to do.
@@ -80,7 +80,7 @@ class EventSafetyScope {
   [[gnu::always_inline]] ~EventSafetyScope() {
     ADocument* document = firewall_.getDocument();
     if (document == nullptr || hadOpenTransaction_ || !document->isModifiable()) return;
-    closeTransactionLeftOpen(document->getOpenTransaction());
+    closeTransactionLeftOpen(*document);
   }
   EventSafetyScope(const EventSafetyScope&) = delete;
   EventSafetyScope& operator=(const EventSafetyScope&) = delete;
@@ -89,7 +89,7 @@ class EventSafetyScope {
   bool isAcceptingChanges() const noexcept { return accepting_; }
 
  private:
-  void closeTransactionLeftOpen(Transaction* left) noexcept;
+  void closeTransactionLeftOpen(ADocument& document) noexcept;
   APIEventFirewall& firewall_;
   bool accepting_;
   bool hadOpenTransaction_;

@@ -7,9 +7,8 @@ namespace {
 std::atomic<bool> freeAfterDestroyed{true};
 }
 
-DiscardedObjectsHospice::DiscardedObjectsHospice(std::size_t slots) : slots_(slots) {
+DiscardedObjectsHospice::DiscardedObjectsHospice(std::size_t slots) : slots_(slots), occupied_(slots) {
   free_.reserve(slots);
-  occupied_.reserve(slots);
   for (std::size_t i = slots; i-- > 0;) free_.push_back(i);
 }
 
@@ -19,22 +18,34 @@ void* DiscardedObjectsHospice::reserve() noexcept {
   if (free_.empty()) return nullptr;
   std::size_t index = free_.back();
   free_.pop_back();
-  occupied_.push_back(index);
+  occupied_[(oldest_ + held_++) % occupied_.size()] = index;
   return slots_[index].bytes;
 }
 
-std::size_t DiscardedObjectsHospice::drain() {
-  std::vector<std::size_t> taken;
+std::size_t DiscardedObjectsHospice::drain() noexcept {
+  // One record at a time, so that finalizers can go on handing objects over while a record's object dies; the
+  // records that arrive meanwhile wait for the next drain.
+  std::size_t due;
   {
     CriticalBlock block(*this);
-    taken.swap(occupied_);
-    occupied_.reserve(slots_.size());
+    due = held_;
   }
-  for (std::size_t index : taken) delete std::launder(reinterpret_cast<MostlyDeadObject*>(slots_[index].bytes));
-  CriticalBlock block(*this);
-  for (std::size_t index : taken) free_.push_back(index);
-  count_ -= static_cast<int32_t>(taken.size());
-  return taken.size();
+  std::size_t drained = 0;
+  for (; drained < due; ++drained) {
+    std::size_t index;
+    {
+      CriticalBlock block(*this);
+      if (held_ == 0) break;  // another drain took the rest
+      index = occupied_[oldest_];
+      oldest_ = (oldest_ + 1) % occupied_.size();
+      --held_;
+    }
+    delete std::launder(reinterpret_cast<MostlyDeadObject*>(slots_[index].bytes));
+    CriticalBlock block(*this);
+    free_.push_back(index);  // within the room reserved for every slot
+    --count_;
+  }
+  return drained;
 }
 
 int32_t DiscardedObjectsHospice::count() const {

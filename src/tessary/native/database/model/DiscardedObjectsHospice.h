@@ -1,19 +1,23 @@
-// The application's hospice: native objects that a finalizer gave up, kept until the application frees
-// them on a thread of its own.
+// The application's hospice: native objects that a finalizer gave up, kept away from native code until the
+// application can free them safely, on its model's thread where no native operation is in progress.
 //
 //   hospice.addOne(options);   // from the finalizer thread; options is freed later, or now when full
+//   hospice.drain();           // on the model's thread, at a quiet point: options is freed
 //
 // The hospice has a fixed number of two-pointer slots. A record holds one object and frees it when the
 // application destroys the record; the hospice owns the record's storage, so destroying a record frees
-// only the object. addOne takes the critical section only to reserve a slot, build the record and count it;
-// an object that finds no slot is deleted after the section has been left.
+// only the object. addOne takes the critical section only to reserve a slot, build the record and count it,
+// then asks for a quiet point (APICallDepth.h); an object that finds no slot is deleted after the section has
+// been left. Neither adding nor draining allocates.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include "tessary/native/fundil/events/APICallDepth.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -67,13 +71,16 @@ class DiscardedObjectsHospice {
         ++count_;
       }
     }
-    if (!slot) delete object;
+    if (slot)
+      requestQuietPoint();
+    else
+      delete object;
   }
 
   // Storage for one record, or null when every slot is taken. Called only inside the critical section.
   void* reserve() noexcept;
-  // Destroys every record held now, outside the critical section; returns how many.
-  std::size_t drain();
+  // Destroys the records held when called, oldest first, each outside the critical section; returns how many.
+  std::size_t drain() noexcept;
   int32_t count() const;
   std::size_t capacity() const noexcept { return slots_.size(); }
 
@@ -86,8 +93,10 @@ class DiscardedObjectsHospice {
     unsigned char bytes[kRecordSize];
   };
   std::vector<Slot> slots_;
-  std::vector<std::size_t> free_;      // indices of free slots
-  std::vector<std::size_t> occupied_;  // indices of slots holding a record, in arrival order
+  std::vector<std::size_t> free_;      // indices of free slots, with room for all of them
+  std::vector<std::size_t> occupied_;  // a ring of the indices of slots holding a record, in arrival order
+  std::size_t oldest_ = 0;             // where the ring starts
+  std::size_t held_ = 0;               // how many records the ring holds
   int32_t count_ = 0;
   mutable std::mutex section_;
 };

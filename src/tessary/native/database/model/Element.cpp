@@ -237,10 +237,7 @@ void ADocument::recordEdit(ElementId id, std::function<void(ADocument&)> undo) {
 ADocument::~ADocument() {
   companions_.clear();
   observers_.releaseAll();
-  for (Frame& frame : frames_) {
-    TransactionStatus started = TransactionStatus::Started;
-    frame.state->status.compare_exchange_strong(started, TransactionStatus::RolledBack);
-  }
+  for (Frame& frame : frames_) frame.state->setStatus(TransactionStatus::RolledBack);
   frames_.clear();
   UpdaterRegistry::forgetDocument(this);
   elements_.clear();  // while the document is still whole: elements point at it
@@ -286,16 +283,16 @@ Arr<ElementId> ADocument::getElementIds() const {
   return ids;
 }
 
-Transaction* ADocument::getOpenTransaction() const noexcept {
-  if (frames_.empty() || frames_.front().state->abandoned.load(std::memory_order_acquire)) return nullptr;
-  return static_cast<Transaction*>(frames_.front().scope);
+std::shared_ptr<TransactionState> ADocument::getOpenTransaction() const noexcept {
+  if (frames_.empty() || frames_.front().state->isAbandoned()) return nullptr;
+  return std::static_pointer_cast<TransactionState>(frames_.front().state);  // the outermost is one
 }
 
 std::int32_t ADocument::getSubTransactionDepth() const noexcept {
   return frames_.empty() ? 0 : static_cast<std::int32_t>(frames_.size() - 1);
 }
 
-void ADocument::openFrame(TransactionScope* scope) { frames_.push_back({scope, scope->state_, {}}); }
+void ADocument::openFrame(std::shared_ptr<ScopeState> scope) { frames_.push_back({std::move(scope), {}}); }
 
 void ADocument::commitInnermostFrame() {
   Frame innermost = std::move(frames_.back());
@@ -327,24 +324,24 @@ void ADocument::rollBackFramesDownTo(std::size_t index) {
           break;
       }
     }
-    std::shared_ptr<detail::ScopeState> state = std::move(frame.state);
+    std::shared_ptr<ScopeState> state = std::move(frame.state);
     frames_.pop_back();
-    state->status.store(TransactionStatus::RolledBack, std::memory_order_release);
+    state->setStatus(TransactionStatus::RolledBack);
   }
 }
 
 void ADocument::rollBackAbandonedFrames() {
   for (std::size_t i = 0; i < frames_.size(); ++i) {
-    if (frames_[i].state->abandoned.load(std::memory_order_acquire)) {
+    if (frames_[i].state->isAbandoned()) {
       rollBackFramesDownTo(i);
       return;
     }
   }
 }
 
-std::size_t ADocument::frameIndexOf(const TransactionScope* scope) const noexcept {
+std::size_t ADocument::frameIndexOf(const ScopeState* scope) const noexcept {
   for (std::size_t i = 0; i < frames_.size(); ++i)
-    if (frames_[i].state == scope->state_) return i;
+    if (frames_[i].state.get() == scope) return i;
   return frames_.size();
 }
 

@@ -45,9 +45,8 @@ class APIEventFirewall;
 class ITransientElementMaker;
 class TessaryApplication;
 class TransactionScope;
-namespace detail {
-struct ScopeState;
-}
+class ScopeState;
+class TransactionState;
 class Transaction;
 class SubTransaction;
 class UpdaterRegistry;
@@ -251,8 +250,12 @@ class ADocument : public AObject, public ReferenceableClass {
   void makeTransientElements(ITransientElementMaker* maker);
   bool isTransient(ElementId id) const noexcept { return transient_.find(id) != transient_.end(); }
 
-  // The open transaction, or null; sub-transactions open inside it don't count.
-  Transaction* getOpenTransaction() const noexcept;
+  // The state of the open transaction, or null; sub-transactions open inside it don't count. Shared, so it
+  // stays usable when its transaction object is destroyed meanwhile, on whatever thread.
+  std::shared_ptr<TransactionState> getOpenTransaction() const noexcept;
+  // Rolls back, from the innermost out, down to the outermost open scope whose object was destroyed on another
+  // thread than the one that started it (see Transaction.h).
+  void rollBackAbandonedFrames();
   bool isModifiable() const noexcept { return !frames_.empty(); }
   // Open sub-transactions inside the open transaction.
   std::int32_t getSubTransactionDepth() const noexcept;
@@ -272,9 +275,8 @@ class ADocument : public AObject, public ReferenceableClass {
 
  private:
   friend class Element;
-  friend class TransactionScope;
-  friend class Transaction;
-  friend class SubTransaction;
+  friend class ScopeState;
+  friend class TransactionState;
   friend class TessaryApplication;
   friend class UpdaterRegistry;
 
@@ -287,8 +289,7 @@ class ADocument : public AObject, public ReferenceableClass {
     std::function<void(ADocument&)> undo{};  // Edited
   };
   struct Frame {
-    TransactionScope* scope;  // read only while the scope is not abandoned
-    std::shared_ptr<detail::ScopeState> state;
+    std::shared_ptr<ScopeState> state;  // never the scope object, which may die on any thread
     std::vector<Change> changes;
   };
   struct NetChanges {
@@ -301,13 +302,11 @@ class ADocument : public AObject, public ReferenceableClass {
   void insertAdded(std::unique_ptr<Element> element);
   void recordRename(const Element& element);
   // Transactions: frames_[0] is the transaction, the rest its open sub-transactions, innermost last.
-  void openFrame(TransactionScope* scope);
+  void openFrame(std::shared_ptr<ScopeState> scope);
   void commitInnermostFrame();
   // Undoes and closes the frames from the innermost out to index; the scopes of inner frames end RolledBack.
   void rollBackFramesDownTo(std::size_t index);
-  // Rolls back, from the innermost out, down to the outermost frame whose scope died on another thread.
-  void rollBackAbandonedFrames();
-  std::size_t frameIndexOf(const TransactionScope* scope) const noexcept;
+  std::size_t frameIndexOf(const ScopeState* scope) const noexcept;
   NetChanges netChanges() const;
   void recordSave(const AString& pathName);
   // The path becomes the document's, and its file name without extension the title.

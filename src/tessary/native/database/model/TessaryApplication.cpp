@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "tessary/native/database/events/DocumentEventArgs.h"
 #include "tessary/native/database/model/Element.h"
 #include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
 
 namespace Norvale::Tessary::Native {
 namespace {
@@ -17,17 +19,20 @@ std::shared_mutex& publication() {
   return *mutex;
 }
 std::atomic<TessaryApplication*> running{nullptr};
+// The thread of the running application's model, kept beside it so that a quiet point on any other thread can
+// tell without touching an application that may be going away there.
+std::atomic<std::thread::id> modelThread{};
 
 }  // namespace
 
 TessaryApplication::TessaryApplication(ApplicationSettings settings) : hospice_(settings.hospiceSlots) {
   {
     std::unique_lock lock(publication());
-    TessaryApplication* expected = nullptr;
-    if (!running.compare_exchange_strong(expected, this))
-      throw std::logic_error("an application is already running in this process");
+    if (running.load() != nullptr) throw std::logic_error("an application is already running in this process");
+    modelThread.store(std::this_thread::get_id());
+    running.store(this);
   }
-  drainThread_ = std::thread([this, interval = settings.drainInterval] { drainLoop(interval); });
+  setQuietPointWork(&TessaryApplication::drainAtQuietPoint);
 }
 
 TessaryApplication::~TessaryApplication() {
@@ -36,13 +41,8 @@ TessaryApplication::~TessaryApplication() {
   {
     std::unique_lock lock(publication());
     running.store(nullptr);
+    modelThread.store(std::thread::id());
   }
-  {
-    std::lock_guard lock(drainMutex_);
-    stopping_ = true;
-  }
-  drainWake_.notify_one();
-  drainThread_.join();
   hospice_.drain();
 }
 
@@ -50,23 +50,22 @@ TessaryApplication* TessaryApplication::getApplication_() noexcept { return runn
 
 TessaryApplication::Lease::Lease() : lock_(publication()), application_(running.load(std::memory_order_acquire)) {}
 
-void TessaryApplication::requestDrain() {
-  {
-    std::lock_guard lock(drainMutex_);
-    drainRequested_ = true;
+std::size_t TessaryApplication::drainHospice() {
+  if (isInNativeOperation()) {
+    requestQuietPoint();
+    return 0;
   }
-  drainWake_.notify_one();
+  QuietPointHold hold;  // what the records free may call add-ins back
+  return hospice_.drain();
 }
 
-void TessaryApplication::drainLoop(std::chrono::milliseconds interval) {
-  std::unique_lock lock(drainMutex_);
-  while (!stopping_) {
-    drainWake_.wait_for(lock, interval, [&] { return stopping_ || drainRequested_; });
-    drainRequested_ = false;
-    lock.unlock();
-    hospice_.drain();
-    lock.lock();
-  }
+bool TessaryApplication::drainAtQuietPoint() noexcept {
+  TessaryApplication* application = running.load(std::memory_order_acquire);
+  if (application == nullptr) return true;  // a hospice is drained when its application goes
+  if (modelThread.load(std::memory_order_acquire) != std::this_thread::get_id()) return false;
+  // On the model's thread the application can't be going away meanwhile: it is destroyed there.
+  application->hospice_.drain();
+  return true;
 }
 
 ADocument* TessaryApplication::createDocument(const AString& title) {

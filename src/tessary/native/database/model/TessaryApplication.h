@@ -8,21 +8,18 @@
 //   app.closeDocument(doc);                                        // doc is destroyed
 //
 // The application owns its documents; a document's file lives only in memory, so saving records the path
-// and counts the saves. Documents, observers and saving belong to the model's thread. The application
-// drains its hospice on a thread of its own, every drainInterval and whenever asked. Destruction closes the
-// documents, stops publishing the application (waiting for every Lease to end), then drains the hospice
-// and stops the thread.
+// and counts the saves. Documents, observers and saving belong to the model's thread, the one that made the
+// application. The application frees what its hospice holds on that thread only, where no native operation is
+// in progress: at the quiet point where the outermost member call or raise returns (APICallDepth.h), and when
+// the host calls drainHospice. Destruction closes the documents, stops publishing the application (waiting for
+// every Lease to end), then drains the hospice.
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <shared_mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -46,7 +43,6 @@ enum class DocumentType : std::int32_t;
 
 struct ApplicationSettings {
   std::size_t hospiceSlots = 1024;
-  std::chrono::milliseconds drainInterval{50};
 };
 
 class TessaryApplication : public AObject, public ReferenceableClass {
@@ -74,9 +70,10 @@ class TessaryApplication : public AObject, public ReferenceableClass {
     TessaryApplication* application_;
   };
 
-  // Asks the drain thread to free what the hospice holds now; drainHospice does it on the calling thread.
-  void requestDrain();
-  std::size_t drainHospice() { return hospice_.drain(); }
+  // Frees what the hospice holds now, on the calling thread, and returns how many objects went. Inside a native
+  // operation (a handler or callback asking for it) it frees nothing and returns 0: the objects go at the end
+  // of the outermost operation.
+  std::size_t drainHospice();
 
   // A new, unsaved document owned by this application: DocumentCreating (which handlers may cancel), then
   // DocumentCreated with the outcome. Null when cancelled.
@@ -134,14 +131,10 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   void requireSavable(ADocument* document) const;
   void destroyDocument(ADocument* document);
 
-  void drainLoop(std::chrono::milliseconds interval);
+  // The quiet points' work: drains the hospice of the running application, on its model's thread only.
+  static bool drainAtQuietPoint() noexcept;
 
   DiscardedObjectsHospice hospice_;
-  std::mutex drainMutex_;
-  std::condition_variable drainWake_;
-  bool stopping_ = false;
-  bool drainRequested_ = false;
-  std::thread drainThread_;
   std::vector<std::unique_ptr<ADocument>> documents_;
   std::vector<AString> files_;  // the paths that documents were saved to
   ObserverTable observers_;

@@ -10,74 +10,64 @@
 
 namespace Norvale::Tessary::Native {
 
-TransactionScope::TransactionScope(ADocument* document) {
-  requireDocument(document);
-  state_ = std::make_shared<detail::ScopeState>(document);
-}
+ScopeState::ScopeState(ADocument* document) : document_(&requireDocument(document, here())) {}
 
-ADocument* TransactionScope::getDocument() const noexcept { return static_cast<ADocument*>(state_->document.ptr()); }
+ADocument* ScopeState::getDocument() const noexcept { return static_cast<ADocument*>(document_.ptr()); }
 
-TransactionScope::~TransactionScope() {
+void ScopeState::release() noexcept {
   if (!hasStarted()) return;
   ADocument* document = getDocument();
-  if (document != nullptr && std::this_thread::get_id() == state_->thread) {
+  if (document != nullptr && std::this_thread::get_id() == thread_) {
     document->rollBackFramesDownTo(document->frameIndexOf(this));
   } else {
-    state_->abandoned.store(true, std::memory_order_release);  // the document's thread rolls it back
+    abandoned_.store(true, std::memory_order_release);  // the document's thread rolls it back
   }
 }
 
-void TransactionScope::requireStartable() const {
+void ScopeState::requireStartable() const {
   ADocument* document = getDocument();
   if (document == nullptr) throw InvalidOperationException(here(), "The document of this transaction is closed.");
   if (hasStarted()) throw InvalidOperationException(here(), "The transaction has already been started.");
   document->rollBackAbandonedFrames();
 }
 
-void TransactionScope::open() {
-  state_->thread = std::this_thread::get_id();
-  getDocument()->openFrame(this);
-  state_->status.store(TransactionStatus::Started, std::memory_order_release);
+void ScopeState::open() {
+  thread_ = std::this_thread::get_id();
+  getDocument()->openFrame(shared_from_this());
+  setStatus(TransactionStatus::Started);
 }
 
-void TransactionScope::requireInnermost() const {
+void ScopeState::requireInnermost() const {
   ADocument* document = getDocument();
   if (hasStarted() && document != nullptr) document->rollBackAbandonedFrames();
   if (!hasStarted() || document == nullptr)
     throw InvalidOperationException(here(), "The transaction has not been started.");
-  if (document->frames_.back().state != state_)
+  if (document->frames_.back().state.get() != this)
     throw InvalidOperationException(here(), "A sub-transaction started inside this one is still open.");
 }
 
-TransactionStatus TransactionScope::rollBack() {
+TransactionStatus ScopeState::rollBack() {
   ADocument* document = getDocument();
   if (hasStarted() && document != nullptr) document->rollBackAbandonedFrames();
   if (!hasStarted() || document == nullptr)
     throw InvalidOperationException(here(), "The transaction has not been started.");
-  std::size_t index = document->frameIndexOf(this);
-  auto* transaction = nativeDowncast<Transaction>(this);
-  if (index != 0 || transaction == nullptr) {
-    document->rollBackFramesDownTo(index);
-    return getStatus();
-  }
-  // Undoing a transaction is a change of its own: what it had added is deleted again, and what it had
-  // deleted is back.
-  ADocument::NetChanges undone = document->netChanges();
-  document->rollBackFramesDownTo(0);
-  Arr<AString> names;
-  names.appendOne(std::as_const(transaction->getName()));
-  DocumentChangedEventArgs changed(document, UndoOperation::TransactionRolledBack, undone.deleted, undone.modified,
-                                   undone.added, names);
-  changed.raiseEvent();  // a handler may close the document, and with it this scope's link to it
-  return TransactionStatus::RolledBack;
+  document->rollBackFramesDownTo(document->frameIndexOf(this));
+  return getStatus();
 }
 
-Transaction::Transaction(ADocument* document, AString name) : TransactionScope(document), name_(std::move(name)) {}
+TransactionStatus ScopeState::commitIntoEnclosing() {
+  requireInnermost();
+  getDocument()->commitInnermostFrame();
+  setStatus(TransactionStatus::Committed);
+  return getStatus();
+}
 
-TransactionStatus Transaction::start() {
+TransactionState::TransactionState(ADocument* document, AString name) : ScopeState(document), name(std::move(name)) {}
+
+TransactionStatus TransactionState::start() {
   requireStartable();
   ADocument* document = getDocument();
-  if (name_.empty()) throw ArgumentException(here(), "A transaction needs a name.");
+  if (name.empty()) throw ArgumentException(here(), "A transaction needs a name.");
   if (document->isModifiable())
     throw InvalidOperationException(here(), "The document already has an open transaction.");
   if (APIEventFirewall* firewall = document->getEventFirewall(); firewall && !firewall->isModelModificationAllowed())
@@ -86,7 +76,7 @@ TransactionStatus Transaction::start() {
   return getStatus();
 }
 
-TransactionStatus Transaction::commit() {
+TransactionStatus TransactionState::commit() {
   requireInnermost();
   ADocument* document = getDocument();
   WeakPointer<ADocument> alive(document);
@@ -112,9 +102,9 @@ TransactionStatus Transaction::commit() {
   }
   ADocument::NetChanges net = document->netChanges();
   document->commitInnermostFrame();
-  setCommitted();
+  setStatus(TransactionStatus::Committed);
   Arr<AString> names;
-  names.appendOne(std::as_const(name_));
+  names.appendOne(std::as_const(name));
   DocumentChangedEventArgs changed(document, UndoOperation::TransactionCommitted, net.added, net.modified, net.deleted,
                                    names);
   tellFinalizer(true);
@@ -122,33 +112,44 @@ TransactionStatus Transaction::commit() {
   return TransactionStatus::Committed;
 }
 
-TransactionStatus Transaction::rollBack() {
-  TransactionScope::rollBack();
+TransactionStatus TransactionState::rollBack() {
+  ADocument* document = getDocument();
+  if (hasStarted() && document != nullptr) document->rollBackAbandonedFrames();
+  if (!hasStarted() || document == nullptr)
+    throw InvalidOperationException(here(), "The transaction has not been started.");
+  // Undoing a transaction is a change of its own: what it had added is deleted again, and what it had
+  // deleted is back.
+  ADocument::NetChanges undone = document->netChanges();
+  document->rollBackFramesDownTo(0);
   failures_.clear();
+  Arr<AString> names;
+  names.appendOne(std::as_const(name));
+  DocumentChangedEventArgs changed(document, UndoOperation::TransactionRolledBack, undone.deleted, undone.modified,
+                                   undone.added, names);
+  changed.raiseEvent();  // a handler may close the document, and with it this scope's link to it
   tellFinalizer(false);
-  return getStatus();
+  return TransactionStatus::RolledBack;
 }
 
-void Transaction::postFailure(FailureMessage failure) {
+void TransactionState::postFailure(FailureMessage failure) {
   if (!hasStarted()) throw InvalidOperationException(here(), "The transaction has not been started.");
   failures_.push_back(std::move(failure));
 }
 
-SubTransaction::SubTransaction(ADocument* document) : TransactionScope(document) {}
+Transaction::Transaction(ADocument* document, AString name)
+    : TransactionScope(std::make_shared<TransactionState>(document, std::move(name))) {}
+
+SubTransaction::SubTransaction(ADocument* document) : TransactionScope(std::make_shared<ScopeState>(document)) {}
 
 TransactionStatus SubTransaction::start() {
-  requireStartable();
+  ScopeState& scope = state();
+  scope.requireStartable();
   if (!getDocument()->isModifiable())
     throw InvalidOperationException(here(), "A sub-transaction can only be started inside an open transaction.");
-  open();
+  scope.open();
   return getStatus();
 }
 
-TransactionStatus SubTransaction::commit() {
-  requireInnermost();
-  getDocument()->commitInnermostFrame();
-  setCommitted();
-  return getStatus();
-}
+TransactionStatus SubTransaction::commit() { return state().commitIntoEnclosing(); }
 
 }  // namespace Norvale::Tessary::Native

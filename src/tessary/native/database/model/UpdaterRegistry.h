@@ -25,6 +25,8 @@
 
 namespace Norvale::Tessary::Native {
 
+class TransactionState;
+
 // The registry is one per process and reached through static members; the class is referenceable only so that
 // proxies of it have the usual shape.
 class UpdaterRegistry : public AObject, public ReferenceableClass {
@@ -58,7 +60,7 @@ class UpdaterRegistry : public AObject, public ReferenceableClass {
   static void addTrigger(const UpdaterId& id, const ADocument* document, const ChangeType& change);
 
  private:
-  friend class Transaction;
+  friend class TransactionState;
   friend class ADocument;
   // Runs the updaters for the open transaction of document; false if the document was closed meanwhile.
   static bool runUpdaters(ADocument* document);

@@ -9,6 +9,7 @@
 // Threading: the depths belong to the model's thread. The manager is made once, by its factory, and is never
 // destroyed, so scopes may run while statics are torn down.
 
+#include <atomic>
 #include <cstdint>
 
 namespace Norvale::Tessary::Native {
@@ -59,6 +60,51 @@ class IncrementEventExecutingDepth {
 
  private:
   APICallDepthManager& manager_;
+};
+
+// Native operations in progress on this thread: calls from add-ins into the model (every proxy member), raises of
+// events, and calls from the model out into add-ins. When the outermost operation returns, the thread is at a
+// quiet point: nothing native is half done there, so work that must not run in the middle of an operation may
+// run now. The running application is the one that asks for such work: it frees what its hospice holds.
+//
+//   { NativeOperationScope operation; ... }   // a member call or a raise; its end may be a quiet point
+//   { QuietPointHold hold; ... }              // counts too, but its end never is one: native code calling
+//                                             // out to an add-in goes on afterwards
+//
+// The count is a plain thread-local and the request a relaxed flag, read only when the count falls to zero:
+// member calls and raises pay one increment, one decrement and one load.
+namespace detail {
+[[gnu::tls_model("initial-exec")]] extern thread_local constinit std::int32_t nativeOperationDepth;
+extern constinit std::atomic<bool> quietPointRequested;
+void reachQuietPoint() noexcept;
+}  // namespace detail
+
+// Work for quiet points: returns false when it can't run on the calling thread, so that the request stands.
+using QuietPointWork = bool (*)() noexcept;
+// Installs the work that quiet points run; one at a time.
+void setQuietPointWork(QuietPointWork work) noexcept;
+// Asks the next quiet point to run the work; any thread may ask.
+inline void requestQuietPoint() noexcept { detail::quietPointRequested.store(true, std::memory_order_release); }
+// Whether a native operation is in progress on this thread.
+inline bool isInNativeOperation() noexcept { return detail::nativeOperationDepth > 0; }
+
+class NativeOperationScope {
+ public:
+  [[gnu::always_inline]] NativeOperationScope() noexcept { ++detail::nativeOperationDepth; }
+  [[gnu::always_inline]] ~NativeOperationScope() {
+    if (--detail::nativeOperationDepth == 0 && detail::quietPointRequested.load(std::memory_order_relaxed))
+      detail::reachQuietPoint();
+  }
+  NativeOperationScope(const NativeOperationScope&) = delete;
+  NativeOperationScope& operator=(const NativeOperationScope&) = delete;
+};
+
+class QuietPointHold {
+ public:
+  QuietPointHold() noexcept { ++detail::nativeOperationDepth; }
+  ~QuietPointHold() { --detail::nativeOperationDepth; }
+  QuietPointHold(const QuietPointHold&) = delete;
+  QuietPointHold& operator=(const QuietPointHold&) = delete;
 };
 
 }  // namespace Norvale::Tessary::Native

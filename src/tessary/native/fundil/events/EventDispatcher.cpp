@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/native/fundil/events/ObserverTable.h"
 
 namespace Norvale::Tessary::Native {
@@ -75,6 +76,7 @@ std::size_t EventDispatcher<Policy>::observerCount() const noexcept {
 
 template <class Policy>
 void EventDispatcher<Policy>::raise(typename Policy::Event& event) {
+  NativeOperationScope operation;  // the end of the outermost one is a quiet point
   {
     RaiseScope scope(raising_);
     // Observers appended by this raise's handlers lie beyond count.

@@ -11,7 +11,8 @@
 // during a raise waits for the next raise; one unregistered or released during a raise is never called
 // again, not even by that raise. A raise may be re-entered from an observer. Observers that an observer table
 // releases during a raise are destroyed only once the thread's outermost raise has ended, so an observer may
-// release itself (or close its owner) from its own handler.
+// release itself (or close its owner) from its own handler. A raise is a native operation: the end of the
+// thread's outermost one is a quiet point (APICallDepth.h).
 //
 // Threading: dispatchers, observers and tables belong to the model's thread; nothing here takes a lock.
 
