@@ -234,6 +234,19 @@ TEST_F(Registered, ARepositoryIsAnOrderedStoreWhoseCursorSurvivesRemovalOfItsKey
   EXPECT_FALSE(repo->get_IsValidObject());
 }
 
+TEST_F(Registered, ADocumentsStorageAndItsRepositoriesReadDeadAsSoonAsTheDocumentCloses) {
+  auto storage = P::GenericRepoLocalStorageProxy::GetGenericRepoLocalStorage(documentProxy);
+  storage->SetRepoData("links", gcnew<System::Dictionary<String, String>>());
+  auto repo = storage->GetRepoData("links");
+  ASSERT_TRUE(repo->get_IsValidObject());
+  EXPECT_EQ(P::GenericRepoLocalStorageProxy::GetGenericRepoLocalStorage(documentProxy)->GetRepoData("links")->Count(),
+            0)
+      << "the same storage until then";
+  ASSERT_TRUE(app.closeDocument(document));
+  EXPECT_FALSE(storage->get_IsValidObject()) << "with no other lookup in between";
+  EXPECT_FALSE(repo->get_IsValidObject());
+}
+
 // --- Parameter buttons ------------------------------------------------------------------------------------
 
 class ButtonProvider : public P::IParamDefExternalButtonValueProviderBase, public Lifetime {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <utility>
 
 #include "proxy/resources/ExternalDataFixture.h"
@@ -108,6 +109,40 @@ TEST_F(ExternalDataTest, AServerMayRemoveTheTypeItIsToldAbout) {
   EXPECT_EQ(lastCall(), "DataRemoved Tower Site");
   EXPECT_EQ(M::GetExternalDataType(doc, typeId), nullptr);
   EXPECT_EQ(M::GetExternalDataTypeInstances(doc, server->id)->get_Count(), 0);
+}
+
+namespace {
+// A server that leaves its service while it finds new data for a type, or closes the document instead.
+class Leaving : public SiteModels {
+ public:
+  using SiteModels::SiteModels;
+  Data GetNewExternalDataType(Doc doc, bool isLocal, Data curData) override {
+    Data found = SiteModels::GetNewExternalDataType(doc, isLocal, curData);
+    if (onNew) onNew();
+    return found;
+  }
+  std::function<void()> onNew;
+};
+}  // namespace
+
+// Reloading asks the server for the new data and then tells it of the reload: what the first call did to the
+// server or the document must be found out before the second.
+TEST_F(ExternalDataTest, AServerThatLeavesOrClosesTheDocumentWhileReloadingIsNotToldOfTheReload) {
+  auto leaving = gcnew<Leaving>(holder->id);
+  P::ExternalServiceRegistryProxy::GetService(holder->id)->AddServer(leaving);
+  leaving->answer = dataNamed("Newer");
+  Id typeId = M::AddExternalDataType(doc, leaving->id, dataNamed("Site"), true);
+
+  leaving->onNew = [&] { P::ExternalServiceRegistryProxy::GetService(holder->id)->RemoveServer(leaving->id); };
+  EXPECT_TRUE(M::ReloadExternalDataType(doc, typeId, true, nullptr));
+  EXPECT_EQ(leaving->calls.back().rfind("New from", 0), 0u) << "no DataReloaded for a server that left";
+  EXPECT_EQ(M::GetExternalDataType(doc, typeId)->get_DisplayName(), "Newer");
+
+  P::ExternalServiceRegistryProxy::GetService(holder->id)->AddServer(leaving);
+  leaving->onNew = [&] { app.closeDocument(document); };
+  doc = nullptr;
+  EXPECT_FALSE(M::ReloadExternalDataType(P::documentProxyOf(document), typeId, true, nullptr));
+  EXPECT_EQ(leaving->calls.back().rfind("New from", 0), 0u) << "no DataReloaded for a closed document";
 }
 
 TEST_F(ExternalDataTest, UnknownIdsAndServersRaiseAndChangeNothing) {

@@ -28,7 +28,7 @@ SteelModelManager::~SteelModelManager() {
 
 SteelModelManager* SteelModelManager::getInstance() noexcept { return s_instance; }
 
-void SteelModelManager::registerExtModelCallback(Owner<ISteelModelCallback>& callback) { callback_ = callback; }
+void SteelModelManager::registerExtModelCallback(Owner<ISteelModelCallback>& callback) { callback_.take(callback); }
 void SteelModelManager::registerExtModelLibrary(Owner<ISteelModelLibrary>& library) { library_ = library; }
 
 SteelModelManager::DocumentState& SteelModelManager::state(ADocument* doc) {
@@ -111,22 +111,30 @@ void SteelModelManager::createSteelElementsUndoItem(ADocument* doc, GUIDvalue ui
 }
 void SteelModelManager::clearRedoStack(ADocument* doc) { state(doc).redo.clear(); }
 void SteelModelManager::clearUndoStack(ADocument* doc) { state(doc).undo.clear(); }
-bool SteelModelManager::undo(ADocument* doc) {
+bool SteelModelManager::undo(ADocument* doc) { return moveLatest(doc, true); }
+bool SteelModelManager::redo(ADocument* doc) { return moveLatest(doc, false); }
+
+bool SteelModelManager::moveLatest(ADocument* doc, bool undo) {
+  const std::vector<GUIDvalue>& from = undo ? state(doc).undo : state(doc).redo;
+  if (from.empty()) return false;
+  const GUIDvalue uid = from.back();
+  if (callback_) {  // a failing engine leaves the item where it was
+    auto call = callback_.enter();
+    DocumentWatch watch(doc);
+    if (undo)
+      callback_->onUndo(doc, uid);
+    else
+      callback_->onRedo(doc, uid);
+    if (watch.closed()) return true;  // the stacks went with the document
+  }
+  // The engine may have changed the stacks meanwhile: the item moves if it is still there.
   DocumentState& s = state(doc);
-  if (s.undo.empty()) return false;
-  GUIDvalue uid = s.undo.back();
-  if (callback_) callback_->onUndo(doc, uid);  // a failing engine leaves the item where it was
-  s.undo.pop_back();
-  s.redo.push_back(uid);
-  return true;
-}
-bool SteelModelManager::redo(ADocument* doc) {
-  DocumentState& s = state(doc);
-  if (s.redo.empty()) return false;
-  GUIDvalue uid = s.redo.back();
-  if (callback_) callback_->onRedo(doc, uid);
-  s.redo.pop_back();
-  s.undo.push_back(uid);
+  std::vector<GUIDvalue>& source = undo ? s.undo : s.redo;
+  std::vector<GUIDvalue>& target = undo ? s.redo : s.undo;
+  if (auto found = std::find(source.rbegin(), source.rend(), uid); found != source.rend()) {
+    source.erase(std::next(found).base());
+    target.push_back(uid);
+  }
   return true;
 }
 
@@ -179,26 +187,36 @@ void SteelModelManager::enqueueTask(ADocument* doc, const GUIDvalue& extUid, ASt
 }
 
 void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
-  DocumentState& s = state(doc);
-  auto task = findTask(s, extUid);
-  if (!callback_) throw InvalidOperationException(here(), "No steel engine is registered.");
   // The task's data is its additional information, as the engine queued it.
-  AString data = task->additionalInfo;
+  AString data = findTask(state(doc), extUid)->additionalInfo;
+  if (!callback_) throw InvalidOperationException(here(), "No steel engine is registered.");
+  auto call = callback_.enter();
+  ISteelModelCallback* const engine = callback_.get();  // kept until the call ends, even when replaced
+  DocumentWatch watch(doc);
   void* response = nullptr;
   int responseSize = 0;
-  callback_->executeTask(doc, extUid, const_cast<wchar_t*>(data.c_str()),
-                         static_cast<int>(data.size() * sizeof(wchar_t)), &response, &responseSize);
+  engine->executeTask(doc, extUid, const_cast<wchar_t*>(data.c_str()), static_cast<int>(data.size() * sizeof(wchar_t)),
+                      &response, &responseSize);
   static const HistoryDataList noHistory;
   try {
-    callback_->taskExecuted(doc, extUid, responseSize, response, std::as_const(s.awaitingGraphics),
-                            s.container ? s.container->getGeometryHistoryData() : noHistory);
+    if (!watch.closed()) {
+      DocumentState& s = state(doc);
+      const IdSet awaited = std::as_const(s.awaitingGraphics);
+      engine->taskExecuted(doc, extUid, responseSize, response, awaited,
+                           s.container ? s.container->getGeometryHistoryData() : noHistory);
+    }
   } catch (...) {
-    if (response) callback_->freeBuffer(response);  // the answer goes back to the engine either way
+    if (response) engine->freeBuffer(response);  // the answer goes back to the engine either way
     throw;
   }
-  if (response) callback_->freeBuffer(response);
+  if (response) engine->freeBuffer(response);
+  if (watch.closed()) return;
+  // The engine may have queued, cancelled or run tasks meanwhile: only this one leaves the queue.
+  DocumentState& s = state(doc);
   s.awaitingGraphics = IdSet();
-  s.tasks.erase(findTask(s, extUid));
+  if (auto ran = std::find_if(s.tasks.begin(), s.tasks.end(), [&](const Task& task) { return task.id == extUid; });
+      ran != s.tasks.end())
+    s.tasks.erase(ran);
 }
 
 void SteelModelManager::cancelTask(ADocument* doc, const GUIDvalue& extUid) {
