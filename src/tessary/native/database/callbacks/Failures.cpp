@@ -86,17 +86,15 @@ bool Transaction::failuresAllowCommit(std::vector<FailureMessage> failures) {
   // The options are copied for the run: a callback that changes them doesn't free what runs.
   const FailureHandlingOptions options = options_;
   FailuresAccessor accessor(getDocument(), name_, std::move(failures));
-  // Each step may close the document; the accessor names it, so no later step may be handed the accessor then
-  // (the caller finds the transaction detached).
-  DocumentWatch watch(getDocument());
   if (IFailuresPreprocessor* preprocessor = options.getFailuresPreprocessor())
     if (rollsBack(preprocessor->preprocessFailures(&accessor))) return false;
-  if (watch.closed()) return false;
+  // A step that closed the document ends the run: the accessor names the document, so it goes to no one else.
+  if (getDocument() == nullptr) return false;
   if (accessor.getFailureMessages().empty()) return true;
 
   FailuresProcessingEventArgs processing({.raiser = getDocument(), .document = getDocument()}, &accessor);
   processing.raiseEvent();
-  if (watch.closed()) return false;
+  if (getDocument() == nullptr) return false;
   if (rollsBack(processing.getProcessingResult())) return false;
   if (accessor.getFailureMessages().empty()) return true;
 

@@ -115,10 +115,11 @@ bool SteelModelManager::undo(ADocument* doc) { return moveLatest(doc, true); }
 bool SteelModelManager::redo(ADocument* doc) { return moveLatest(doc, false); }
 
 bool SteelModelManager::moveLatest(ADocument* doc, bool undo) {
-  const std::vector<GUIDvalue>& from = undo ? state(doc).undo : state(doc).redo;
+  const DocumentState& before = state(doc);
+  const std::vector<GUIDvalue>& from = undo ? before.undo : before.redo;
   if (from.empty()) return false;
-  const GUIDvalue uid = from.back();
-  if (callback_) {  // a failing engine leaves the item where it was
+  const GUIDvalue uid = from.back();  // nothing of the state is held across the engine's call
+  if (callback_) {                    // a failing engine leaves the item where it was
     auto call = callback_.enter();
     DocumentWatch watch(doc);
     if (undo)
@@ -187,23 +188,27 @@ void SteelModelManager::enqueueTask(ADocument* doc, const GUIDvalue& extUid, ASt
 }
 
 void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
-  // The task's data is its additional information, as the engine queued it.
-  AString data = findTask(state(doc), extUid)->additionalInfo;
-  if (!callback_) throw InvalidOperationException(here(), "No steel engine is registered.");
+  DocumentState& s = state(doc);
+  auto task = findTask(s, extUid);
+  // The whole run belongs to the engine that starts it, kept until the run ends even if it replaces itself.
+  // Neither the state nor the task found here is used once the engine has run.
   auto call = callback_.enter();
-  ISteelModelCallback* const engine = callback_.get();  // kept until the call ends, even when replaced
+  ISteelModelCallback* const engine = callback_.get();
   DocumentWatch watch(doc);
+  if (!callback_) throw InvalidOperationException(here(), "No steel engine is registered.");
+  // The task's data is its additional information, as the engine queued it.
+  AString data = task->additionalInfo;
   void* response = nullptr;
   int responseSize = 0;
-  engine->executeTask(doc, extUid, const_cast<wchar_t*>(data.c_str()), static_cast<int>(data.size() * sizeof(wchar_t)),
-                      &response, &responseSize);
+  callback_->executeTask(doc, extUid, const_cast<wchar_t*>(data.c_str()),
+                         static_cast<int>(data.size() * sizeof(wchar_t)), &response, &responseSize);
   static const HistoryDataList noHistory;
   try {
     if (!watch.closed()) {
-      DocumentState& s = state(doc);
-      const IdSet awaited = std::as_const(s.awaitingGraphics);
+      DocumentState& now = state(doc);
+      const IdSet awaited = std::as_const(now.awaitingGraphics);
       engine->taskExecuted(doc, extUid, responseSize, response, awaited,
-                           s.container ? s.container->getGeometryHistoryData() : noHistory);
+                           now.container ? now.container->getGeometryHistoryData() : noHistory);
     }
   } catch (...) {
     if (response) engine->freeBuffer(response);  // the answer goes back to the engine either way
@@ -212,11 +217,11 @@ void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
   if (response) engine->freeBuffer(response);
   if (watch.closed()) return;
   // The engine may have queued, cancelled or run tasks meanwhile: only this one leaves the queue.
-  DocumentState& s = state(doc);
-  s.awaitingGraphics = IdSet();
-  if (auto ran = std::find_if(s.tasks.begin(), s.tasks.end(), [&](const Task& task) { return task.id == extUid; });
-      ran != s.tasks.end())
-    s.tasks.erase(ran);
+  DocumentState& now = state(doc);
+  now.awaitingGraphics = IdSet();
+  if (auto ran = std::find_if(now.tasks.begin(), now.tasks.end(), [&](const Task& t) { return t.id == extUid; });
+      ran != now.tasks.end())
+    now.tasks.erase(ran);
 }
 
 void SteelModelManager::cancelTask(ADocument* doc, const GUIDvalue& extUid) {
