@@ -225,16 +225,20 @@ TEST_F(ExternalDataTest, ServersAreFoundByIdAndAskedForPropertiesAndObjects) {
   EXPECT_EQ(M::GetOriginalExternalId(doc, gcnew<P::ReferenceProxy>(&plain)), "") << "a pick of no external object";
 }
 
-TEST_F(ExternalDataTest, AServerThatRemovesItselfWhileListingPropertiesIsNotReachedThroughItsDeletedBridge) {
-  M::AddExternalDataType(doc, server->id, dataNamed("Site"), true);
+// The manager holds the server's bridge until it is done with what the server lent it, so a server that leaves
+// while it lists its properties still has its list taken in, and its bridge goes afterwards.
+TEST_F(ExternalDataTest, AServerThatRemovesItselfWhileListingPropertiesHasItsListTakenInBeforeItsBridgeGoes) {
+  Id typeId = M::AddExternalDataType(doc, server->id, dataNamed("Site"), true);
   server->infos = listOf<Ref<P::ExternalDataPropertyInfoProxy>>({infoKeyed("Phase")});
   server->onPropertiesListed = [this] {
-    P::ExternalServiceRegistryProxy::GetService(holder->id)->RemoveServer(server->id);  // deletes its bridge
+    P::ExternalServiceRegistryProxy::GetService(holder->id)->RemoveServer(server->id);  // its bridge goes later
   };
-  auto failure = caught<P::InvalidOperationExceptionProxy>([&] { M::FixExternalParameters(doc); });
-  EXPECT_EQ(failure.get_Message(), "The managed instance of the IExternalDataTypeServer interface is not valid.")
-      << "the properties it listed were the bridge's to keep, and the bridge is gone";
+  M::FixExternalParameters(doc);
+  EXPECT_TRUE(M::GetExternalDataType(doc, typeId)->GetPropertiesInformation()->ContainsKey("Phase"));
   EXPECT_EQ(M::GetExternalDataTypeServer(server->id), nullptr);
+  EXPECT_EQ(caught<P::ArgumentExceptionProxy>([&] { M::FixExternalParameters(doc); }).get_Message(),
+            "No external data server is registered with that id.")
+      << "the type's server is gone now";
 }
 
 TEST_F(ExternalDataTest, AddingALinkByCommandAsksTheServerAndFailsWithItsNullAnswer) {
