@@ -5,7 +5,8 @@ JOBS ?= 8
 ARCH := $(shell uname -m)
 
 # The same sanitizer settings for developers and CI; a value already in the environment wins.
-ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=1
+# Freed blocks are filled, so that a dangling pointer followed inside the uninstrumented standard library crashes.
+ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=1:max_free_fill_size=256:free_fill_byte=190
 UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 TSAN_OPTIONS ?= halt_on_error=1 second_deadlock_stack=1
 

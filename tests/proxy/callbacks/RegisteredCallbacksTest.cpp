@@ -94,6 +94,38 @@ TEST_F(Registered, TheAdviserRunsItsRulesOverADocumentThroughTheirFilters) {
   EXPECT_TRUE(adviser.deleteRule(nativeId));
 }
 
+// A rule that, on its first element, deletes the rule after it and closes the document.
+class ClosingRule : public CountingRule {
+ public:
+  void ExecuteElementCheck(Ref<P::DocumentProxy> doc, Ref<P::ElementProxy> element) override {
+    CountingRule::ExecuteElementCheck(doc, element);
+    N::PerformanceAdviser::getPerformanceAdviser().deleteRule(next);
+    closing->closeDocument(doc->getNativeObjectAsADocument());
+  }
+  N::PerformanceAdviserRuleId next;
+  N::TessaryApplication* closing = nullptr;
+};
+
+TEST_F(Registered, TheAdviserAsksNoRuleThatWasDeletedAndNoneAboutAClosedDocument) {
+  auto closer = gcnew<ClosingRule>();
+  auto after = gcnew<CountingRule>();
+  Ref<P::PerformanceAdviserRuleIdProxy> ids[2];
+  N::PerformanceAdviserRuleId nativeIds[2];
+  for (uint8_t i = 0; i < 2; ++i) {  // in this order
+    ids[i] = gcnew<P::PerformanceAdviserRuleIdProxy>(System::Guid(0xAD, 0, 0, 0, 0, 0, 0, 0, 0, 0, i));
+    P::InternalAPITypeConverter::ManagedToNative(ids[i], nativeIds[i], nullptr);
+  }
+  closer->next = nativeIds[1];
+  closer->closing = &app;
+  P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(ids[0], closer);
+  P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(ids[1], after);
+  documentProxy = nullptr;
+  EXPECT_EQ(N::PerformanceAdviser::getPerformanceAdviser().executeAllRules(document), 1);
+  EXPECT_EQ(closer->log, "init;1;") << "nothing more about the closed document";
+  EXPECT_EQ(after->log, "") << "deleted before its turn";
+  N::PerformanceAdviser::getPerformanceAdviser().deleteRule(nativeIds[0]);
+}
+
 // --- The client manager ----------------------------------------------------------------------------------
 
 class Client : public P::IOrvanelClientCallbackBase, public Lifetime {
@@ -231,6 +263,19 @@ TEST_F(Registered, ARepositoryIsAnOrderedStoreWhoseCursorSurvivesRemovalOfItsKey
   EXPECT_EQ(walk, "a=1;b=2;c=5;");
   EXPECT_EQ(repo->Count(), 2);
   storage->RemoveRepo("links");
+  EXPECT_FALSE(repo->get_IsValidObject());
+}
+
+TEST_F(Registered, ADocumentsStorageAndItsRepositoriesReadDeadAsSoonAsTheDocumentCloses) {
+  auto storage = P::GenericRepoLocalStorageProxy::GetGenericRepoLocalStorage(documentProxy);
+  storage->SetRepoData("links", gcnew<System::Dictionary<String, String>>());
+  auto repo = storage->GetRepoData("links");
+  ASSERT_TRUE(repo->get_IsValidObject());
+  EXPECT_EQ(P::GenericRepoLocalStorageProxy::GetGenericRepoLocalStorage(documentProxy)->GetRepoData("links")->Count(),
+            0)
+      << "the same storage until then";
+  ASSERT_TRUE(app.closeDocument(document));
+  EXPECT_FALSE(storage->get_IsValidObject()) << "with no other lookup in between";
   EXPECT_FALSE(repo->get_IsValidObject());
 }
 

@@ -213,6 +213,7 @@ TEST_F(ModelTest, HandWrittenProxiesOutlivingTheirDocumentReadAsInvalid) {
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->AsString(), "R1");
   EXPECT_EQ(category->get_Name(), "Roofs");
+  ASSERT_EQ(document->getConstDocAccess()->getDocument(), doomed);
 
   app.closeDocument(doomed);
   std::function<void()> uses[] = {
@@ -223,6 +224,7 @@ TEST_F(ModelTest, HandWrittenProxiesOutlivingTheirDocumentReadAsInvalid) {
       [&] { size->get_Name(); },
       [&] { mark->AsString(); },
       [&] { factory->NewExtrusion(true, gcnew<P::CurveArrArrayProxy>(), 1); },
+      [&] { document->getConstDocAccess(); },
   };
   for (auto& use : uses) caught<P::InvalidObjectExceptionProxy>(use);
   EXPECT_FALSE(category->get_IsValidObject());

@@ -215,7 +215,7 @@ class BareService final : public N::ExternalService {
   N::ExternalServiceResult::Enum run(N::ADocument*, N::IExternalData*) override {
     return N::ExternalServiceResult::Unhandled;
   }
-  N::ExternalServiceResult::Enum runOn(N::IExternalServer*, N::ADocument*, N::IExternalData*) override {
+  N::ExternalServiceResult::Enum runOn(const N::GUIDvalue&, N::ADocument*, N::IExternalData*) override {
     return N::ExternalServiceResult::Unhandled;
   }
 };

@@ -1,3 +1,4 @@
+#include <functional>
 #include <utility>
 
 #include "proxy/resources/ExternalDataFixture.h"
@@ -110,6 +111,40 @@ TEST_F(ExternalDataTest, AServerMayRemoveTheTypeItIsToldAbout) {
   EXPECT_EQ(M::GetExternalDataTypeInstances(doc, server->id)->get_Count(), 0);
 }
 
+namespace {
+// A server that leaves its service while it finds new data for a type, or closes the document instead.
+class Leaving : public SiteModels {
+ public:
+  using SiteModels::SiteModels;
+  Data GetNewExternalDataType(Doc doc, bool isLocal, Data curData) override {
+    Data found = SiteModels::GetNewExternalDataType(doc, isLocal, curData);
+    if (onNew) onNew();
+    return found;
+  }
+  std::function<void()> onNew;
+};
+}  // namespace
+
+// Reloading asks the server for the new data and then tells it of the reload: what the first call did to the
+// server or the document must be found out before the second.
+TEST_F(ExternalDataTest, AServerThatLeavesOrClosesTheDocumentWhileReloadingIsNotToldOfTheReload) {
+  auto leaving = gcnew<Leaving>(holder->id);
+  P::ExternalServiceRegistryProxy::GetService(holder->id)->AddServer(leaving);
+  leaving->answer = dataNamed("Newer");
+  Id typeId = M::AddExternalDataType(doc, leaving->id, dataNamed("Site"), true);
+
+  leaving->onNew = [&] { P::ExternalServiceRegistryProxy::GetService(holder->id)->RemoveServer(leaving->id); };
+  EXPECT_TRUE(M::ReloadExternalDataType(doc, typeId, true, nullptr));
+  EXPECT_EQ(leaving->calls.back().rfind("New from", 0), 0u) << "no DataReloaded for a server that left";
+  EXPECT_EQ(M::GetExternalDataType(doc, typeId)->get_DisplayName(), "Newer");
+
+  P::ExternalServiceRegistryProxy::GetService(holder->id)->AddServer(leaving);
+  leaving->onNew = [&] { app.closeDocument(document); };
+  doc = nullptr;
+  EXPECT_FALSE(M::ReloadExternalDataType(P::documentProxyOf(document), typeId, true, nullptr));
+  EXPECT_EQ(leaving->calls.back().rfind("New from", 0), 0u) << "no DataReloaded for a closed document";
+}
+
 TEST_F(ExternalDataTest, UnknownIdsAndServersRaiseAndChangeNothing) {
   Id typeId = M::AddExternalDataType(doc, server->id, dataNamed("Site"), true);
   Id unknown = idOf(987654);
@@ -190,16 +225,20 @@ TEST_F(ExternalDataTest, ServersAreFoundByIdAndAskedForPropertiesAndObjects) {
   EXPECT_EQ(M::GetOriginalExternalId(doc, gcnew<P::ReferenceProxy>(&plain)), "") << "a pick of no external object";
 }
 
-TEST_F(ExternalDataTest, AServerThatRemovesItselfWhileListingPropertiesIsNotReachedThroughItsDeletedBridge) {
-  M::AddExternalDataType(doc, server->id, dataNamed("Site"), true);
+// The manager holds the server's bridge until it is done with what the server lent it, so a server that leaves
+// while it lists its properties still has its list taken in, and its bridge goes afterwards.
+TEST_F(ExternalDataTest, AServerThatRemovesItselfWhileListingPropertiesHasItsListTakenInBeforeItsBridgeGoes) {
+  Id typeId = M::AddExternalDataType(doc, server->id, dataNamed("Site"), true);
   server->infos = listOf<Ref<P::ExternalDataPropertyInfoProxy>>({infoKeyed("Phase")});
   server->onPropertiesListed = [this] {
-    P::ExternalServiceRegistryProxy::GetService(holder->id)->RemoveServer(server->id);  // deletes its bridge
+    P::ExternalServiceRegistryProxy::GetService(holder->id)->RemoveServer(server->id);  // its bridge goes later
   };
-  auto failure = caught<P::InvalidOperationExceptionProxy>([&] { M::FixExternalParameters(doc); });
-  EXPECT_EQ(failure.get_Message(), "The managed instance of the IExternalDataTypeServer interface is not valid.")
-      << "the properties it listed were the bridge's to keep, and the bridge is gone";
+  M::FixExternalParameters(doc);
+  EXPECT_TRUE(M::GetExternalDataType(doc, typeId)->GetPropertiesInformation()->ContainsKey("Phase"));
   EXPECT_EQ(M::GetExternalDataTypeServer(server->id), nullptr);
+  EXPECT_EQ(caught<P::ArgumentExceptionProxy>([&] { M::FixExternalParameters(doc); }).get_Message(),
+            "No external data server is registered with that id.")
+      << "the type's server is gone now";
 }
 
 TEST_F(ExternalDataTest, AddingALinkByCommandAsksTheServerAndFailsWithItsNullAnswer) {

@@ -1,4 +1,5 @@
 // Internal resource servers: the slots past the plain server's, and what native code keeps of their answers.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,10 @@ class InternalServer : public ServerOf<P::IExternalResourceServerInternalBase> {
   }
   bool IsHiddenInUI() override { return true; }
   String GetCacheRoot() override { return cacheRoot; }
-  void PreProcessResources(Ref<P::ResourceLoadDataList> loadData) override { batch = loadData; }
+  void PreProcessResources(Ref<P::ResourceLoadDataList> loadData) override {
+    batch = loadData;
+    if (onPreProcess) onPreProcess();
+  }
   bool SupportBatchLoad() override { return true; }
   bool HasCustomServerNameForSessionPath() override { return false; }
   bool RootBelongsToServer(String rootName) override { return rootName == "standards"; }
@@ -47,6 +51,7 @@ class InternalServer : public ServerOf<P::IExternalResourceServerInternalBase> {
   Ref<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy> updated;
   String fullPath = "/full/path", cacheRoot;
   Ref<P::ResourceLoadDataList> batch;
+  std::function<void()> onPreProcess;
 };
 
 class InternalResources : public Resources {
@@ -134,6 +139,27 @@ TEST_F(InternalResources, StringsAndFlagsCrossByValueAndNullStringsGiveEmptyOnes
   EXPECT_TRUE(bridge->resourceNeedsUpdateForWorksharing(reference));
   server->desired->set_Version("mine");
   EXPECT_EQ(reference.getVersion(), N::AString(L"7")) << "the server's reference is its own copy";
+}
+
+TEST_F(InternalResources, ABatchServerThatRemovesItselfWhilePreparingLoadsNothingAndOthersStillLoad) {
+  auto other = addedServer();
+  N::OwnerArr<N::ExternalResourceLoadData> batch;
+  for (const Guid& id : {server->id, other->id, server->id}) {
+    N::Owner<N::ExternalResourceLoadContent> content(new N::KeyBasedTreeEntriesLoadContent);
+    N::Owner<N::ExternalResourceLoadData> data(new N::ExternalResourceLoadData(
+        {7}, N::ExternalResourceTypes::KeynoteTable, referenceFor(id), N::ExternalResourceLoadContext(), content));
+    batch.appendOne(data);
+  }
+  server->onPreProcess = [&] {
+    service()->RemoveServer(server->id);
+    std::erase(added, server->id);
+  };
+  N::ExternalResourceLoader::loadAll(document, batch);
+
+  EXPECT_EQ(server->content, nullptr) << "the removed server loads nothing";
+  EXPECT_EQ(batch[0]->getLoadStatus(), N::ExternalResourceLoadStatus::Uninitialized);
+  EXPECT_EQ(batch[2]->getLoadStatus(), N::ExternalResourceLoadStatus::Uninitialized);
+  EXPECT_EQ(batch[1]->getLoadStatus(), N::ExternalResourceLoadStatus::Success);
 }
 
 TEST_F(InternalResources, ABatchIsSeenWholeWithNullForEmptySlotsBeforeEachLoad) {

@@ -368,6 +368,13 @@ TEST_F(Resources, SubFoldersAndMatchOptionsAreTheirProxiesOwnValues) {
   EXPECT_TRUE(data->CallingDocumentHasModelPath());
   EXPECT_EQ(data->GetCallingDocumentModelPath()->getNativeObjectAsModelPath()->getUserVisiblePath(),
             N::AString(L"/projects/Site.tsy"));
+
+  // The data outlives its document: it then has no calling document, and so no path.
+  documentProxy = nullptr;
+  ASSERT_TRUE(app.closeDocument(document));
+  EXPECT_FALSE(data->CallingDocumentHasModelPath());
+  EXPECT_EQ(data->GetCallingDocumentModelPath(), nullptr);
+  EXPECT_EQ(data->get_FolderPath(), "/");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The framework's static fronts: its servers, what servers support, a document's references and the debug
 // switches.
+#include <functional>
+#include <utility>
+
 #include "proxy/resources/ResourceFixture.h"
 #include "tessary/native/fundil/dbg.h"
 
@@ -69,6 +72,79 @@ TEST_F(Resources, WhatAServerSupportsIsAskedOfTheReferencesServer) {
   EXPECT_EQ(
       caught<P::ArgumentNullExceptionProxy>([] { ServerUtils::IsValidShortName(Guid(), nullptr); }).get_ParamName(),
       "serverName");
+}
+
+namespace {
+// A server that counts what native code asks it, and the first time removes servers from the service.
+class Remover : public Server {
+ public:
+  bool SupportsExternalResourceType(Ref<P::ExternalResourceTypeProxy> type) override {
+    asked();
+    return Server::SupportsExternalResourceType(type);
+  }
+  String GetShortName() override {
+    asked();
+    return Server::GetShortName();
+  }
+  bool IsResourceWellFormed(Ref<P::ExternalResourceReferenceProxy> extRef) override {
+    asked();
+    return Server::IsResourceWellFormed(extRef);
+  }
+  void asked() {
+    ++questions;
+    if (auto now = std::exchange(removes, nullptr)) now();
+  }
+  std::function<void()> removes;
+  int questions = 0;
+};
+}  // namespace
+
+// Each question walks the servers by id and finds each again after every answer: a server that removed itself,
+// or one it removed, is neither asked again nor returned.
+TEST_F(Resources, QuestionsToSeveralServersSurviveServersThatRemoveThemselvesOrOthers) {
+  const auto keynotes = typeProxy(N::ExternalResourceTypes::KeynoteTable);
+  struct Case {
+    const char* name;
+    std::function<void(const Guid& first)> ask;
+  };
+  const Case cases[] = {
+      {"servers by type",
+       [&](const Guid&) {
+         const auto found = serversOf(P::ExternalResourceServiceUtilsProxy::GetServersByType(keynotes));
+         EXPECT_EQ(found, serversOf(P::ExternalResourceServiceUtilsProxy::GetServers())) << "those still added";
+       }},
+      {"a short name", [&](const Guid&) { EXPECT_TRUE(ServerUtils::IsValidShortName(Guid(), "Standards")); }},
+      {"a reference's validity",
+       [&](const Guid& first) {
+         auto reference = gcnew<P::ExternalResourceReferenceProxy>(first, dictionary({{"Path", "/k"}}), "", "k");
+         EXPECT_FALSE(reference->IsValidReference(keynotes)) << "its server is gone before it checks the reference";
+       }},
+      {"a load",
+       [&](const Guid& first) {
+         N::KeyBasedTreeEntriesLoadContent content;
+         EXPECT_EQ(N::ExternalResourceLoader::load(document, N::ExternalResourceTypes::KeynoteTable,
+                                                   referenceFor(first), N::LoadOperationType::Explicit, &content),
+                   N::ExternalResourceLoadStatus::Uninitialized);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto first = addedServer<Remover>();
+    auto second = addedServer<Remover>();
+    first->shortName = "First";
+    const Guid ids[] = {first->id, second->id};
+    first->removes = [&] {
+      for (const Guid& id : ids) {
+        service()->RemoveServer(id);
+        std::erase(added, id);
+      }
+    };
+    c.ask(ids[0]);
+    EXPECT_EQ(first->questions, 1);
+    EXPECT_EQ(second->questions, 0);
+    EXPECT_EQ(nativeServer(ids[0]), nullptr);
+    EXPECT_EQ(nativeServer(ids[1]), nullptr);
+  }
 }
 
 TEST_F(Resources, ADocumentsReferencesAndItsLinksAreFoundAndClassified) {

@@ -115,8 +115,10 @@ using SingleService = ServiceOf<P::ISingleServerServiceBase>;
 class MultiService : public ServiceOf<P::IMultiServerServiceBase> {
  public:
   bool CanExecute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase>) override {
+    if (onCanExecute) return onCanExecute(server);
     return server->GetName() != "unable";
   }
+  std::function<bool(const Ref<P::IExternalServerBase>&)> onCanExecute;
 };
 
 class Services : public ::testing::Test {
@@ -143,6 +145,16 @@ class Services : public ::testing::Test {
     server->name = name;
     service->AddServer(server);
     return server;
+  }
+
+  Ref<P::ElementProxy> newBeam() {
+    N::Transaction transaction(document, N::AString(L"Add a beam"));
+    transaction.start();
+    N::Element* beam = document->newElement(N::AString(L"Beam"));
+    transaction.commit();
+    Ref<P::ElementProxy> element;
+    P::InternalAPITypeConverter::NativeToManaged(beam, element);
+    return element;
   }
 
   N::TessaryApplication app{{.hospiceSlots = 16}};
@@ -579,12 +591,7 @@ TEST_F(Services, AnAugmentationServerAnswersNativeCodeAndTheRegistryKeepsItsBind
   EXPECT_EQ(augmenter->keptId->getNativeObjectAsExternalGeometryId()->getId().toUtf8(), "bolt");
 
   // The registry binds elements to the server and keeps transforms per piece.
-  N::Transaction transaction(document, N::AString(L"Add a beam"));
-  transaction.start();
-  N::Element* beam = document->newElement(N::AString(L"Beam"));
-  transaction.commit();
-  Ref<P::ElementProxy> element;
-  P::InternalAPITypeConverter::NativeToManaged(beam, element);
+  Ref<P::ElementProxy> element = newBeam();
   using Registry = P::GeometryAugmentationRegistryProxy;
   EXPECT_FALSE(Registry::ValidateElement(element));
   EXPECT_TRUE(Registry::ValidateServer(element, augmenter->id));
@@ -613,6 +620,74 @@ TEST_F(Services, AnAugmentationServerAnswersNativeCodeAndTheRegistryKeepsItsBind
   EXPECT_EQ(Registry::GetAugmentedGeometryCoordinateSystem(element, augmenter->id)->get_Origin()->get_X(), 1);
   Registry::UnregisterFromServer(element, augmenter->id);
   EXPECT_THROW(Registry::HasMovedGeometry(element, augmenter->id), P::ArgumentExceptionProxy);
+}
+
+namespace {
+// An augmentation server that, while it validates an element, unbinds elements from servers and removes servers
+// from their service, as an add-in may that gives up on its work.
+class Quitting : public Augmenter {
+ public:
+  using Augmenter::Augmenter;
+  bool ValidateElement(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override {
+    if (!armed) return true;  // accepts the element while it is bound
+    ++asked;
+    for (const Guid& server : unbind) P::GeometryAugmentationRegistryProxy::UnregisterFromServer(element, server);
+    for (const Guid& server : remove) from->RemoveServer(server);
+    return false;
+  }
+  bool armed = false;
+  int asked = 0;
+  Ref<P::ElementProxy> element;
+  Ref<P::ExternalServiceProxy> from;
+  std::vector<Guid> unbind, remove;
+};
+}  // namespace
+
+TEST_F(Services, ValidatingAnElementAsksEachBoundServerThatIsStillThereOnce) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  Ref<P::ElementProxy> element = newBeam();
+
+  // Bound in this order: each unbinds itself; the first also unbinds the third, the second removes itself and
+  // the fourth.
+  std::vector<Ref<Quitting>> servers;
+  for (int i = 0; i < 4; ++i) {
+    servers.push_back(added<Quitting>(proxy));
+    servers.back()->element = element;
+    servers.back()->from = proxy;
+    P::GeometryAugmentationRegistryProxy::RegisterToServer(element, servers.back()->id);
+  }
+  for (auto& server : servers) {
+    server->unbind = {server->id};
+    server->armed = true;
+  }
+  servers[0]->unbind.push_back(servers[2]->id);
+  servers[1]->remove = {servers[1]->id, servers[3]->id};
+
+  EXPECT_FALSE(P::GeometryAugmentationRegistryProxy::ValidateElement(element));
+  std::vector<int> asked;
+  for (auto& server : servers) asked.push_back(server->asked);
+  EXPECT_EQ(asked, (std::vector<int>{1, 1, 0, 0})) << "the third was unbound and the fourth removed before their turn";
+  EXPECT_FALSE(proxy->IsRegisteredServerId(servers[1]->id));
+  EXPECT_FALSE(P::GeometryAugmentationRegistryProxy::ValidateServerCanBeDetached(element, servers[0]->id));
+}
+
+TEST_F(Services, AMultiServerRunFindsEachServerAgainAfterAskingWhetherItCan) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto service = registered<MultiService>(proxy, key);
+  auto first = added(proxy, "first"), second = added(proxy, "second");
+  // The service removes the first server while it is asked about it, and says it can run it.
+  const Guid firstId = first->id;
+  service->onCanExecute = [&](const Ref<P::IExternalServerBase>& server) {
+    if (server->GetServerId() == firstId) proxy->RemoveServer(firstId);
+    return true;
+  };
+  EXPECT_EQ(P::ExternalServiceRegistryProxy::ExecuteService(key, documentProxy, gcnew<Data>()),
+            P::ExternalServiceResultProxy::Succeeded);
+  ASSERT_EQ(service->ran.size(), 1u) << "the removed server is not run";
+  EXPECT_EQ(service->ran[0]->GetServerId(), second->id);
 }
 
 namespace {

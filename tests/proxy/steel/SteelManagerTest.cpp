@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "proxy/steel/SteelEngine.h"
 #include "tessary/native/database/model/TessaryApplication.h"
@@ -91,6 +93,60 @@ TEST_F(SteelManager, TheRegisteredEngineComesBackAsItselfAndRunsTasks) {
   EXPECT_FALSE(manager.undo(document));
   EXPECT_FALSE(proxy->IsPrimaryProcess());
   EXPECT_TRUE(proxy->IsAwaitModeEnforced());
+}
+
+namespace {
+// An engine that, while it runs a task, does what a test says: hand its place to a successor, close the
+// document.
+class Restless : public Engine {
+ public:
+  void ExecuteTask(Ref<P::DocumentProxy> doc, Guid task, void* data, int32_t size, void*& response,
+                   int32_t& responseSize) override {
+    Engine::ExecuteTask(doc, task, data, size, response, responseSize);
+    calls.push_back("ExecuteTask");
+    if (meanwhile) meanwhile();
+  }
+  void TaskExecuted(Ref<P::DocumentProxy> doc, Guid task, int32_t size, void* data, Ref<P::IdSet> graphics,
+                    Ref<P::HistoryDataList> history) override {
+    Engine::TaskExecuted(doc, task, size, data, graphics, history);
+    calls.push_back("TaskExecuted");
+  }
+  void FreeBuffer(void* buffer) override {
+    Engine::FreeBuffer(buffer);
+    calls.push_back(last);
+  }
+  std::function<void()> meanwhile;
+  std::vector<std::string> calls;
+};
+}  // namespace
+
+// A task's run belongs to the engine that started it, whatever the engine does meanwhile.
+TEST_F(SteelManager, AnEngineThatReplacesItselfOrClosesTheDocumentDuringATaskGetsItsOwnBlockBack) {
+  auto successor = gcnew<Restless>();
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"replaces itself",
+       [&] { proxy->RegisterExtModelCallback(successor); },
+       {"ExecuteTask", "TaskExecuted", "FreeBuffer(b2)"}},
+      {"closes the document", [&] { app.closeDocument(document); }, {"ExecuteTask", "FreeBuffer(b2)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    document = app.createDocument(N::AString(L"Tower"));
+    doc = P::documentProxyOf(document);
+    auto engine = gcnew<Restless>();
+    engine->block = blocks[2];
+    engine->meanwhile = c.meanwhile;
+    proxy->RegisterExtModelCallback(engine);
+    proxy->EnqueueTask(doc, guid(1), "mesh", "beam");
+    proxy->ExecuteTask(doc, guid(1));
+    EXPECT_EQ(engine->calls, c.calls);
+    EXPECT_TRUE(successor->calls.empty()) << "the successor hears nothing of its predecessor's task";
+  }
 }
 
 TEST_F(SteelManager, RequestsAndReportsAreKeptForTheirDocument) {

@@ -74,9 +74,12 @@ bool DocumentProxy::Equals(const System::Ref<System::Object>& other) const {
 
 int32_t DocumentProxy::GetHashCode() const { return static_cast<int32_t>(std::hash<const void*>{}(getValidObject())); }
 
+// The access is made once, but the document is checked on every request: a closed document's access is never
+// handed out.
 const Native::ControlledConstDocAccess* DocumentProxy::getConstDocAccess() {
+  Native::ADocument* document = getValidObject();
   if (!m_pCCDA) {
-    m_pCCDA = new Native::ControlledConstDocAccess(getValidObject());
+    m_pCCDA = new Native::ControlledConstDocAccess(document);
     System::GC::ReRegisterForFinalize(this);  // the access object must be released even if nothing else is
   }
   return m_pCCDA;

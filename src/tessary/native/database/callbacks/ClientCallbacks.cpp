@@ -34,24 +34,35 @@ AString PerformanceAdviser::getRuleName(const PerformanceAdviserRuleId& id) {
   return found->second->getName();
 }
 
+// A rule may add, replace or delete rules (itself too), delete elements or close the document while it runs.
+// The run walks a snapshot of the rules, and asks a rule again only while it is still the one registered
+// under its id; it stops when the document is closed.
 std::int32_t PerformanceAdviser::executeAllRules(ADocument* document) {
   requireDocument(document);
-  auto call = retirement_.enter();
-  std::vector<IPerformanceAdviserRule*> rules;  // a rule may add or delete rules while it runs
-  for (auto& [id, rule] : rules_) rules.push_back(rule.get());
+  auto call = retirement_.enter();  // a rule deleted meanwhile outlives the call it is in
+  std::vector<std::pair<PerformanceAdviserRuleId, IPerformanceAdviserRule*>> rules;
+  for (auto& [id, rule] : rules_) rules.emplace_back(id, rule.get());
+  DocumentWatch watch(document);
   std::int32_t checks = 0;
-  for (IPerformanceAdviserRule* rule : rules) {
+  for (const auto& [id, rule] : rules) {
+    auto registered = [&, id = id, rule = rule] {
+      auto found = rules_.find(id);
+      return !watch.closed() && found != rules_.end() && found->second.get() == rule;
+    };
+    if (!registered()) continue;
     rule->initCheck(document);
-    if (rule->willCheckElements()) {
+    if (!registered()) continue;
+    if (rule->willCheckElements() && registered()) {
       const ElementFilter* filter = rule->getElementFilter(document);
-      for (ElementId id : document->getElementIds()) {
-        Element* element = document->getElement(id);
+      for (ElementId elementId : document->getElementIds()) {
+        if (!registered()) break;
+        Element* element = document->getElement(elementId);
         if (!element || (filter && !filter->passes(*element))) continue;
         rule->executeElementCheck(document, element);
         ++checks;
       }
     }
-    rule->finalizeCheck(document);
+    if (registered()) rule->finalizeCheck(document);
   }
   return checks;
 }
@@ -124,13 +135,10 @@ AString ParamDefExternalButtonValueProviderRegistry::getButtonText(ADocument* do
 // --- Repositories ----------------------------------------------------------------------------------------
 
 namespace {
-struct Storages {
-  std::map<std::int32_t,
-           std::pair<std::unique_ptr<WeakPointer<ADocument>>, std::unique_ptr<AppInfoElementsAssociations>>>
-      byDocument;
-};
-Storages& storages() {
-  static auto* const all = new Storages;
+// The document owns its storage (as a companion, so it dies with the document); this index only finds it again,
+// through links that read null once the document has closed.
+std::map<std::int32_t, std::unique_ptr<WeakPointer<AppInfoElementsAssociations>>>& storages() {
+  static auto* const all = new std::map<std::int32_t, std::unique_ptr<WeakPointer<AppInfoElementsAssociations>>>;
   return *all;
 }
 }  // namespace
@@ -138,15 +146,17 @@ Storages& storages() {
 AppInfoElementsAssociations::~AppInfoElementsAssociations() = default;
 
 AppInfoElementsAssociations* AppInfoElementsAssociations::getGenericRepoLocalStorage(ADocument* document) {
-  auto& all = storages().byDocument;
-  std::erase_if(all, [](const auto& entry) { return entry.second.first->ptr() == nullptr; });  // closed documents
+  auto& all = storages();
+  std::erase_if(all, [](const auto& entry) { return entry.second->ptr() == nullptr; });  // closed documents
   if (!document) return nullptr;
   auto found = all.find(document->getDocumentId());
-  if (found == all.end())
-    found = all.try_emplace(document->getDocumentId(), std::make_unique<WeakPointer<ADocument>>(document),
-                            std::make_unique<AppInfoElementsAssociations>())
-                .first;
-  return found->second.second.get();
+  if (found != all.end()) return found->second->ptr();
+  auto storage = std::make_unique<AppInfoElementsAssociations>();
+  AppInfoElementsAssociations* made = storage.get();
+  auto link = std::make_unique<WeakPointer<AppInfoElementsAssociations>>(made);
+  all.emplace(document->getDocumentId(), std::move(link));
+  document->addCompanion(std::move(storage));
+  return made;
 }
 
 GenericRepo* AppInfoElementsAssociations::getRepoData(const AString& repoName) const {
@@ -341,12 +351,15 @@ void OrvanelClientManager::mergeFromCentral(ADocument* document, AppInfoElements
 void OrvanelClientManager::saveToCentral(ADocument* document, bool succeeds) {
   if (!helper_) return;
   auto call = helper_.enter();
-  helper_->prepareForSaveToCentral(document);
-  if (!helper_) return;  // the helper deregistered itself
+  IGenericRepoHelper* const prepared = helper_.get();
+  DocumentWatch watch(document);
+  prepared->prepareForSaveToCentral(document);
+  // Only the helper that prepared hears how the save went, and only of a document still open.
+  if (helper_.get() != prepared || watch.closed()) return;
   if (succeeds)
-    helper_->saveToCentralSucceeded(document);
+    prepared->saveToCentralSucceeded(document);
   else
-    helper_->saveToCentralFailed(document);
+    prepared->saveToCentralFailed(document);
 }
 
 crs_impl::Set<ElementId> OrvanelClientManager::getPendingGraphicalUpdates(const ADocument* document) const {

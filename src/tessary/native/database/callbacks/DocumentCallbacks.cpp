@@ -1,6 +1,7 @@
 #include "tessary/native/database/callbacks/DocumentCallbacks.h"
 
 #include <string>
+#include <vector>
 
 #include "tessary/native/database/model/Element.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -12,7 +13,8 @@ Arr<ElementId> CopyPaste::copyElements(const ADocument* source, const Arr<Elemen
   if (!source || !destination) throw ArgumentException(here(), "Both documents are needed.");
   crs_impl::Set<AString> destinationNames;
   for (ElementId id : destination->getElementIds()) destinationNames.insert(destination->getElement(id)->getName());
-  Arr<const Element*> copied;
+  // The names to give the copies are taken now: the handler may delete elements or close either document.
+  std::vector<AString> copied;
   crs_impl::Set<ElementId> duplicates;
   for (ElementId id : ids) {
     const Element* element = source->getElement(id);
@@ -20,23 +22,29 @@ Arr<ElementId> CopyPaste::copyElements(const ADocument* source, const Arr<Elemen
     if (destinationNames.find(element->getName()) != destinationNames.end())
       duplicates.insert(id);
     else
-      copied.appendOne(element);
+      copied.push_back(element->getName());
   }
-  if (!duplicates.empty())
-    if (IDuplicateTypeNamesHandler* handler = options.getDuplicateTypeNamesHandler()) {
+  if (!duplicates.empty()) {
+    const CopyPasteOptions kept(options);  // shares the handler, which may replace itself on the caller's options
+    if (IDuplicateTypeNamesHandler* handler = kept.getDuplicateTypeNamesHandler()) {
+      DocumentWatch watch(destination);
       DuplicateTypeNamesHandlerArgs args(destination, duplicates);
-      if (handler->onDuplicateTypeNamesFound(args) == DuplicateTypeAction::Abort)
-        throw InvalidOperationException(here(), "The paste was aborted for duplicate type names.");
+      const bool abort = handler->onDuplicateTypeNamesFound(args) == DuplicateTypeAction::Abort;
+      if (abort) throw InvalidOperationException(here(), "The paste was aborted for duplicate type names.");
+      if (watch.closed()) throw InvalidOperationException(here(), "The destination document was closed.");
     }
+  }
   Arr<ElementId> created;
-  for (const Element* element : copied) created.appendOne(destination->newElement(element->getName())->getId());
+  for (const AString& name : copied) created.appendOne(destination->newElement(name)->getId());
   return created;
 }
 
 void ADocument::makeTransientElements(ITransientElementMaker* maker) {
   if (!maker) throw ArgumentException(here(), "The maker is null.");
   const std::int64_t firstId = nextId_;
+  DocumentWatch watch(this);
   maker->Execute();
+  if (watch.closed()) return;  // the maker closed this document
   for (std::int64_t id = firstId; id < nextId_; ++id)
     if (elements_.count(ElementId(id))) transient_.insert(ElementId(id));
 }
@@ -66,15 +74,20 @@ Arr<AString> PDFExporter::exportViews(ADocument* document, const Arr<ElementId>&
   auto textOf = [](const PDFParameter* parameter) {
     return parameter ? parameter->getValue().toUtf8() : std::string();
   };
+  // The provider may close the document: the export then ends with the pages done so far.
+  DocumentWatch watch(document);
   Arr<AString> pages;
   for (ElementId view : viewIds) {
+    if (watch.closed()) break;
     std::string page = std::to_string(view.value()) + ": ";
     if (provider) {
       provider->onPageSize(view, Envelope(0, 0, 841, 594));
+      if (watch.closed()) break;
       page += textOf(provider->provideParameter(document, view, 0, ElementId(), Trf()));
       page += " |";
       const char* separator = " ";
       for (ElementId element : document->getElementIds()) {
+        if (watch.closed()) break;
         page += separator + textOf(provider->provideParameter(document, element, ElementId(), view));
         separator = ", ";
       }

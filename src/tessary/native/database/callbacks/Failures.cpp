@@ -83,10 +83,13 @@ bool TransactionState::failuresAllowCommit(std::vector<FailureMessage> failures)
   FailuresAccessor accessor(getDocument(), name, std::move(failures));
   if (IFailuresPreprocessor* preprocessor = options.getFailuresPreprocessor())
     if (rollsBack(preprocessor->preprocessFailures(&accessor))) return false;
+  // A step that closed the document ends the run: the accessor names the document, so it goes to no one else.
+  if (getDocument() == nullptr) return false;
   if (accessor.getFailureMessages().empty()) return true;
 
   FailuresProcessingEventArgs processing({.raiser = getDocument(), .document = getDocument()}, &accessor);
   processing.raiseEvent();
+  if (getDocument() == nullptr) return false;
   if (rollsBack(processing.getProcessingResult())) return false;
   if (accessor.getFailureMessages().empty()) return true;
 

@@ -18,7 +18,8 @@ CentralModel::Outcome CentralModel::transactWithCentral(const TransactWithCentra
     ++transactions_;
     return Outcome::Done;
   }
-  ICentralLockedCallback* callback = options.getLockCallback();
+  const TransactWithCentralOptions kept(options);  // shares the callback, which may replace itself on options
+  ICentralLockedCallback* callback = kept.getLockCallback();
   if (callback && callback->ShouldWaitForLockAvailability()) {
     ++waiting_;
     return Outcome::Waiting;
@@ -53,9 +54,15 @@ bool TsyLinkSymbol::settleCoordinates(std::int32_t answer) {
   }
 }
 
+// The callback may delete this link type or close its document while it decides: nothing of the type is
+// touched after the call unless it still exists.
 void TsyLinkSymbol::unload(ISaveSharedCoordinatesCallback* callback) {
   if (!loaded_) return;
-  if (modified_ && callback && !settleCoordinates(callback->getSaveModifiedLinksOption(this))) return;
+  if (modified_ && callback) {
+    WeakPointer<TsyLinkSymbol> self(this);
+    const std::int32_t answer = callback->getSaveModifiedLinksOption(this);
+    if (!self.ptr() || !settleCoordinates(answer)) return;
+  }
   loaded_ = false;
 }
 
@@ -63,14 +70,20 @@ bool TsyLinkSymbol::savePositions(ISaveSharedCoordinatesCallback* callback) {
   if (!modified_) return false;
   if (!callback) return false;
   const std::int32_t before = savedPositions_;
-  settleCoordinates(callback->getSaveModifiedLinksOption(this));
+  WeakPointer<TsyLinkSymbol> self(this);
+  const std::int32_t answer = callback->getSaveModifiedLinksOption(this);
+  if (!self.ptr()) return false;
+  settleCoordinates(answer);
   return savedPositions_ != before;
 }
 
 bool TsyLinkSymbol::unloadLocally(ISaveSharedCoordinatesCallbackForUnloadLocally* callback) {
   if (!loaded_) return false;
-  if (modified_ && callback && !settleCoordinates(callback->getSaveModifiedLinksOptionForUnloadLocally(this)))
-    return false;
+  if (modified_ && callback) {
+    WeakPointer<TsyLinkSymbol> self(this);
+    const std::int32_t answer = callback->getSaveModifiedLinksOptionForUnloadLocally(this);
+    if (!self.ptr() || !settleCoordinates(answer)) return false;
+  }
   loaded_ = false;
   return true;
 }
@@ -110,11 +123,14 @@ ADocument* TessaryApplication::openDocumentFile(const ModelPath& path, const Ope
   if (open && dynamic_cast<const CloudPath*>(&path) != nullptr && open->isModified()) {
     DefaultOpenFromCloudCallback fallback;
     IOpenFromCloudCallback* ask = callback ? callback : &fallback;
-    switch (ask->OnOpenConflict(OpenConflictScenario::OutOfDate)) {
+    DocumentWatch watch(open);  // the callback may close the open copy itself
+    const OpenConflictResult::Enum answer = ask->OnOpenConflict(OpenConflictScenario::OutOfDate);
+    switch (answer) {
       case OpenConflictResult::KeepLocalChanges:
+        if (watch.closed()) break;  // nothing local is left to keep: the latest version opens
         return open;
       case OpenConflictResult::DiscardLocalChangesAndOpenLatestVersion:
-        closeDocument(open);
+        if (ADocument* stillOpen = watch.get()) closeDocument(stillOpen);
         break;
       case OpenConflictResult::DetachFromCentral:
         detach = true;

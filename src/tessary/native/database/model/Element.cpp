@@ -116,12 +116,21 @@ Err Element::listParameters(Arr<ElementId>& parameters) const {
   return ErrCode::None;
 }
 
+ControlledConstDocAccess::ControlledConstDocAccess(const ADocument* document) noexcept
+    : document_(const_cast<ADocument*>(document)) {}  // the link only reads whether the document lives
+
+const ADocument* ControlledConstDocAccess::getDocument() const noexcept {
+  return static_cast<const ADocument*>(document_.ptr());
+}
+
 const ParamDef* ControlledConstDocAccess::getParamDef(ElementId parameter) const {
-  return document_->getParamDef(parameter);
+  const ADocument* document = getDocument();
+  return document ? document->getParamDef(parameter) : nullptr;
 }
 
 bool isNonInplaceFamDoc(const ControlledConstDocAccess& access) noexcept {
-  return access.getDocument()->getDocumentKind() == DocumentKind::Family;
+  const ADocument* document = access.getDocument();
+  return document && document->getDocumentKind() == DocumentKind::Family;
 }
 
 void getShortStatusPromptElemName(AString& prompt, const Element* element, bool, const Pick*) {

@@ -131,15 +131,19 @@ class Element : public AObject, public ReferenceableClass {
   Copier copier_ = nullptr;
 };
 
-// The read-only access object of a document that a document proxy keeps once asked for it.
+// The read-only access object of a document that a document proxy keeps once asked for it. Proxies keep it
+// longer than the document may live, so it holds the document weakly: once the document is closed it reads a
+// null document and no definitions.
 class ControlledConstDocAccess {
  public:
-  explicit ControlledConstDocAccess(const ADocument* document) noexcept : document_(document) {}
-  const ADocument* getDocument() const noexcept { return document_; }
+  explicit ControlledConstDocAccess(const ADocument* document) noexcept;
+  ControlledConstDocAccess(const ControlledConstDocAccess&) = delete;
+  ControlledConstDocAccess& operator=(const ControlledConstDocAccess&) = delete;
+  const ADocument* getDocument() const noexcept;
   const ParamDef* getParamDef(ElementId parameter) const;
 
  private:
-  const ADocument* document_;
+  ProxyLink document_;
 };
 
 enum class DocumentKind : std::int32_t { Project = 0, Family = 1, InPlaceFamily = 2 };
@@ -334,6 +338,27 @@ class ADocument : public AObject, public ReferenceableClass {
   std::vector<AString> exportedImages_;
   crs_impl::Set<ElementId> transient_;
   ObserverTable observers_;  // last: observers are released before the rest of the document goes
+};
+
+// Tells native code that hands a document to add-in code whether the add-in closed it meanwhile. Nothing of a
+// closed document may be touched, and no add-in may be handed it again. A null document is never closed.
+//
+//   DocumentWatch watch(document);
+//   server->prepare(document);
+//   if (watch.closed()) return;   // document dangles now
+class DocumentWatch {
+ public:
+  explicit DocumentWatch(ADocument* document) noexcept : given_(document != nullptr), link_(document) {}
+  explicit DocumentWatch(const ADocument* document) noexcept : DocumentWatch(const_cast<ADocument*>(document)) {}
+  DocumentWatch(const DocumentWatch&) = delete;
+  DocumentWatch& operator=(const DocumentWatch&) = delete;
+  bool closed() const noexcept { return given_ && link_.ptr() == nullptr; }
+  // The document while it is open; null for a closed or a null one.
+  ADocument* get() const noexcept { return link_.ptr(); }
+
+ private:
+  bool given_;
+  WeakPointer<ADocument> link_;
 };
 
 // The document a pointer names; a null pointer raises ArgumentException "The document is null." with the

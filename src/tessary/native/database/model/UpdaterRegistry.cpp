@@ -73,12 +73,16 @@ void remove(Registration& registration) {
 
 void add(Owner<IUpdater>& holder, const ADocument* document, bool isOptional) {
   if (!holder) throw ArgumentException(here(), "The updater is null.");
+  // The updater is asked first; it may close the document meanwhile, so only the document's id is kept.
+  const std::int32_t documentId = document ? document->getDocumentId() : 0;
+  DocumentWatch watch(document);
   UpdaterId id = holder->getUpdaterId();
   ChangePriority::Enum priority = holder->getChangePriority();
+  if (watch.closed()) throw InvalidOperationException(here(), "The document was closed while the updater was asked.");
   if (Registration* existing = find(id)) {
-    if (document == nullptr || existing->isFor(document->getDocumentId()))
+    if (document == nullptr || existing->isFor(documentId))
       throw InvalidOperationException(here(), "An updater with this id is already registered.");
-    existing->documents.insert(document->getDocumentId());
+    existing->documents.insert(documentId);
     holder.destroy();
     return;
   }
@@ -87,7 +91,7 @@ void add(Owner<IUpdater>& holder, const ADocument* document, bool isOptional) {
   registration->priority = priority;
   registration->order = registry().nextOrder++;
   registration->allDocuments = document == nullptr;
-  if (document != nullptr) registration->documents.insert(document->getDocumentId());
+  if (document != nullptr) registration->documents.insert(documentId);
   registration->optional = isOptional;
   registry().registrations.push_back(std::move(registration));
   registry().registrations.back()->updater.reset(holder.relinquish());

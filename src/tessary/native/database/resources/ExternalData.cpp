@@ -29,8 +29,9 @@ FailureResolution* ExternalDataTypeServerFailureResolution::create(GUIDvalue uid
   return resolution.get();
 }
 
-// Servers are add-ins, which may change a document's external data while they run: nothing found before a call
-// to a server is used after it without being found again.
+// Servers are add-ins, which may change a document's external data, remove servers (themselves too) or close
+// the document while they run: every operation that calls a server holds a ServerCall, and nothing found
+// before the call (the type's entry, the server, the document) is used after it without being found again.
 namespace {
 
 struct TypeEntry {
@@ -134,7 +135,10 @@ void ExternalDataTypeManager::removeLink(ADocument* doc, ElementId handleId) {
 
 void ExternalDataTypeManager::removeLinkType(ADocument* doc, ElementId handleTypeId) {
   const ExternalDataType data = requireType(doc, handleTypeId).data;
+  ExternalServiceRegistry::ServerCall call;
+  DocumentWatch watch(doc);
   requireServer(data.getServerId()).dataRemoved(doc, data);
+  if (watch.closed()) return;
   if (ExternalDataState* state = states().find(doc)) {
     std::erase_if(state->instances, [&](const auto& instance) { return instance.second == handleTypeId; });
     state->types.erase(handleTypeId);
@@ -143,8 +147,10 @@ void ExternalDataTypeManager::removeLinkType(ADocument* doc, ElementId handleTyp
 
 bool ExternalDataTypeManager::updateLinkToLatestExternalData(ADocument* doc, ElementId handleTypeId) {
   const ExternalDataType current = requireType(doc, handleTypeId).data;
+  ExternalServiceRegistry::ServerCall call;  // keeps the server's answer alive even if it removed itself
+  DocumentWatch watch(doc);
   ExternalDataType* latest = requireServer(current.getServerId()).getLatestExternalData(handleTypeId, current);
-  if (!latest) return false;
+  if (!latest || watch.closed()) return false;
   ExternalDataType copy = *latest;  // the server keeps its object
   TypeEntry* entry = findType(doc, handleTypeId);
   if (!entry) return false;  // the server removed it meanwhile
@@ -163,7 +169,10 @@ void ExternalDataTypeManager::reloadLink(ADocument* doc, ElementId handleTypeId,
 
 void ExternalDataTypeManager::beginUpdateLinkToLatestExternalData(ADocument* doc, ElementId handleTypeId) {
   const ExternalDataType current = requireType(doc, handleTypeId).data;
+  ExternalServiceRegistry::ServerCall call;
+  DocumentWatch watch(doc);
   requireServer(current.getServerId()).requestUpdateToLatestExternalData(doc, handleTypeId, current);
+  if (watch.closed()) return;
   if (TypeEntry* entry = findType(doc, handleTypeId)) entry->updating = true;
 }
 
@@ -188,8 +197,16 @@ void ExternalDataTypeManager::fixExternalParameters(ADocument* doc) {
   if (!state) return;
   std::vector<std::pair<ElementId, GUIDvalue>> types;
   for (const auto& [typeId, entry] : state->types) types.emplace_back(typeId, entry.data.getServerId());
+  for (const auto& [typeId, serverId] : types) requireServer(serverId);  // every server is known before any is asked
+  // The names are the server's own objects: the ServerCall keeps them alive until the loop is done, even
+  // when the server removed itself while it gave them.
+  ExternalServiceRegistry::ServerCall call;
+  DocumentWatch watch(doc);
   for (const auto& [typeId, serverId] : types) {
-    Arr<ExternalDataPropertyInfo*> names = requireServer(serverId).getTypePropertiesNames();
+    IExternalDataTypeServer* server = getExternalDataTypeServer(serverId);
+    if (!server) continue;  // removed by the server of an earlier type
+    Arr<ExternalDataPropertyInfo*> names = server->getTypePropertiesNames();
+    if (watch.closed()) return;
     TypeEntry* entry = findType(doc, typeId);
     if (!entry) continue;  // the server removed it meanwhile
     for (ExternalDataPropertyInfo* info : names)
@@ -198,9 +215,7 @@ void ExternalDataTypeManager::fixExternalParameters(ADocument* doc) {
 }
 
 IExternalDataTypeServer* ExternalDataTypeManager::getExternalDataTypeServer(GUIDvalue serverId) {
-  for (ExternalService* service : ExternalServiceRegistry::getServices())
-    if (auto* server = dynamic_cast<IExternalDataTypeServer*>(service->getServer(serverId))) return server;
-  return nullptr;
+  return dynamic_cast<IExternalDataTypeServer*>(ExternalServiceRegistry::findServer(serverId));
 }
 
 void ExternalDataTypeManager::updateExternalDataTypeForLink(ADocument* doc, ElementId handleTypeId,
@@ -217,7 +232,8 @@ AString ExternalDataTypeManager::getOriginalExternalId(ADocument* doc, const Pic
   if (!state || !object) return AString();
   auto instance = state->instances.find(pick.getElementId());
   if (instance == state->instances.end()) return AString();
-  const ExternalDataType& data = state->types.at(instance->second).data;
+  const ExternalDataType data = state->types.at(instance->second).data;  // the server may remove the type
+  ExternalServiceRegistry::ServerCall call;
   return requireServer(data.getServerId()).getExternalObjectOriginalId(data, object->getObjectKey());
 }
 
@@ -232,6 +248,7 @@ Owner<Pick> ExternalDataTypeManager::getReferenceOfExternalObject(ADocument* doc
   if (instance == state->instances.end()) return Owner<Pick>();
   const ElementId handleId = instance->first;
   const ExternalDataType data = state->types.at(instance->second).data;
+  ExternalServiceRegistry::ServerCall call;
   std::int32_t key = requireServer(data.getServerId()).getObjectKey(data, std::move(originalExternalId));
   if (key < 0) return Owner<Pick>();
   return Owner<Pick>(new ExternalObjectPick(handleId, key));
@@ -262,7 +279,10 @@ void ExternalDataTypeManager::setPrimaryProcess(bool primary) noexcept { s_prima
 
 ElementId ExternalDataTypeManager::onAddLink_Click(ADocument* doc, GUIDvalue serverId, bool isLocal) {
   requireDocument(doc);
+  ExternalServiceRegistry::ServerCall call;
+  DocumentWatch watch(doc);
   ExternalDataType data = requireServer(serverId).getNewExternalDataType(doc, isLocal, nullptr);
+  if (watch.closed()) throw InvalidOperationException(here(), "The document was closed while the server ran.");
   data.setServerId(serverId);
   return addLink(doc, &data);
 }
@@ -288,11 +308,20 @@ bool ExternalDataTypeManager::reloadExternalDataType(ADocument* doc, ElementId h
   const TypeEntry& found = requireType(doc, handleTypeId);
   if (found.loaded && !newEdt && !bChangeSource) return false;  // nothing to load
   ExternalDataType current = found.data;
-  IExternalDataTypeServer& server = requireServer(current.getServerId());
+  const GUIDvalue serverId = current.getServerId();
+  requireServer(serverId);
   ExternalDataType next = newEdt ? *newEdt : current;
-  if (!newEdt && bChangeSource) next = server.getNewExternalDataType(doc, false, &current);
+  ExternalServiceRegistry::ServerCall call;
+  DocumentWatch watch(doc);
+  if (!newEdt && bChangeSource) {
+    next = requireServer(serverId).getNewExternalDataType(doc, false, &current);
+    if (watch.closed()) return false;
+  }
   keepIdentity(current, next);
-  server.dataReloaded(doc, handleTypeId, current, next);
+  // The server may have removed itself while it found the new data; then nobody is left to tell.
+  if (IExternalDataTypeServer* server = getExternalDataTypeServer(serverId))
+    server->dataReloaded(doc, handleTypeId, current, next);
+  if (watch.closed()) return false;
   TypeEntry* entry = findType(doc, handleTypeId);
   if (!entry) return false;  // the server removed it meanwhile
   entry->data = std::move(next);
@@ -304,7 +333,10 @@ bool ExternalDataTypeManager::unloadExternalDataType(ADocument* doc, ElementId h
   const TypeEntry& found = requireType(doc, handleTypeId);
   if (!found.loaded) return false;
   const ExternalDataType current = found.data;
+  ExternalServiceRegistry::ServerCall call;
+  DocumentWatch watch(doc);
   requireServer(current.getServerId()).dataUnloaded(doc, handleTypeId, current);
+  if (watch.closed()) return true;
   if (TypeEntry* entry = findType(doc, handleTypeId)) entry->loaded = false;
   return true;
 }

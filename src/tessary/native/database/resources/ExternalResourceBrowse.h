@@ -55,10 +55,10 @@ class ExternalResourceBrowserData : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(ExternalResourceBrowserData, AObject)
 
  public:
-  ExternalResourceBrowserData() = default;
+  ExternalResourceBrowserData();
   ExternalResourceBrowserData(ADocument* document, const GUIDvalue& serverId, AString folderPath,
-                              const ExternalResourceMatchOptions& matchOptions)
-      : document_(document), serverId_(serverId), folderPath_(std::move(folderPath)), options_(matchOptions) {}
+                              const ExternalResourceMatchOptions& matchOptions);
+  ~ExternalResourceBrowserData() override;
   ExternalResourceBrowserData(const ExternalResourceBrowserData&) = delete;
   ExternalResourceBrowserData& operator=(const ExternalResourceBrowserData&) = delete;
 
@@ -84,7 +84,7 @@ class ExternalResourceBrowserData : public AObject, public ReferenceableClass {
   static bool isValidResourceName(const AString& resourceName);
   static bool isValidFolderName(const AString& folderName) { return isValidResourceName(folderName); }
 
-  // The path of the document that browses, if it has one (a saved document).
+  // The path of the document that browses, if it has one (a saved document); none once it is closed.
   Owner<ModelPath> getCallingDocumentModelPath() const;
   bool callingDocumentHasModelPath() const;
 
@@ -92,7 +92,7 @@ class ExternalResourceBrowserData : public AObject, public ReferenceableClass {
   void addChecked(const AString& name, const AString& version, const ExternalResourceInformation& information);
   void requireFreeName(const AString& name) const;
 
-  ADocument* document_ = nullptr;
+  WeakPointer<ADocument> document_;  // the data may outlive the document
   GUIDvalue serverId_;
   AString folderPath_;
   ExternalResourceMatchOptions options_;

@@ -15,6 +15,8 @@
 // thread.
 #pragma once
 
+#include <vector>
+
 #include "tessary/native/database/resources/ExternalResourceBrowse.h"
 #include "tessary/native/database/resources/ExternalResourceLoad.h"
 #include "tessary/native/database/services/ExternalService.h"
@@ -134,6 +136,8 @@ class ExternalResourceServiceUtils {
   static Arr<IExternalResourceServer*> getServersByType(ExternalResourceType type);
   // The server added with that id, or null.
   static IExternalResourceServer* findServer(const GUIDvalue& serverId);
+  // The ids of every server added, in the order added.
+  static std::vector<GUIDvalue> serverIds();
 };
 
 // What a reference's server supports; false when the server is not added.

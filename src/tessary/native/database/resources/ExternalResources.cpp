@@ -72,17 +72,24 @@ Owner<ModelPath> pathOfDocument(const ADocument* document) {
 
 // --- References --------------------------------------------------------------------------------------------
 
+// Servers are add-ins: a server may remove itself or others while it runs, and a reference may belong to what
+// the server frees. Whatever calls a server holds a ServerCall, copies what it needs of a reference first, and
+// finds the server again by id before every further call.
+
 bool ExternalResourceReference::isValidReference(ExternalResourceType type) const {
   if (isBuiltInServer(serverId_))
     return isLinkType(type) && !informationValue(information_, String_ExternalResourcePath).empty();
-  IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId_);
-  if (!server || !server->supportsExternalResourceType(type)) return false;
+  ExternalServiceRegistry::ServerCall call;
   ExternalResourceReference copy(*this);
-  return server->isResourceWellFormed(copy);
+  IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(copy.getServerId());
+  if (!server || !server->supportsExternalResourceType(type)) return false;
+  server = ExternalResourceServiceUtils::findServer(copy.getServerId());
+  return server && server->isResourceWellFormed(copy);
 }
 
 ResourceVersionStatus::Enum ExternalResourceReference::getResourceVersionStatus() const {
   if (isBuiltInServer(serverId_)) return ResourceVersionStatus::Current;
+  ExternalServiceRegistry::ServerCall call;
   IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId_);
   return server ? server->getResourceVersionStatus(*this) : ResourceVersionStatus::Unknown;
 }
@@ -251,6 +258,13 @@ ExternalResourceLoadStatus::Enum ExternalResourceLoadData::getLoadStatus() const
 
 // --- Browsing ----------------------------------------------------------------------------------------------
 
+ExternalResourceBrowserData::ExternalResourceBrowserData() : document_(nullptr) {}
+ExternalResourceBrowserData::ExternalResourceBrowserData(ADocument* document, const GUIDvalue& serverId,
+                                                         AString folderPath,
+                                                         const ExternalResourceMatchOptions& matchOptions)
+    : document_(document), serverId_(serverId), folderPath_(std::move(folderPath)), options_(matchOptions) {}
+ExternalResourceBrowserData::~ExternalResourceBrowserData() = default;
+
 bool ExternalResourceBrowserData::isValidResourceName(const AString& resourceName) {
   const std::wstring_view name = resourceName.view();
   return !name.empty() && name != L"." && name != L".." && name.find_first_of(L"/\\") == std::wstring_view::npos;
@@ -308,9 +322,12 @@ Arr<const ExternalResourceSubFolder*> ExternalResourceBrowserData::getSubFolders
   return all;
 }
 
-Owner<ModelPath> ExternalResourceBrowserData::getCallingDocumentModelPath() const { return pathOfDocument(document_); }
+Owner<ModelPath> ExternalResourceBrowserData::getCallingDocumentModelPath() const {
+  return pathOfDocument(document_.ptr());
+}
 bool ExternalResourceBrowserData::callingDocumentHasModelPath() const {
-  return document_ && !document_->getPathName().empty();
+  const ADocument* document = document_.ptr();
+  return document && !document->getPathName().empty();
 }
 
 // --- The service -------------------------------------------------------------------------------------------
@@ -398,10 +415,23 @@ Arr<IExternalResourceServer*> ExternalResourceServiceUtils::getServers() {
 }
 
 Arr<IExternalResourceServer*> ExternalResourceServiceUtils::getServersByType(ExternalResourceType type) {
+  ExternalServiceRegistry::ServerCall call;
+  std::vector<GUIDvalue> supporting;
+  for (const GUIDvalue& id : serverIds())
+    if (IExternalResourceServer* server = findServer(id); server && server->supportsExternalResourceType(type))
+      supporting.push_back(id);
+  // Only the servers that are still added once every server has answered.
   Arr<IExternalResourceServer*> servers;
-  for (IExternalResourceServer* server : getServers())
-    if (server->supportsExternalResourceType(type)) servers.appendOne(server);
+  for (const GUIDvalue& id : supporting)
+    if (IExternalResourceServer* server = findServer(id)) servers.appendOne(server);
   return servers;
+}
+
+std::vector<GUIDvalue> ExternalResourceServiceUtils::serverIds() {
+  ExternalService* service = getService();
+  if (!service) return {};
+  Arr<GUIDvalue> ids = service->getRegisteredServerIds();
+  return std::vector<GUIDvalue>(ids.begin(), ids.end());
 }
 
 IExternalResourceServer* ExternalResourceServiceUtils::findServer(const GUIDvalue& serverId) {
@@ -417,6 +447,7 @@ bool serverSupports(const ExternalResourceReference& reference, const ExternalRe
   if (reference.getServerId() == ExternalResourceTypes::LocalServerId) return isLinkType(type);
   if (reference.getServerId() == ExternalResourceTypes::CloudServerId)
     return type == ExternalResourceTypes::TessaryLink;
+  ExternalServiceRegistry::ServerCall call;
   IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(reference.getServerId());
   return server && server->supportsExternalResourceType(type);
 }
@@ -425,8 +456,12 @@ bool serverSupports(const ExternalResourceReference& reference, const ExternalRe
 
 bool ExternalResourceServerUtils::isValidShortName(GUIDvalue serverId, const AString& serverName) {
   if (serverName.empty()) return false;
-  for (IExternalResourceServer* server : ExternalResourceServiceUtils::getServers())
-    if (server->getServerId() != serverId && server->getShortName() == serverName) return false;
+  ExternalServiceRegistry::ServerCall call;
+  for (const GUIDvalue& id : ExternalResourceServiceUtils::serverIds()) {
+    if (id == serverId) continue;
+    IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(id);
+    if (server && server->getShortName() == serverName) return false;
+  }
   return true;
 }
 bool ExternalResourceServerUtils::serverSupportsKeynotes(const ExternalResourceReference& extRef) {
@@ -533,6 +568,7 @@ IExternalResourceServer& ExternalResourceLoader::requireServer(const GUIDvalue& 
 Owner<ExternalResourceBrowserData> ExternalResourceLoader::browse(ADocument* document, const GUIDvalue& serverId,
                                                                   const AString& folderPath,
                                                                   ExternalResourceType type) {
+  ExternalServiceRegistry::ServerCall call;
   IExternalResourceServer& server = requireServer(serverId);
   Owner<ExternalResourceBrowserData> data(
       new ExternalResourceBrowserData(document, serverId, folderPath, ExternalResourceMatchOptions(type)));
@@ -544,12 +580,15 @@ ExternalResourceLoadStatus::Enum ExternalResourceLoader::load(ADocument* documen
                                                               const ExternalResourceReference& reference,
                                                               LoadOperationType::Enum operation,
                                                               ExternalResourceLoadContent* content) {
-  IExternalResourceServer& server = requireServer(reference.getServerId());
-  if (!server.supportsExternalResourceType(type))
-    throw ArgumentException(here(), "The server " + text(reference.getServerId()) + " does not serve the type.");
+  ExternalServiceRegistry::ServerCall call;
+  const ExternalResourceReference desired(reference);
+  const GUIDvalue serverId = desired.getServerId();
   Owner<ModelPath> callingPath = pathOfDocument(document);
   ExternalResourceLoadContext context(operation, nullptr, callingPath.get());
-  LoadRequest(nextRequestId(), type, reference, context, content).runOn(server);
+  if (!requireServer(serverId).supportsExternalResourceType(type))
+    throw ArgumentException(here(), "The server " + text(serverId) + " does not serve the type.");
+  if (IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId))
+    LoadRequest(nextRequestId(), type, desired, context, content).runOn(*server);
   return content ? content->getLoadStatus() : ExternalResourceLoadStatus::Uninitialized;
 }
 
@@ -561,28 +600,37 @@ Owner<KeyBasedTreeEntriesLoadContent> ExternalResourceLoader::loadKeyBasedTreeEn
   return content;
 }
 
+// A server removed before its turn (by itself in its batch preparation, or by another server) loads nothing:
+// its load data keep the status they had.
 void ExternalResourceLoader::loadAll(ADocument*, const OwnerArr<ExternalResourceLoadData>& loadData) {
-  std::vector<IExternalResourceServer*> servers;
-  for (std::int32_t i = 0; i < loadData.size(); ++i)
-    servers.push_back(loadData[i] ? &requireServer(loadData[i]->getExternalResourceReference().getServerId())
-                                  : nullptr);  // every server is known before anything loads
-  std::vector<IExternalResourceServerInternal*> batched;
-  for (IExternalResourceServer* server : servers) {
-    auto* internal = dynamic_cast<IExternalResourceServerInternal*>(server);
-    if (!internal || std::find(batched.begin(), batched.end(), internal) != batched.end()) continue;
-    batched.push_back(internal);
-    if (internal->supportBatchLoad()) internal->preProcessResources(loadData);
+  ExternalServiceRegistry::ServerCall call;
+  std::vector<GUIDvalue> serverOf;  // the null GUID for an empty slot
+  for (std::int32_t i = 0; i < loadData.size(); ++i) {
+    const GUIDvalue id = loadData[i] ? loadData[i]->getExternalResourceReference().getServerId() : GUIDvalue{};
+    if (loadData[i]) requireServer(id);  // every server is known before anything loads
+    serverOf.push_back(id);
+  }
+  std::vector<GUIDvalue> batched;
+  for (const GUIDvalue& id : serverOf) {
+    if (id == GUIDvalue{} || std::find(batched.begin(), batched.end(), id) != batched.end()) continue;
+    batched.push_back(id);
+    auto* internal = dynamic_cast<IExternalResourceServerInternal*>(ExternalResourceServiceUtils::findServer(id));
+    if (!internal || !internal->supportBatchLoad()) continue;
+    internal = dynamic_cast<IExternalResourceServerInternal*>(ExternalResourceServiceUtils::findServer(id));
+    if (internal) internal->preProcessResources(loadData);
   }
   for (std::int32_t i = 0; i < loadData.size(); ++i) {
     const ExternalResourceLoadData* data = loadData[i].get();
-    if (!data) continue;
-    servers[static_cast<std::size_t>(i)]->loadResource(data->getLoadRequestId(), data->getExternalResourceType(),
-                                                       data->getExternalResourceReference(), data->getLoadContext(),
-                                                       data->getLoadContentForWrite());
+    IExternalResourceServer* server =
+        data ? ExternalResourceServiceUtils::findServer(serverOf[static_cast<std::size_t>(i)]) : nullptr;
+    if (!server) continue;
+    server->loadResource(data->getLoadRequestId(), data->getExternalResourceType(),
+                         data->getExternalResourceReference(), data->getLoadContext(), data->getLoadContentForWrite());
   }
 }
 
 Owner<ExternalResourceServerExtensions> ExternalResourceLoader::getServerExtensions(const GUIDvalue& serverId) {
+  ExternalServiceRegistry::ServerCall call;
   IExternalResourceServer& server = requireServer(serverId);
   Owner<ExternalResourceServerExtensions> extensions(new ExternalResourceServerExtensions);
   server.getTypeSpecificServerOperations(extensions.get());

@@ -13,6 +13,8 @@ namespace {
 struct Registry {
   std::vector<std::unique_ptr<ExternalService>> services;  // in registration order
   std::uint32_t issued = 0;
+  int calling = 0;                                        // ServerCall holders
+  std::vector<std::unique_ptr<IExternalServer>> removed;  // while calling, deleted when the outermost ends
 };
 // Never destroyed: statics may hold services' proxies at exit.
 Registry& registry() {
@@ -60,19 +62,22 @@ bool contains(const std::vector<GUIDvalue>& ids, const GUIDvalue& id) {
 
 }  // namespace
 
-// Counts a run, and deletes the servers removed during it once the outermost run is over.
-class ExternalService::Run {
- public:
-  explicit Run(ExternalService& service) noexcept : service_(service) { ++service_.running_; }
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-  ~Run() {
-    if (--service_.running_ == 0) service_.removed_.clear();
-  }
+ExternalServiceRegistry::ServerCall::ServerCall() noexcept { ++registry().calling; }
 
- private:
-  ExternalService& service_;
-};
+ExternalServiceRegistry::ServerCall::~ServerCall() {
+  if (registry().calling > 1) {
+    --registry().calling;
+    return;
+  }
+  // Still counted while the removed servers go, so that one whose destructor removes another defers it to
+  // this loop rather than freeing it inside the clear.
+  while (!registry().removed.empty()) {
+    std::vector<std::unique_ptr<IExternalServer>> batch;
+    batch.swap(registry().removed);
+    batch.clear();
+  }
+  --registry().calling;
+}
 
 ExternalService::ExternalService(IExternalService* service, ExternalServiceId serviceId,
                                  const ExternalServiceOptions* options, const GUIDvalue& defaultServerId)
@@ -97,34 +102,37 @@ void ExternalService::addServer(Owner<IExternalServer>& server) {
     throw InvalidOperationException(here(), "A server with id " + text(serverId) + " is already added to the service.");
   if (!service_->isValidServer(server.get()))
     throw ArgumentException(here(), "The service refuses the server " + text(serverId) + ".");
+  if (getServer(serverId))  // the service added one with this id while it was asked
+    throw InvalidOperationException(here(), "A server with id " + text(serverId) + " is already added to the service.");
   servers_.reserve(servers_.size() + 1);  // nothing may fail once the holder has let go
-  servers_.emplace_back(server.relinquish());
+  servers_.push_back({serverId, std::unique_ptr<IExternalServer>(server.relinquish())});
 }
 
 void ExternalService::removeServer(const GUIDvalue& serverId) {
   requireServer(serverId);
-  auto found =
-      std::find_if(servers_.begin(), servers_.end(), [&](const auto& s) { return s->getServerId() == serverId; });
-  std::unique_ptr<IExternalServer> taken = std::move(*found);
+  // Room to defer the deletion is made before anything changes, so that no failure can free the server early.
+  if (registry().calling > 0) registry().removed.reserve(registry().removed.size() + 1);
+  auto found = std::find_if(servers_.begin(), servers_.end(), [&](const Added& s) { return s.id == serverId; });
+  std::unique_ptr<IExternalServer> taken = std::move(found->server);
   servers_.erase(found);
+  if (registry().calling > 0) registry().removed.push_back(std::move(taken));  // native code may be inside its call
   // Only the application's choice is cleaned here; a document's choice hears of it when the document runs.
   if (auto* chosen = storedChoice(nullptr); chosen && contains(*chosen, serverId)) {
     std::vector<GUIDvalue> rest = *chosen;
     rest.erase(std::remove(rest.begin(), rest.end(), serverId), rest.end());
     changeChoice(nullptr, std::move(rest), ServerChangeCause::ImposedChange);
   }
-  if (running_ > 0) removed_.push_back(std::move(taken));  // the run may be inside its call
 }
 
 IExternalServer* ExternalService::getServer(const GUIDvalue& serverId) const {
-  for (const auto& server : servers_)
-    if (server->getServerId() == serverId) return server.get();
+  for (const Added& added : servers_)
+    if (added.id == serverId) return added.server.get();
   return nullptr;
 }
 
 Arr<GUIDvalue> ExternalService::getRegisteredServerIds() const {
   std::vector<GUIDvalue> ids;
-  for (const auto& server : servers_) ids.push_back(server->getServerId());
+  for (const Added& added : servers_) ids.push_back(added.id);
   return toArr(ids);
 }
 
@@ -170,10 +178,19 @@ std::vector<GUIDvalue> ExternalService::documentChoice(ADocument* document) {
         if (getServer(id)) live.push_back(id);
       if (live.size() == own->size()) return live;
       Arr<GUIDvalue> old = toArr(*own);
-      if (service_->onServersDisparity(document, old) == DisparityResponse::ApplyDefaults)
+      DocumentWatch watch(document);
+      const DisparityResponse::Enum response = service_->onServersDisparity(document, old);
+      if (watch.closed()) return {};  // the service closed the document: there is nothing left to run for
+      if (response == DisparityResponse::ApplyDefaults) {
         dropChoice(document, ServerChangeCause::ImposedChange);
-      else
-        return live;  // this run skips the servers that are gone; the document keeps its choice
+        if (watch.closed()) return {};
+      } else if (const std::vector<GUIDvalue>* now = storedChoice(document)) {
+        // This run skips the servers that are gone; the document keeps its choice, as the service left it.
+        std::vector<GUIDvalue> kept;
+        for (const GUIDvalue& id : *now)
+          if (getServer(id)) kept.push_back(id);
+        return kept;
+      }
     }
   }
   if (const std::vector<GUIDvalue>* application = storedChoice(nullptr)) return *application;
@@ -205,13 +222,14 @@ void SingleServerService::unsetActiveServer(const ADocument* document) {
 
 ExternalServiceResult::Enum SingleServerService::run(ADocument* document, IExternalData* data) {
   std::vector<GUIDvalue> chosen = supportActivation() ? documentChoice(document) : defaultChoice();
-  IExternalServer* server = chosen.empty() ? nullptr : getServer(chosen.front());
-  if (!server) return ExternalServiceResult::Unhandled;
-  return runOn(server, document, data);
+  if (chosen.empty()) return ExternalServiceResult::Unhandled;
+  return runOn(chosen.front(), document, data);
 }
 
-ExternalServiceResult::Enum SingleServerService::runOn(IExternalServer* server, ADocument* document,
+ExternalServiceResult::Enum SingleServerService::runOn(const GUIDvalue& serverId, ADocument* document,
                                                        IExternalData* data) {
+  IExternalServer* server = getServer(serverId);
+  if (!server) return ExternalServiceResult::Unhandled;
   return implementation().execute(server, document, data) ? ExternalServiceResult::Succeeded
                                                           : ExternalServiceResult::Failed;
 }
@@ -265,14 +283,14 @@ bool MultiServerService::setServerState(GUIDvalue serverId, const ADocument* doc
 
 ExternalServiceResult::Enum MultiServerService::run(ADocument* document, IExternalData* data) {
   std::vector<GUIDvalue> chosen = supportActivation() ? documentChoice(document) : defaultChoice();
+  DocumentWatch watch(document);
   ExternalServiceResult::Enum result = ExternalServiceResult::Unhandled;
   for (const GUIDvalue& id : chosen) {
-    IExternalServer* server = getServer(id);  // an earlier server may have removed this one
-    if (!server || !multi().canExecute(server, document, data)) continue;
-    bool succeeded = multi().execute(server, document, data);
-    if (policy_ == ExecutionPolicy::FirstApplicableServer)
-      return succeeded ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
-    if (!succeeded)
+    if (watch.closed()) break;  // a server closed the document: the others have nothing to work on
+    const ExternalServiceResult::Enum one = runOn(id, document, data);
+    if (one == ExternalServiceResult::Unhandled) continue;
+    if (policy_ == ExecutionPolicy::FirstApplicableServer) return one;
+    if (one == ExternalServiceResult::Failed)
       result = ExternalServiceResult::Failed;
     else if (result == ExternalServiceResult::Unhandled)
       result = ExternalServiceResult::Succeeded;
@@ -280,9 +298,15 @@ ExternalServiceResult::Enum MultiServerService::run(ADocument* document, IExtern
   return result;
 }
 
-ExternalServiceResult::Enum MultiServerService::runOn(IExternalServer* server, ADocument* document,
+// Each step finds the server again: the service's canExecute, or anything it calls, may remove it, and may
+// close the document.
+ExternalServiceResult::Enum MultiServerService::runOn(const GUIDvalue& serverId, ADocument* document,
                                                       IExternalData* data) {
-  if (!multi().canExecute(server, document, data)) return ExternalServiceResult::Unhandled;
+  DocumentWatch watch(document);
+  IExternalServer* server = getServer(serverId);
+  if (!server || !multi().canExecute(server, document, data)) return ExternalServiceResult::Unhandled;
+  server = getServer(serverId);
+  if (!server || watch.closed()) return ExternalServiceResult::Unhandled;
   return multi().execute(server, document, data) ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
 }
 
@@ -344,6 +368,12 @@ Arr<ExternalService*> ExternalServiceRegistry::getServices() {
   return all;
 }
 
+IExternalServer* ExternalServiceRegistry::findServer(const GUIDvalue& serverId) {
+  for (const auto& service : registry().services)
+    if (IExternalServer* server = service->getServer(serverId)) return server;
+  return nullptr;
+}
+
 ExternalService& ExternalServiceRegistry::byKey(const GUIDvalue& executionKey) {
   for (const auto& service : registry().services)
     if (service->executionKey_ == executionKey ||
@@ -356,14 +386,14 @@ ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDva
                                                                     const GUIDvalue& serverId, IExternalData* data) {
   ExternalService& service = byKey(executionKey);
   service.requireServer(serverId);
-  ExternalService::Run run(service);
-  return service.runOn(service.getServer(serverId), nullptr, data);
+  ServerCall call;
+  return service.runOn(serverId, nullptr, data);
 }
 
 ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDvalue& executionKey, ADocument* document,
                                                                     IExternalData* data) {
   ExternalService& service = byKey(executionKey);
-  ExternalService::Run run(service);
+  ServerCall call;
   return service.run(document, data);
 }
 

@@ -9,8 +9,9 @@
 //   ExternalServiceRegistry::executeService(key, document, &data);
 //
 // The registry owns the services, and each service owns its servers. A registration or addition that fails
-// leaves the holder with its object and changes nothing. Servers removed while the service runs are deleted
-// once the run is over, so a server may remove itself from inside its own call. The interfaces follow the
+// leaves the holder with its object and changes nothing. A server removed while native code is calling servers
+// (see ExternalServiceRegistry::ServerCall) is deleted once that code is done, so a server may remove itself,
+// or another, from inside its own call. The interfaces follow the
 // non-virtual-interface idiom: native code calls the public members, implementations override the members
 // with a trailing underscore.
 //
@@ -200,11 +201,11 @@ class ExternalService : public AObject, public ReferenceableClass {
   std::vector<GUIDvalue> documentChoice(ADocument* document);
   virtual std::vector<GUIDvalue> defaultChoice() const = 0;
   virtual ExternalServiceResult::Enum run(ADocument* document, IExternalData* data) = 0;
-  virtual ExternalServiceResult::Enum runOn(IExternalServer* server, ADocument* document, IExternalData* data) = 0;
+  // Runs the server added with the id; Unhandled when it is not (or no longer) added.
+  virtual ExternalServiceResult::Enum runOn(const GUIDvalue& serverId, ADocument* document, IExternalData* data) = 0;
 
  private:
   friend class ExternalServiceRegistry;
-  class Run;
 
   Owner<IExternalService> service_;
   ExternalServiceId serviceId_;
@@ -212,9 +213,12 @@ class ExternalService : public AObject, public ReferenceableClass {
   GUIDvalue defaultServerId_;
   GUIDvalue executionKey_;
   GUIDvalue publicKey_;
-  std::vector<std::unique_ptr<IExternalServer>> servers_;  // in the order added
-  std::vector<std::unique_ptr<IExternalServer>> removed_;  // removed during a run, deleted when it ends
-  int running_ = 0;
+  // In the order added, each with the id it had then: finding a server never calls into it.
+  struct Added {
+    GUIDvalue id;
+    std::unique_ptr<IExternalServer> server;
+  };
+  std::vector<Added> servers_;
   std::map<std::int32_t, std::vector<GUIDvalue>> choices_;  // by document id; 0 is the application
 };
 
@@ -235,7 +239,7 @@ class SingleServerService : public ExternalService {
   using ExternalService::ExternalService;
   std::vector<GUIDvalue> defaultChoice() const override { return {getDefaultServerId()}; }
   ExternalServiceResult::Enum run(ADocument* document, IExternalData* data) override;
-  ExternalServiceResult::Enum runOn(IExternalServer* server, ADocument* document, IExternalData* data) override;
+  ExternalServiceResult::Enum runOn(const GUIDvalue& serverId, ADocument* document, IExternalData* data) override;
 };
 
 class MultiServerService : public ExternalService {
@@ -257,7 +261,7 @@ class MultiServerService : public ExternalService {
                      ExecutionPolicy::Enum policy);
   std::vector<GUIDvalue> defaultChoice() const override;
   ExternalServiceResult::Enum run(ADocument* document, IExternalData* data) override;
-  ExternalServiceResult::Enum runOn(IExternalServer* server, ADocument* document, IExternalData* data) override;
+  ExternalServiceResult::Enum runOn(const GUIDvalue& serverId, ADocument* document, IExternalData* data) override;
   IMultiServerService& multi() const noexcept;
 
   ExecutionPolicy::Enum policy_;
@@ -275,7 +279,22 @@ class ExternalServiceRegistry {
 
   // Null for an id not registered.
   static ExternalService* getService(const ExternalServiceId& serviceId);
+  // Services are never unregistered, so these pointers stay valid.
   static Arr<ExternalService*> getServices();
+  // The server added with this id to any registered service, or null.
+  static IExternalServer* findServer(const GUIDvalue& serverId);
+
+  // Held by native code for as long as it calls into servers. A server removed meanwhile is found no more,
+  // but it is deleted only when the outermost holder ends, so neither a server's own call nor what it lent
+  // its caller is freed under them. Code that calls servers more than once finds each again by its id
+  // before every call: a pointer found before a call says nothing about what the call removed.
+  class ServerCall {
+   public:
+    ServerCall() noexcept;
+    ~ServerCall();
+    ServerCall(const ServerCall&) = delete;
+    ServerCall& operator=(const ServerCall&) = delete;
+  };
 
   // Runs the service that the key admits (its execution key, or the public access key of a public service).
   // ArgumentException for an unknown key, and with a server id for a server not added.

@@ -45,8 +45,16 @@ IGeometryAugmentationServer& requireServer(const GUIDvalue& serverId) {
   throw ArgumentException(here(), "No geometry augmentation server has this id.");
 }
 
+// Servers are add-ins: while one runs it may unregister bindings, remove servers (itself too), delete the
+// element or close its document. So each operation reads what it needs before a call, holds a ServerCall,
+// and finds the server again by id for every call; nothing of the element is read after one.
+bool accepts(IGeometryAugmentationServer& server, ADocument* document, ElementId elementId) {
+  DocumentWatch watch(document);
+  return document && server.validateElement(document, elementId) && !watch.closed();
+}
+
 bool accepts(IGeometryAugmentationServer& server, const Element* element) {
-  return element->getDocument() && server.validateElement(element->getDocument(), element->getId());
+  return accepts(server, element->getDocument(), element->getId());
 }
 
 bool offered(const Arr<ExternalGeometryId>& ids, const ExternalGeometryId& id) {
@@ -56,13 +64,12 @@ bool offered(const Arr<ExternalGeometryId>& ids, const ExternalGeometryId& id) {
 }  // namespace
 
 IGeometryAugmentationServer* GeometryAugmentationRegistry::findServer(const GUIDvalue& serverId) {
-  for (ExternalService* service : ExternalServiceRegistry::getServices())
-    if (auto* server = dynamic_cast<IGeometryAugmentationServer*>(service->getServer(serverId))) return server;
-  return nullptr;
+  return dynamic_cast<IGeometryAugmentationServer*>(ExternalServiceRegistry::findServer(serverId));
 }
 
 void GeometryAugmentationRegistry::registerToServer(Element* element, const GUIDvalue& serverId) {
   Key key = keyOf(element, serverId);
+  ExternalServiceRegistry::ServerCall call;
   if (!accepts(requireServer(serverId), element))
     throw ArgumentException(here(), "The geometry augmentation server does not accept the element.");
   if (!bindings().emplace(key, Binding{}).second)
@@ -108,6 +115,7 @@ void GeometryAugmentationRegistry::setAugmentedGeometryCoordinateSystem(Element*
 Trf GeometryAugmentationRegistry::getAugmentedGeometryCoordinateSystem(Element* element, const GUIDvalue& serverId) {
   Binding& binding = require(element, serverId);
   if (binding.coordinateSystem) return *binding.coordinateSystem;
+  ExternalServiceRegistry::ServerCall call;
   return requireServer(serverId).getCoordinateSystem(element->getDocument(), element->getId());
 }
 
@@ -116,6 +124,7 @@ void GeometryAugmentationRegistry::resetAugmentedGeometryCoordinateSystem(Elemen
 }
 
 bool GeometryAugmentationRegistry::validateServer(Element* element, const GUIDvalue& serverId) {
+  ExternalServiceRegistry::ServerCall call;
   IGeometryAugmentationServer* server = findServer(serverId);
   return server && element && accepts(*server, element);
 }
@@ -126,10 +135,19 @@ bool GeometryAugmentationRegistry::validateServerCanBeDetached(const Element* el
 
 bool GeometryAugmentationRegistry::validateElement(const Element* element) {
   if (!element || !element->getDocument()) return false;
-  for (const auto& [key, binding] : bindings()) {
-    if (std::get<0>(key) != element->getDocument()->getDocumentId() || std::get<1>(key) != element->getId().value())
-      continue;
-    if (IGeometryAugmentationServer* server = findServer(std::get<2>(key)); server && accepts(*server, element))
+  ADocument* document = element->getDocument();
+  const std::int32_t documentId = document->getDocumentId();
+  const ElementId elementId = element->getId();
+  // The servers the element is bound to, by id: a server may unregister bindings (its own too) while it runs.
+  std::vector<GUIDvalue> bound;
+  for (const auto& [key, binding] : bindings())
+    if (std::get<0>(key) == documentId && std::get<1>(key) == elementId.value()) bound.push_back(std::get<2>(key));
+  ExternalServiceRegistry::ServerCall call;
+  DocumentWatch watch(document);
+  for (const GUIDvalue& serverId : bound) {
+    if (watch.closed()) return false;
+    if (!bindings().count({documentId, elementId.value(), serverId})) continue;  // unregistered meanwhile
+    if (IGeometryAugmentationServer* server = findServer(serverId); server && accepts(*server, document, elementId))
       return true;
   }
   return false;
@@ -138,6 +156,7 @@ bool GeometryAugmentationRegistry::validateElement(const Element* element) {
 bool GeometryAugmentationRegistry::validateExternalGeometryIdExistance(const Element* element,
                                                                        const GUIDvalue& serverId,
                                                                        const ExternalGeometryId& geometryId) {
+  ExternalServiceRegistry::ServerCall call;
   IGeometryAugmentationServer* server = findServer(serverId);
   return server && element && element->getDocument() &&
          offered(server->getAllUsableReferences(element->getDocument(), element->getId()), geometryId);
@@ -145,6 +164,7 @@ bool GeometryAugmentationRegistry::validateExternalGeometryIdExistance(const Ele
 
 bool GeometryAugmentationRegistry::validateExternalGeometryIdMovable(const Element* element, const GUIDvalue& serverId,
                                                                      const ExternalGeometryId& geometryId) {
+  ExternalServiceRegistry::ServerCall call;
   IGeometryAugmentationServer* server = findServer(serverId);
   return server && element && element->getDocument() &&
          offered(server->getMovableReferences(element->getDocument(), element->getId()), geometryId);

@@ -153,7 +153,10 @@ void SteelModelInfo::saveSteelModel(ADocument* pDoc) {
 void SteelModelInfo::updateSteelModel(ADocument* pDoc) {
   requireOwnDocument(pDoc);
   if (SteelModelManager* manager = SteelModelManager::getInstance())
-    if (ISteelModelCallback* engine = manager->getModelCallback()) engine->updateExternalModel(pDoc);
+    if (ISteelModelCallback* engine = manager->getModelCallback()) {
+      auto call = manager->enterModelCallback();
+      engine->updateExternalModel(pDoc);
+    }
 }
 
 namespace {

@@ -28,7 +28,7 @@ SteelModelManager::~SteelModelManager() {
 
 SteelModelManager* SteelModelManager::getInstance() noexcept { return s_instance; }
 
-void SteelModelManager::registerExtModelCallback(Owner<ISteelModelCallback>& callback) { callback_ = callback; }
+void SteelModelManager::registerExtModelCallback(Owner<ISteelModelCallback>& callback) { callback_.take(callback); }
 void SteelModelManager::registerExtModelLibrary(Owner<ISteelModelLibrary>& library) { library_ = library; }
 
 SteelModelManager::DocumentState& SteelModelManager::state(ADocument* doc) {
@@ -111,22 +111,31 @@ void SteelModelManager::createSteelElementsUndoItem(ADocument* doc, GUIDvalue ui
 }
 void SteelModelManager::clearRedoStack(ADocument* doc) { state(doc).redo.clear(); }
 void SteelModelManager::clearUndoStack(ADocument* doc) { state(doc).undo.clear(); }
-bool SteelModelManager::undo(ADocument* doc) {
+bool SteelModelManager::undo(ADocument* doc) { return moveLatest(doc, true); }
+bool SteelModelManager::redo(ADocument* doc) { return moveLatest(doc, false); }
+
+bool SteelModelManager::moveLatest(ADocument* doc, bool undo) {
+  const DocumentState& before = state(doc);
+  const std::vector<GUIDvalue>& from = undo ? before.undo : before.redo;
+  if (from.empty()) return false;
+  const GUIDvalue uid = from.back();  // nothing of the state is held across the engine's call
+  if (callback_) {                    // a failing engine leaves the item where it was
+    auto call = callback_.enter();
+    DocumentWatch watch(doc);
+    if (undo)
+      callback_->onUndo(doc, uid);
+    else
+      callback_->onRedo(doc, uid);
+    if (watch.closed()) return true;  // the stacks went with the document
+  }
+  // The engine may have changed the stacks meanwhile: the item moves if it is still there.
   DocumentState& s = state(doc);
-  if (s.undo.empty()) return false;
-  GUIDvalue uid = s.undo.back();
-  if (callback_) callback_->onUndo(doc, uid);  // a failing engine leaves the item where it was
-  s.undo.pop_back();
-  s.redo.push_back(uid);
-  return true;
-}
-bool SteelModelManager::redo(ADocument* doc) {
-  DocumentState& s = state(doc);
-  if (s.redo.empty()) return false;
-  GUIDvalue uid = s.redo.back();
-  if (callback_) callback_->onRedo(doc, uid);
-  s.redo.pop_back();
-  s.undo.push_back(uid);
+  std::vector<GUIDvalue>& source = undo ? s.undo : s.redo;
+  std::vector<GUIDvalue>& target = undo ? s.redo : s.undo;
+  if (auto found = std::find(source.rbegin(), source.rend(), uid); found != source.rend()) {
+    source.erase(std::next(found).base());
+    target.push_back(uid);
+  }
   return true;
 }
 
@@ -181,6 +190,11 @@ void SteelModelManager::enqueueTask(ADocument* doc, const GUIDvalue& extUid, ASt
 void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
   DocumentState& s = state(doc);
   auto task = findTask(s, extUid);
+  // The whole run belongs to the engine that starts it, kept until the run ends even if it replaces itself.
+  // Neither the state nor the task found here is used once the engine has run.
+  auto call = callback_.enter();
+  ISteelModelCallback* const engine = callback_.get();
+  DocumentWatch watch(doc);
   if (!callback_) throw InvalidOperationException(here(), "No steel engine is registered.");
   // The task's data is its additional information, as the engine queued it.
   AString data = task->additionalInfo;
@@ -190,15 +204,24 @@ void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
                          static_cast<int>(data.size() * sizeof(wchar_t)), &response, &responseSize);
   static const HistoryDataList noHistory;
   try {
-    callback_->taskExecuted(doc, extUid, responseSize, response, std::as_const(s.awaitingGraphics),
-                            s.container ? s.container->getGeometryHistoryData() : noHistory);
+    if (!watch.closed()) {
+      DocumentState& now = state(doc);
+      const IdSet awaited = std::as_const(now.awaitingGraphics);
+      engine->taskExecuted(doc, extUid, responseSize, response, awaited,
+                           now.container ? now.container->getGeometryHistoryData() : noHistory);
+    }
   } catch (...) {
-    if (response) callback_->freeBuffer(response);  // the answer goes back to the engine either way
+    if (response) engine->freeBuffer(response);  // the answer goes back to the engine either way
     throw;
   }
-  if (response) callback_->freeBuffer(response);
-  s.awaitingGraphics = IdSet();
-  s.tasks.erase(findTask(s, extUid));
+  if (response) engine->freeBuffer(response);
+  if (watch.closed()) return;
+  // The engine may have queued, cancelled or run tasks meanwhile: only this one leaves the queue.
+  DocumentState& now = state(doc);
+  now.awaitingGraphics = IdSet();
+  if (auto ran = std::find_if(now.tasks.begin(), now.tasks.end(), [&](const Task& t) { return t.id == extUid; });
+      ran != now.tasks.end())
+    now.tasks.erase(ran);
 }
 
 void SteelModelManager::cancelTask(ADocument* doc, const GUIDvalue& extUid) {

@@ -7,7 +7,10 @@
 //
 // The manager owns the engine's callback and library, and per document: a task queue, the temporary geometry
 // container, the undo and redo stacks of steel changes, the subelement cache and the reports the engine made.
-// It also keeps one geometry-generation history for the process. Everything runs on the model's thread.
+// It also keeps one geometry-generation history for the process. The engine is an add-in, which may replace
+// itself or close the document from inside any call: a callback let go during a call is deleted once the
+// outermost call into the engine returns, and no per-document state is held across a call. Everything runs on
+// the model's thread.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "tessary/native/database/callbacks/CallbackHolder.h"
 #include "tessary/native/database/steel/PerDocument.h"
 #include "tessary/native/database/steel/SteelCallbacks.h"
 #include "tessary/native/fundil/containers/Owner.h"
@@ -44,9 +48,12 @@ class SteelModelManager : public AObject, public ReferenceableClass {
 
   static SteelModelManager* getInstance() noexcept;
 
-  // The engine. A new callback or library replaces (and deletes) the one before.
+  // The engine. A new callback or library replaces (and deletes) the one before; a callback replaced while
+  // the engine runs is deleted when that call returns.
   void registerExtModelCallback(Owner<ISteelModelCallback>& callback);
   ISteelModelCallback* getModelCallback() const noexcept { return callback_.get(); }
+  // Held around a call into the model callback, so that a callback replaced meanwhile outlives its call.
+  Retirement<ISteelModelCallback>::Call enterModelCallback() noexcept { return callback_.enter(); }
   void registerExtModelLibrary(Owner<ISteelModelLibrary>& library);
   void unregisterExtModelLibrary() noexcept { library_.destroy(); }
   ISteelModelLibrary* getExtModelLibrary() const noexcept { return library_.get(); }
@@ -113,7 +120,9 @@ class SteelModelManager : public AObject, public ReferenceableClass {
   // Tasks, by the engine's id. Executing hands the task's data to the engine, then reports the run with the
   // graphics that were awaited and the container's history data, then frees the engine's answer through
   // freeBuffer. Executing or cancelling an unknown task raises ArgumentException; a task whose run failed
-  // stays queued.
+  // stays queued. The whole run belongs to the engine that started it: one that replaced itself meanwhile
+  // still hears of its task and gets its own block back, and its successor hears nothing. A document closed
+  // during the run takes its queue along, and the engine only gets its block back.
   void enqueueTask(ADocument* doc, const GUIDvalue& extUid, AString taskDescription, AString taskAdditionalInfo);
   void executeTask(ADocument* doc, const GUIDvalue& extUid);
   void cancelTask(ADocument* doc, const GUIDvalue& extUid);
@@ -147,9 +156,11 @@ class SteelModelManager : public AObject, public ReferenceableClass {
   };
   DocumentState& state(ADocument* doc);
   std::vector<Task>::iterator findTask(DocumentState& state, const GUIDvalue& id);
+  // Tells the engine that the latest item of one stack moves to the other, then moves it.
+  bool moveLatest(ADocument* doc, bool undo);
 
   SteelModelSettings settings_;
-  Owner<ISteelModelCallback> callback_;
+  CallbackHolder<ISteelModelCallback> callback_;
   Owner<ISteelModelLibrary> library_;
   PerDocument<DocumentState> documents_;
   bool recording_ = false;
