@@ -81,6 +81,14 @@ struct Kept {
 
 struct Updater;
 struct Walk;
+struct Services;
+
+// A server the walk added, and the service that holds it.
+struct ServerEntry {
+  System::Guid id;
+  Ref<P::ExternalServiceProxy> service;
+  int kind;  // which of the walk's server classes
+};
 
 Walk* walking = nullptr;  // the one walk running; add-ins reach it from their callbacks
 
@@ -109,6 +117,10 @@ struct Walk {
   std::vector<Subscription> subscriptions;
   std::vector<Ref<Updater>> updaters;
   std::vector<Ref<P::PerformanceAdviserRuleIdProxy>> rules;
+  std::vector<ServerEntry> servers;                                     // added to a service, as far as the walk knows
+  std::vector<std::pair<Ref<P::ElementProxy>, System::Guid>> bindings;  // elements bound to augmentation servers
+  std::vector<Ref<P::PDFExportOptionsProxy>> pdfOptions;
+  Services* services = nullptr;  // the process's, registered once
   uint8_t nextUpdater = 1;
   int nextToken = 1;
   std::int64_t expected = 0;  // documented exceptions seen
@@ -865,6 +877,348 @@ void drainHospice(Walk& w) {
 
 void abandonedScope(Walk& w) { abandonScope(w, w.document()); }
 
+// --- Services and their servers ---------------------------------------------------------------------------
+
+System::Guid freshGuid(Walk& w) {
+  auto byte = [&] { return static_cast<uint8_t>(w.below(256)); };
+  return System::Guid(0x3A1C0000u + static_cast<uint32_t>(w.below(1u << 16)), byte(), byte(), byte(), byte(), byte(),
+                      byte(), byte(), byte(), byte(), byte());
+}
+
+// Removes the server from its service. A server removed already is refused. A failure of an add-in call on
+// the way (a server's id asked for, the service told of the change) may come before or after the removal: the
+// walk keeps the server on its books then, and tries again at the end, where no add-in fails.
+void removeServer(Walk& w, System::Guid id) {  // by value: callers pass ids that live in w.servers
+  auto found = std::find_if(w.servers.begin(), w.servers.end(), [&](const ServerEntry& e) { return e.id == id; });
+  if (found == w.servers.end()) return;
+  ServerEntry entry = *found;
+  w.servers.erase(found);
+  std::erase_if(w.bindings, [&](const auto& b) { return b.second == id; });
+  try {
+    w.expect<P::ArgumentExceptionProxy>([&] { entry.service->RemoveServer(id); });
+  } catch (const P::ExternalApplicationExceptionProxy&) {
+    ++w.expected;
+    w.thrownAt.clear();
+    w.servers.push_back(entry);
+  }
+}
+
+void addServer(Walk& w, int kind, const System::Guid& id);
+
+// The five members every server has; each may remove or replace the server from inside.
+// What the walk knows of its own servers without calling them.
+struct Known {
+  System::Guid id;
+  int kind;
+};
+
+template <class Base>
+struct WalkServer : virtual Base, Known {
+  WalkServer(Ref<P::ExternalServiceIdProxy> service, System::Guid id, int kind)
+      : Known{id, kind}, service(std::move(service)) {}
+  System::Guid GetServerId() override {
+    return nest("server", [this] { return serverSteps(); }), id;
+  }
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override {
+    return nest("server", [this] { return serverSteps(); }), service;
+  }
+  String GetName() override {
+    return nest("server", [this] { return serverSteps(); }), "walk";
+  }
+  String GetVendorId() override {
+    return nest("server", [this] { return serverSteps(); }), "ACME";
+  }
+  String GetDescription() override {
+    return nest("server", [this] { return serverSteps(); }), nullptr;
+  }
+
+  Steps serverSteps(const Ref<P::DocumentProxy>& doc = nullptr) {
+    Walk& w = *walking;
+    System::Guid me = id;
+    int k = kind;
+    Steps own{{"remove the server", [&w, me] { removeServer(w, me); }},
+              {"replace the server", [&w, me, k] {
+                 if (std::none_of(w.servers.begin(), w.servers.end(), [&](const auto& e) { return e.id == me; }))
+                   return;
+                 removeServer(w, me);
+                 addServer(w, k, me);
+               }}};
+    documentSteps(own, doc);
+    return own;
+  }
+  Ref<P::ExternalServiceIdProxy> service;
+};
+
+using PlainServer = WalkServer<P::IExternalServerBase>;
+
+struct Augmenter : WalkServer<P::IGeometryAugmentationServerBase> {
+  using WalkServer::WalkServer;
+  using Doc = Ref<P::DocumentProxy>;
+  using Id = Ref<P::ElementIdProxy>;
+  template <class Result>
+  Result answer(const char* why, const Doc& doc, Result result) {
+    nest("augmentation server", [&] {
+      Steps own = serverSteps(doc);
+      Walk& w = *walking;
+      System::Guid me = id;
+      own.push_back({"unbind an element", [&w, me] {
+                       for (const auto& [element, server] : w.bindings)
+                         if (server == me) {
+                           Ref<P::ElementProxy> target = element;
+                           std::erase_if(w.bindings,
+                                         [&](const auto& b) { return b.first == target && b.second == me; });
+                           w.expect<P::ArgumentExceptionProxy, P::InvalidObjectExceptionProxy>(
+                               [&] { P::GeometryAugmentationRegistryProxy::UnregisterFromServer(target, me); });
+                           return;
+                         }
+                     }});
+      return own;
+    });
+    (void)why;
+    return result;
+  }
+  Ref<P::ExternallyTaggedNonBRepsProxy> AugmentGeometry(Doc doc, Id, Id) override {
+    return answer("augment", doc, Ref<P::ExternallyTaggedNonBRepsProxy>());
+  }
+  Ref<P::ListOf<P::ElementIdProxy>> GetExtraAppearanceDependencies(Doc doc, Id) override {
+    return answer("dependencies", doc, Ref<P::ListOf<P::ElementIdProxy>>());
+  }
+  Ref<P::ListOf<P::KelmTypeIdProxy>> GetExtraSpecTypeDependencies(Doc doc, Id) override {
+    return answer("types", doc, Ref<P::ListOf<P::KelmTypeIdProxy>>());
+  }
+  bool ValidateElement(Doc doc, Id) override { return answer("validate", doc, walking->chance(80)); }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetAllUsableReferences(Doc doc, Id) override {
+    return answer("usable", doc, Ref<P::ListOf<P::ExternalGeometryIdProxy>>());
+  }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetMovableReferences(Doc doc, Id) override {
+    return answer("movable", doc, Ref<P::ListOf<P::ExternalGeometryIdProxy>>());
+  }
+  Ref<P::TransformProxy> GetCoordinateSystem(Doc doc, Id) override {
+    return answer("system", doc, gcnew<P::TransformProxy>(new N::Trf(N::Trf::translation({0, 2, 0})), true));
+  }
+  void GetMoveConstraints(Doc doc, Id, Id, Ref<P::ExternalGeometryIdProxy>,
+                          Ref<P::MoveConstraintSettingsProxy>) override {
+    answer("constraints", doc, 0);
+  }
+};
+
+// What a service run carries; the service may keep it past the run.
+struct WalkData : P::IExternalDataBase {};
+
+template <class Base>
+struct WalkService : Base {
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override {
+    return nest("service", [] { return Steps{}; }), id;
+  }
+  String GetName() override {
+    return nest("service", [] { return Steps{}; }), "walk";
+  }
+  String GetVendorId() override {
+    return nest("service", [] { return Steps{}; }), "ACME";
+  }
+  String GetDescription() override {
+    return nest("service", [] { return Steps{}; }), nullptr;
+  }
+  bool IsValidServer(Ref<P::IExternalServerBase> server) override {
+    return nest("service", [&] { return steps(server, nullptr); }), true;
+  }
+  bool Execute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy> doc, Ref<P::IExternalDataBase>) override {
+    return nest("service", [&] { return steps(server, doc); }), walking->chance(80);
+  }
+  P::DisparityResponseProxy OnServersDisparity(Ref<P::DocumentProxy> doc, Ref<P::GuidList>) override {
+    return nest("service", [&] { return steps(nullptr, doc); }), P::DisparityResponseProxy::ApplyDefaults;
+  }
+  void OnServersChanged(Ref<P::DocumentProxy> doc, P::ServerChangeCauseProxy, Ref<P::GuidList>) override {
+    nest("service", [&] { return steps(nullptr, doc); });
+  }
+  // A service run removes the server it runs, or another.
+  Steps steps(const Ref<P::IExternalServerBase>& server, const Ref<P::DocumentProxy>& doc) {
+    Walk& w = *walking;
+    Steps own{{"remove a server", [&w] {
+                 if (!w.servers.empty()) removeServer(w, w.pick(w.servers).id);
+               }}};
+    if (auto* known = dynamic_cast<Known*>(server.get())) {
+      System::Guid running = known->id;
+      own.push_back({"remove the running server", [&w, running] { removeServer(w, running); }});
+    }
+    documentSteps(own, doc);
+    return own;
+  }
+  Ref<P::ExternalServiceIdProxy> id = gcnew<P::ExternalServiceIdProxy>(System::Guid::NewGuid());
+};
+
+struct MultiService : WalkService<P::IMultiServerServiceBase> {
+  bool CanExecute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy> doc, Ref<P::IExternalDataBase>) override {
+    return nest("service", [&] { return steps(server, doc); }), walking->chance(70);
+  }
+};
+
+// The walk's services: registered once for the process, before the walk counts what lives.
+struct Services {
+  Services() {
+    single = gcnew<WalkService<P::ISingleServerServiceBase>>();
+    singleKey = P::ExternalServiceRegistryProxy::RegisterService(single, nullptr);
+    multi = gcnew<MultiService>();
+    multiKey =
+        P::ExternalServiceRegistryProxy::RegisterService(multi, nullptr, P::ExecutionPolicyProxy::AllApplicableServers);
+  }
+  Ref<P::ExternalServiceProxy> service(bool multiple) const {
+    return P::ExternalServiceRegistryProxy::GetService(multiple ? multi->id : single->id);
+  }
+  Ref<WalkService<P::ISingleServerServiceBase>> single;
+  Ref<MultiService> multi;
+  System::Guid singleKey, multiKey;
+};
+
+enum ServerKind { Plain, AugmentationServer, ServerKinds };
+
+void addServer(Walk& w, int kind, const System::Guid& id) {
+  bool multiple = kind == Plain && w.chance(50);
+  Ref<P::ExternalServiceProxy> service = w.services->service(multiple);
+  Ref<P::IExternalServerBase> server;
+  if (kind == AugmentationServer)
+    server = gcnew<Augmenter>(service->get_ServiceId(), id, kind);
+  else
+    server = gcnew<PlainServer>(service->get_ServiceId(), id, kind);
+  // A server with an id added already is refused; so is one whose members throw.
+  bool added = false;
+  w.expect<P::InvalidOperationExceptionProxy, P::ArgumentExceptionProxy, P::ExternalApplicationExceptionProxy>([&] {
+    service->AddServer(server);
+    added = true;
+  });
+  if (added) w.servers.push_back({id, service, kind});
+}
+
+void serverComesOrGoes(Walk& w) {
+  if (!w.servers.empty() && (w.servers.size() >= 6 || w.chance(40))) return removeServer(w, w.pick(w.servers).id);
+  addServer(w, static_cast<int>(w.below(ServerKinds)), freshGuid(w));
+}
+
+// Runs a service on a server, a document or both; the servers run may be gone.
+void executeService(Walk& w) {
+  bool multiple = w.chance(50);
+  System::Guid key = multiple ? w.services->multiKey : w.services->singleKey;
+  Ref<P::IExternalDataBase> data = gcnew<WalkData>();
+  w.expect<P::ArgumentExceptionProxy, P::InvalidOperationExceptionProxy, P::ExternalApplicationExceptionProxy>([&] {
+    if (!w.servers.empty() && w.chance(50))
+      P::ExternalServiceRegistryProxy::ExecuteService(key, w.pick(w.servers).id, data);
+    else if (!w.documentProxies.empty() && w.chance(70))
+      P::ExternalServiceRegistryProxy::ExecuteService(key, w.pick(w.documentProxies), data);
+    else
+      P::ExternalServiceRegistryProxy::ExecuteService(key, data);
+  });
+}
+
+// Binds elements to augmentation servers, asks the registry about them, and unbinds them.
+void augmentation(Walk& w) {
+  using Registry = P::GeometryAugmentationRegistryProxy;
+  std::vector<System::Guid> augmenters;
+  for (const auto& e : w.servers)
+    if (e.kind == AugmentationServer) augmenters.push_back(e.id);
+  // The element may be dead, the server gone, the binding made already or never.
+  auto documented = [&](const std::function<void()>& body) {
+    w.expect<P::ArgumentExceptionProxy, P::InvalidOperationExceptionProxy, P::ExternalApplicationExceptionProxy>(body);
+  };
+  if (!w.bindings.empty() && w.chance(50)) {
+    auto [element, server] = w.pick(w.bindings);
+    switch (w.below(4)) {
+      case 0:
+        documented([&] { Registry::ValidateElement(element); });
+        break;
+      case 1:
+        documented([&] { Registry::GetAugmentedGeometryCoordinateSystem(element, server); });
+        break;
+      case 2:
+        documented([&] { Registry::ValidateServer(element, server); });
+        break;
+      default:
+        std::erase_if(w.bindings, [&](const auto& b) { return b.first == element && b.second == server; });
+        documented([&] { Registry::UnregisterFromServer(element, server); });
+    }
+    return;
+  }
+  if (augmenters.empty() || w.elements.empty()) return;
+  Ref<P::ElementProxy> element = w.pick(w.elements);
+  System::Guid server = augmenters[w.below(augmenters.size())];
+  bool bound = false;
+  documented([&] {
+    Registry::RegisterToServer(element, server);
+    bound = true;
+  });
+  if (bound) w.bindings.emplace_back(element, server);
+}
+
+// --- Document callbacks ------------------------------------------------------------------------------------
+
+struct PdfProvider : P::IPDFParametersProviderBase {
+  explicit PdfProvider(Mood mood) : mood(mood) {}
+  using Id = Ref<P::ElementIdProxy>;
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy> doc, Id, int32_t, Id,
+                                             Ref<P::TransformProxy> transform) override {
+    nest("pdf provider", [&] {
+      Steps own = providerSteps(doc);
+      argumentSteps(own, transform, "keep the transform", [transform] { transform->get_Origin(); });
+      return own;
+    });
+    act(mood);
+    return gcnew<P::PDFParameterProxy>("region");
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy> doc, Id, Id, Id) override {
+    nest("pdf provider", [&] { return providerSteps(doc); });
+    return walking->chance(20) ? nullptr : gcnew<P::PDFParameterProxy>("element");
+  }
+  void OnPageSize(Id, Ref<P::BoundingBoxUVProxy> box) override {
+    nest("pdf provider", [&] {
+      Steps own = providerSteps(nullptr);
+      argumentSteps(own, box, "keep the page box", [box] { box->get_Width(); });
+      return own;
+    });
+  }
+  // The provider replaces or removes itself on the options that hold it.
+  Steps providerSteps(const Ref<P::DocumentProxy>& doc) {
+    Walk& w = *walking;
+    Steps own;
+    for (const auto& options : w.pdfOptions)
+      if (options->get_IsValidObject() && options->GetPdfParameterProvider().get() == this) {
+        Ref<P::PDFExportOptionsProxy> held = options;
+        own.push_back(
+            {"replace the provider", [&w, held] { held->SetPdfParameterProvider(gcnew<PdfProvider>(w.mood())); }});
+        own.push_back({"remove the provider", [held] { held->SetPdfParameterProvider(nullptr); }});
+        own.push_back({"dispose the options", [held] { held->Dispose(); }});
+        break;
+      }
+    documentSteps(own, doc);
+    return own;
+  }
+  Mood mood;
+};
+
+// Exports views to PDF, or asks the options' provider directly, as native code holding the options does.
+void exportPdf(Walk& w) {
+  if (w.pdfOptions.size() < 3 || w.chance(20)) {
+    auto options = gcnew<P::PDFExportOptionsProxy>();
+    options->SetPdfParameterProvider(gcnew<PdfProvider>(w.mood()));
+    w.pdfOptions.push_back(options);
+    if (w.pdfOptions.size() > 3) w.takeOne(w.pdfOptions);
+  }
+  Ref<P::PDFExportOptionsProxy> options = w.pick(w.pdfOptions);
+  N::ADocument* doc = w.document();
+  if (!doc || !options->get_IsValidObject()) return;
+  N::PDFExportOptions* native = options->getNativeObjectAsPDFExportOptions();
+  // A provider that throws, or whose add-in object is gone, fails the call.
+  w.expect<N::ExternalApplicationException, N::InvalidExternalObjectException>([&] {
+    if (w.chance(50)) {
+      N::Arr<N::ElementId> views;
+      views.appendOne(N::ElementId(40));
+      N::PDFExporter::exportViews(doc, views, *native);
+    } else if (N::IPDFParametersProvider* provider = native->getPdfParameterProvider()) {
+      N::PDFParameter* parameter = provider->provideParameter(doc, N::ElementId(40), 0, N::ElementId(), N::Trf());
+      if (parameter && parameter->getValue().toUtf8() != "region")
+        throw std::logic_error("a provider's parameter reads another value");
+    }
+  });
+}
+
 struct Action {
   const char* name;
   int weight;
@@ -899,6 +1253,10 @@ const Action actions[] = {
     {"adviser rule",       2, adviserRule},
     {"failures processor", 1, failuresProcessor},
     {"drain hospice",      2, drainHospice},
+    {"server comes or goes", 3, serverComesOrGoes},
+    {"execute service",    3, executeService},
+    {"augmentation",       3, augmentation},
+    {"export pdf",         2, exportPdf},
 };
 // clang-format on
 
@@ -932,6 +1290,34 @@ const AwaitingFix awaitingFixes[] = {
     // A transaction or edit scope abandoned to the finalizer thread is destroyed there while the model thread
     // commits it (an event's safety scope) or reads the document's frames.
     {nullptr, "drop an abandoned scope"},
+    // A service looks its servers up by asking each for its id while it walks them, and keeps a server it
+    // found across calls into add-ins: a server that removes or replaces servers from inside is freed under it.
+    {"server", "remove the server"},
+    {"server", "replace the server"},
+    {"server", "server comes or goes"},
+    {"augmentation server", "remove the server"},
+    {"augmentation server", "replace the server"},
+    {"augmentation server", "server comes or goes"},
+    // ... and so is an element that the walk deletes from inside.
+    {"server", "end transaction"},
+    {"server", "delete element"},
+    {"server", "close document"},
+    {"server", "close the document"},
+    {"augmentation server", "end transaction"},
+    {"augmentation server", "delete element"},
+    {"augmentation server", "close document"},
+    {"augmentation server", "close the document"},
+    // A service run goes on with a document that the service closed from inside.
+    {"service", "close the document"},
+    {"service", "close document"},
+    // An export goes on with a document that its provider closed.
+    {"pdf provider", "close the document"},
+    {"pdf provider", "close document"},
+    // A provider slot touches its bridge after the add-in's method returned; the bridge is gone if the provider
+    // replaced or removed itself on its options, or disposed them.
+    {"pdf provider", "replace the provider"},
+    {"pdf provider", "remove the provider"},
+    {"pdf provider", "dispose the options"},
     // Closing a document leaks a registration made of two handlers combined.
     {nullptr, "combined handlers"},
 };
@@ -966,8 +1352,10 @@ uint64_t setting(int argc, char** argv, const char* flag, const char* variable, 
 }
 
 // Runs the walk; false, with what went wrong printed, on an exception nobody documented.
-bool walk(uint64_t seed, uint64_t steps, int nesting, bool unfixed, std::vector<std::string> skipped) {
+bool walk(Services& services, uint64_t seed, uint64_t steps, int nesting, bool unfixed,
+          std::vector<std::string> skipped) {
   Walk w(seed, nesting);
+  w.services = &services;
   w.unfixed = unfixed;
   w.skipped = std::move(skipped);
   for (uint64_t step = 0; step < steps; ++step) {
@@ -993,6 +1381,8 @@ bool walk(uint64_t seed, uint64_t steps, int nesting, bool unfixed, std::vector<
   w.nesting = 0;
   while (!w.subscriptions.empty()) unsubscribe(w);
   for (const auto& updater : w.updaters) P::UpdaterRegistryProxy::UnregisterUpdater(updater->id);
+  while (!w.servers.empty()) removeServer(w, w.servers.back().id);
+  w.pdfOptions.clear();
   for (const auto& id : w.rules) {
     N::PerformanceAdviserRuleId native;
     P::InternalAPITypeConverter::ManagedToNative(id, native, nullptr);
@@ -1025,6 +1415,7 @@ int main(int argc, char** argv) {
 
   N::TessaryAPILinkBinder::setAPIEnabled(true);
   N::PerformanceAdviser::getPerformanceAdviser();  // a process-wide object, made once
+  Services services;                               // registered for the process, like the adviser
   System::GC::WaitForPendingFinalizers();
   Live before = Live::now();
 
@@ -1033,7 +1424,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> skipped;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--skip") == 0) skipped.emplace_back(argv[i + 1]);
-  bool passed = walk(seed, steps, nesting, unfixed, std::move(skipped));
+  bool passed = walk(services, seed, steps, nesting, unfixed, std::move(skipped));
   System::GC::WaitForPendingFinalizers();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
