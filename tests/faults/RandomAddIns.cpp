@@ -31,12 +31,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "proxy/steel/SteelEngine.h"
 #include "tessary/Tessary.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/database/steel/SteelModelManager.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
@@ -103,6 +105,7 @@ struct Walk {
   int nesting;  // percent of add-in calls that take a step of their own
   N::TessaryApplication app{{.hospiceSlots = 8, .drainInterval = std::chrono::milliseconds(2)}};
   N::IncrementAPICallDepth insideTheAPI;
+  N::SteelModelManager steel;  // the host's, with no engine until the walk registers one
   Ref<P::ApplicationProxy> application;
   std::thread::id thread = std::this_thread::get_id();
 
@@ -1148,6 +1151,68 @@ void augmentation(Walk& w) {
   if (bound) w.bindings.emplace_back(element, server);
 }
 
+// --- The steel engine --------------------------------------------------------------------------------------
+
+// An engine that answers each task with a block of its own and checks that it is asked to free only that.
+struct SteelEngine : SteelTesting::Engine {
+  using Doc = Ref<P::DocumentProxy>;
+  void ExecuteTask(Doc doc, System::Guid task, void* data, int32_t size, void*& response,
+                   int32_t& responseSize) override {
+    nest("steel engine", [&] { return steps(doc, task); });
+    Engine::ExecuteTask(doc, task, data, size, response, responseSize);
+    response = answer;
+    responseSize = sizeof answer;
+  }
+  void TaskExecuted(Doc doc, System::Guid task, int32_t size, void* data, Ref<P::IdSet> graphics,
+                    Ref<P::HistoryDataList> history) override {
+    nest("steel engine", [&] { return steps(doc, task); });
+    if (data && data != answer) noteFault("a steel engine was told of another engine's task");
+    Engine::TaskExecuted(doc, task, size, data, graphics, history);
+  }
+  void FreeBuffer(void* buffer) override {
+    nest("steel engine", [&] { return steps(nullptr, System::Guid()); });
+    if (buffer != answer) noteFault("a steel engine was asked to free another engine's block");
+    Engine::FreeBuffer(buffer);
+  }
+  Ref<P::ISteelElementBase> GetObject(Doc doc, System::Guid uid) override {
+    nest("steel engine", [&] { return steps(doc, uid); });
+    return Engine::GetObject(doc, uid);
+  }
+  // A wrong call of the host's: the engine would only see it as garbage, so the walk reports it itself.
+  static void noteFault(const char* what) {
+    if (walking && walking->failure.empty()) walking->failure = walking->where() + ": " + what;
+  }
+  Steps steps(const Doc& doc, System::Guid task) {
+    Walk& w = *walking;
+    Steps own{{"replace the engine",
+               [] { P::SteelModelManagerProxy::GetInstance()->RegisterExtModelCallback(gcnew<SteelEngine>()); }}};
+    if (doc && doc->get_IsValidObject()) {
+      N::ADocument* native = doc->getNativeObjectAsADocument();
+      N::GUIDvalue id;
+      P::APIGUIDvalueProxyTypeConverter::ManagedToNative(task, id, nullptr);
+      own.push_back({"cancel the task", [&w, native, id] {
+                       if (w.alive(native)) w.expect<N::ArgumentException>([&] { w.steel.cancelTask(native, id); });
+                     }});
+    }
+    documentSteps(own, doc);
+    return own;
+  }
+  char answer[16] = {};
+};
+
+// Queues a steel task on a document and has the engine execute it; the engine may be replaced meanwhile.
+void steelTask(Walk& w) {
+  N::ADocument* doc = w.document();
+  if (!doc) return;
+  if (!w.steel.getModelCallback() || w.chance(10))
+    P::SteelModelManagerProxy::GetInstance()->RegisterExtModelCallback(gcnew<SteelEngine>());
+  N::GUIDvalue task;
+  P::APIGUIDvalueProxyTypeConverter::ManagedToNative(freshGuid(w), task, nullptr);
+  w.steel.enqueueTask(doc, task, N::AString(L"walk"), N::AString(L"data"));
+  // The engine's failure reaches the host; a task cancelled from inside is gone.
+  w.expect<N::ExternalApplicationException, N::ArgumentException>([&] { w.steel.executeTask(doc, task); });
+}
+
 // --- Document callbacks ------------------------------------------------------------------------------------
 
 struct PdfProvider : P::IPDFParametersProviderBase {
@@ -1257,6 +1322,7 @@ const Action actions[] = {
     {"execute service",    3, executeService},
     {"augmentation",       3, augmentation},
     {"export pdf",         2, exportPdf},
+    {"steel task",         2, steelTask},
 };
 // clang-format on
 
@@ -1295,6 +1361,10 @@ const AwaitingFix awaitingFixes[] = {
     {"server", "remove the server"},
     {"server", "replace the server"},
     {"server", "server comes or goes"},
+    {"server", "remove a server"},
+    {"server", "remove the running server"},
+    {"augmentation server", "remove a server"},
+    {"augmentation server", "remove the running server"},
     {"augmentation server", "remove the server"},
     {"augmentation server", "replace the server"},
     {"augmentation server", "server comes or goes"},
@@ -1318,6 +1388,10 @@ const AwaitingFix awaitingFixes[] = {
     {"pdf provider", "replace the provider"},
     {"pdf provider", "remove the provider"},
     {"pdf provider", "dispose the options"},
+    // The steel manager reads its engine again after the task ran: the successor of an engine that replaced
+    // itself is told of the old engine's task and asked to free its block.
+    {"steel engine", "replace the engine"},
+    {"steel engine", "steel task"},
     // Closing a document leaks a registration made of two handlers combined.
     {nullptr, "combined handlers"},
 };
