@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "proxy/Caught.h"
@@ -88,6 +89,33 @@ TEST_F(Updaters, ARegisteredUpdaterRunsOnCommitWithDataThatReadsDeadAfterwards) 
   EXPECT_FALSE(updater->lastData->get_IsValidObject());
   P::UpdaterRegistryProxy::UnregisterUpdater(updater->id, documentProxy);
   EXPECT_FALSE(P::UpdaterRegistryProxy::IsUpdaterRegistered(updater->id));
+}
+
+// Registers itself while it is being made, then fails: the registry's bridge is left with what remains of it.
+class RegistersThenFails : public Numberer {
+ public:
+  RegistersThenFails(uint8_t n, const Ref<P::DocumentProxy>& document) : Numberer(n) {
+    P::UpdaterRegistryProxy::RegisterUpdater(System::ref(this), document);
+    throw std::runtime_error("the updater's set-up failed");
+  }
+};
+
+TEST_F(Updaters, AnUpdaterWhoseConstructorFailedAfterRegisteringIsFoundGoneThroughItsBridge) {
+  EXPECT_THROW(gcnew<RegistersThenFails>(9, documentProxy), std::runtime_error);
+  auto id = gcnew<P::UpdaterIdProxy>(guid(0), guid(9));
+  ASSERT_TRUE(P::UpdaterRegistryProxy::IsUpdaterRegistered(id)) << "the registration itself went through";
+  N::UpdaterRegistry::addTrigger(*id->getNativeObjectAsUpdaterId(), document,
+                                 N::ChangeType::getChangeTypeElementAddition());
+  N::JournalData::clearComments();
+  try {
+    addWall();
+    FAIL() << "no exception";
+  } catch (const N::InvalidExternalObjectException& e) {
+    EXPECT_EQ(e.getMessage(), "The managed instance of the IUpdater interface is not valid.");
+  }
+  EXPECT_TRUE(N::JournalData::comments().empty());
+  P::UpdaterRegistryProxy::UnregisterUpdater(id, documentProxy);  // the bridge, and what it held, are freed
+  EXPECT_FALSE(P::UpdaterRegistryProxy::IsUpdaterRegistered(id));
 }
 
 TEST_F(Updaters, RegistrationRefusesNullsByName) {

@@ -20,7 +20,9 @@
 // Release. Dispose deletes an owned object on the calling thread. A proxy collected without Dispose hands its
 // owned object over from the finalizer thread: to the running application's hospice, or straight to delete
 // when no application runs and the hospice allows it, or to nobody. A proxy that owns nothing has nothing to
-// finalize and is freed where its last reference drops; its weak link goes with it.
+// finalize and is freed where its last reference drops; its weak link goes with it. An add-in class derived
+// from a proxy whose own constructor throws is never finalized: the completed base still owns its object,
+// and deletes it as it is destroyed, on the constructing thread.
 //
 // Each class has one null receiver, the object that -> on a null Ref<Class> reaches. The member shell
 // reports it as a null argument; any other use raises NullReferenceException.
@@ -113,6 +115,8 @@ class WeakOrOwnedProxy : public Base {
   }
   explicit WeakOrOwnedProxy(NativeT* object) : WeakOrOwnedProxy(object, false) {}
   explicit WeakOrOwnedProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
+  // Released by then, unless a derived constructor threw (see Release above).
+  ~WeakOrOwnedProxy() override { ReleaseUnmanagedResources(true); }
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Base::isProxyOf(cls);
@@ -167,6 +171,7 @@ class OwnedOnlyProxy : public Base {
     if (owned) this->registerForFinalize();
   }
   explicit OwnedOnlyProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
+  ~OwnedOnlyProxy() override { ReleaseUnmanagedResources(true); }
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Base::isProxyOf(cls);
