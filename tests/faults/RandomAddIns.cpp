@@ -1383,17 +1383,10 @@ const AwaitingFix awaitingFixes[] = {
     // An export goes on with a document that its provider closed.
     {"pdf provider", "close the document"},
     {"pdf provider", "close document"},
-    // A provider slot touches its bridge after the add-in's method returned; the bridge is gone if the provider
-    // replaced or removed itself on its options, or disposed them.
-    {"pdf provider", "replace the provider"},
-    {"pdf provider", "remove the provider"},
-    {"pdf provider", "dispose the options"},
     // The steel manager reads its engine again after the task ran: the successor of an engine that replaced
     // itself is told of the old engine's task and asked to free its block.
     {"steel engine", "replace the engine"},
     {"steel engine", "steel task"},
-    // Closing a document leaks a registration made of two handlers combined.
-    {nullptr, "combined handlers"},
 };
 // clang-format on
 
