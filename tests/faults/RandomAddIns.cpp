@@ -1123,7 +1123,9 @@ void augmentation(Walk& w) {
     w.expect<P::ArgumentExceptionProxy, P::InvalidOperationExceptionProxy, P::ExternalApplicationExceptionProxy>(body);
   };
   if (!w.bindings.empty() && w.chance(50)) {
-    auto [element, server] = w.pick(w.bindings);
+    auto binding = w.pick(w.bindings);  // copied, and named for the lambdas below
+    Ref<P::ElementProxy> element = binding.first;
+    System::Guid server = binding.second;
     switch (w.below(4)) {
       case 0:
         documented([&] { Registry::ValidateElement(element); });
