@@ -177,7 +177,12 @@ TEST_F(Updaters, FailuresReachNativeCodeAsTheTwoBridgeExceptions) {
   EXPECT_EQ(reported.getFunctionId().line, 0);
   EXPECT_EQ(reported.getFunctionId().function, "Execute");
 
-  updater->failure = [] { throw System::InvalidOperationException("bare"); };
+  updater->failure = [] {
+    System::InvalidOperationException e("bare");
+    e.set_Source(nullptr);
+    e.set_TargetSite(nullptr);
+    throw e;
+  };
   EXPECT_EQ(caught([&] { bridge->execute(nullptr); }), "bare");
   ASSERT_EQ(N::JournalData::comments().size(), 1u);
   EXPECT_EQ(N::JournalData::comments()[0].text,
@@ -194,6 +199,48 @@ TEST_F(Updaters, FailuresReachNativeCodeAsTheTwoBridgeExceptions) {
   updater->id = nullptr;  // a copy result that is null
   EXPECT_EQ(caught([&] { bridge->getUpdaterId(); }), "An exception was thrown in the managed object.");
   EXPECT_TRUE(N::JournalData::comments().empty());
+}
+
+namespace {
+// An updater that refuses every change itself, and one that lets a library failure escape.
+class Refuser : public Numberer {
+ public:
+  using Numberer::Numberer;
+  void Execute(Ref<P::UpdaterDataProxy>) override { throw System::InvalidOperationException("no walls today"); }
+};
+class Careless : public Numberer {
+ public:
+  using Numberer::Numberer;
+  void Execute(Ref<P::UpdaterDataProxy>) override { P::UpdaterRegistryProxy::RegisterUpdater(nullptr); }
+};
+}  // namespace
+
+TEST_F(Updaters, TheJournalNamesWhereTheAddInFailed) {
+  struct Case {
+    Ref<P::IUpdaterBase> updater;
+    std::string source, site, type, message;
+  };
+  auto escaped = caught<P::ArgumentNullExceptionProxy>([] { P::UpdaterRegistryProxy::RegisterUpdater(nullptr); });
+  Case cases[] = {
+      {gcnew<Refuser>(6), __FILE__, "Execute", "System.InvalidOperationException", "no walls today"},
+      {gcnew<Careless>(7), escaped.get_FunctionId().get_File().toUtf8(), escaped.get_FunctionId().get_Name().toUtf8(),
+       escaped.GetTypeName(), escaped.get_Message().toUtf8()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.site);
+    N::Owner<N::IUpdater> bridge(bridgeOf(c.updater));
+    N::JournalData::clearComments();
+    auto reported = ::caught<N::ExternalApplicationException>([&] { bridge->execute(nullptr); });
+    ASSERT_EQ(N::JournalData::comments().size(), 1u);
+    EXPECT_EQ(N::JournalData::comments()[0].text, "Exception caught from managed method " + c.source + "::" + c.site +
+                                                      " <" + c.type + "> <" + c.message + ">");
+    EXPECT_EQ(reported.getFunctionId().file, c.source);
+    EXPECT_EQ(reported.getFunctionId().line, 0);
+    EXPECT_EQ(reported.getFunctionId().function, c.site);
+    EXPECT_EQ(reported.getMessage(), c.message);
+  }
+  EXPECT_EQ(escaped.get_TargetSite(), escaped.get_FunctionId().get_Name()) << "the library's own exceptions too";
+  EXPECT_EQ(escaped.get_Source(), escaped.get_FunctionId().get_File());
 }
 
 namespace {

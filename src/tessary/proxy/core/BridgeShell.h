@@ -382,11 +382,13 @@ class NativeWrapperOf : public WeakOrOwnedProxy<Self, NativeI>, public virtual M
 
 }  // namespace Norvale::Tessary::Proxy
 
-// Names a bridge: its info, and getManaged followed by the native interface name.
+// Names a bridge: its info, whose file is the generated source named after the bridge's own file, and getManaged
+// followed by the native interface name.
 #define TESSARY_BRIDGE_CLASS(ns, Interface)                                                                            \
  public:                                                                                                               \
+  static constexpr auto generatedSourceName = ::Norvale::Tessary::Proxy::generatedSource(__FILE__);                    \
   static constexpr ::Norvale::Tessary::Proxy::BridgeInfo info{                                                         \
-      "Norvale::Tessary::Proxy::" ns "::" #Interface "Bridge", #Interface, __FILE__,                                   \
+      "Norvale::Tessary::Proxy::" ns "::" #Interface "Bridge", #Interface, generatedSourceName.text,                   \
       "API" #Interface "ProxyTypeConverter::ManagedToNative", "TessaryDBAPI/inc/API" #Interface "ProxyTypeConverter"}; \
   using BridgeBase::BridgeBase;                                                                                        \
   ::System::Ref<ManagedInterface> getManaged##Interface() const { return getManagedObject(); }                         \

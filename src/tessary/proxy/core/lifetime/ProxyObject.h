@@ -40,11 +40,13 @@
 
 namespace Norvale::Tessary::Proxy {
 
-// What the messages of a class need: its qualified name, its native class's name and its source.
+// What the messages of a class need: its qualified name, its native class's name and its source. The file and
+// line are where the class names itself; its converter, constructor and disposed-object failures report them.
 struct ClassInfo {
   const char* name;        // "Norvale::Tessary::Proxy::DB::ElementProxy"
   const char* nativeName;  // "Element"
   const char* file;
+  int line;
   const char* converterName;  // "APIElementProxyTypeConverter::ManagedToNative"
 };
 
@@ -217,10 +219,12 @@ class DerivedProxy : public Parent {
 }  // namespace Norvale::Tessary::Proxy
 
 // Names a proxy class and pastes its accessor, getNativeObjectAs followed by the native class name.
-#define TESSARY_PROXY_CLASS(ns, Class, NativeName)                                    \
+#define TESSARY_PROXY_CLASS(ns, Class, NativeName) TESSARY_PROXY_CLASS_IN(__FILE__, ns, Class, NativeName)
+// The same for a class whose source the system names itself: its failures name that source.
+#define TESSARY_PROXY_CLASS_IN(source, ns, Class, NativeName)                         \
  public:                                                                              \
   static constexpr ::Norvale::Tessary::Proxy::ClassInfo classInfo{                    \
-      "Norvale::Tessary::Proxy::" ns "::" #Class, #NativeName, __FILE__,              \
+      "Norvale::Tessary::Proxy::" ns "::" #Class, #NativeName, source, __LINE__,      \
       "API" #NativeName "ProxyTypeConverter::ManagedToNative"};                       \
   NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); } \
                                                                                       \
