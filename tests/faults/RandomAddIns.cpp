@@ -28,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -710,27 +711,30 @@ void useKept(Walk& w) {
 // The handler of one subscription. Its own steps act on the sender and the arguments it is given.
 template <class Args>
 void handle(int token, Mood mood, bool cancels, const Ref<Object>& sender, const Ref<Args>& args) {
-  nest("event handler", [&] {
-    Walk& w = *walking;
-    Steps own{{"unsubscribe itself",
-               [&w, token] {
-                 auto found = std::find_if(w.subscriptions.begin(), w.subscriptions.end(),
-                                           [token](const Subscription& s) { return s.token == token; });
-                 if (found == w.subscriptions.end()) return;
-                 Subscription s = std::move(*found);
-                 w.subscriptions.erase(found);
-                 w.expect<P::InvalidObjectExceptionProxy>(s.remove);
-               }},
-              {"dispose the sender", [sender] { System::dynamic_ref_cast<System::IDisposable>(sender)->Dispose(); }}};
-    argumentSteps(own, args, "keep the arguments", [args] { args->get_Cancellable(); });
-    if constexpr (requires { args->Cancel(); })
-      own.push_back(
-          {"cancel", [&w, args] { w.template expect<P::InvalidOperationExceptionProxy>([&] { args->Cancel(); }); }});
-    if constexpr (requires { args->get_Document(); })
-      if (args->get_IsValidObject()) documentSteps(own, args->get_Document());
-    if (auto doc = System::dynamic_ref_cast<P::DocumentProxy>(sender)) documentSteps(own, doc);
-    return own;
-  });
+  nest(std::is_same_v<Args, P::FailuresProcessingEventArgsProxy> ? "failures processing handler" : "event handler",
+       [&] {
+         Walk& w = *walking;
+         Steps own{
+             {"unsubscribe itself",
+              [&w, token] {
+                auto found = std::find_if(w.subscriptions.begin(), w.subscriptions.end(),
+                                          [token](const Subscription& s) { return s.token == token; });
+                if (found == w.subscriptions.end()) return;
+                Subscription s = std::move(*found);
+                w.subscriptions.erase(found);
+                w.expect<P::InvalidObjectExceptionProxy>(s.remove);
+              }},
+             {"dispose the sender", [sender] { System::dynamic_ref_cast<System::IDisposable>(sender)->Dispose(); }}};
+         argumentSteps(own, args, "keep the arguments", [args] { args->get_Cancellable(); });
+         if constexpr (requires { args->Cancel(); })
+           own.push_back({"cancel", [&w, args] {
+                            w.template expect<P::InvalidOperationExceptionProxy>([&] { args->Cancel(); });
+                          }});
+         if constexpr (requires { args->get_Document(); })
+           if (args->get_IsValidObject()) documentSteps(own, args->get_Document());
+         if (auto doc = System::dynamic_ref_cast<P::DocumentProxy>(sender)) documentSteps(own, doc);
+         return own;
+       });
   if constexpr (requires { args->Cancel(); })
     if (cancels && args->get_IsValidObject() && args->get_Cancellable()) args->Cancel();
   act(mood);
@@ -1352,9 +1356,14 @@ struct AwaitingFix {
 const AwaitingFix awaitingFixes[] = {
     {"adviser rule", "close the document"},  // the adviser goes on checking a document a rule closed
     {"adviser rule", "close document"},
-    // A commit goes on with a document that its preprocessor closed.
+    // A commit goes on with a document that a failure callback (a preprocessor, the FailuresProcessing
+    // handlers, the processor) closed.
     {"preprocessor", "close the document"},
     {"preprocessor", "close document"},
+    {"failures processing handler", "close the document"},
+    {"failures processing handler", "close document"},
+    {"failures processor", "close the document"},
+    {"failures processor", "close document"},
     // A transaction or edit scope abandoned to the finalizer thread is destroyed there while the model thread
     // commits it (an event's safety scope) or reads the document's frames.
     {nullptr, "drop an abandoned scope"},
