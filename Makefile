@@ -11,6 +11,8 @@ TSAN_OPTIONS ?= halt_on_error=1 second_deadlock_stack=1
 
 BENCH_BIN := build/release/bench/tessary_bench
 BENCH_OUT := build/bench.json
+# Repetitions are interleaved at random, so that every ratio is taken within one run under the same load.
+BENCH_REPETITIONS ?= 7
 EXAMPLE_BIN := build/debug/examples/first/first_example
 RESOURCES_EXAMPLE_BIN := build/debug/examples/resources_example
 TIDY_DIRS := src/tessary/runtime src/tessary/native/fundil src/tessary/proxy/core
@@ -55,8 +57,9 @@ tidy: deps
 
 bench: deps
 	cmake --preset release
-	cmake --build --preset release -j$(JOBS)
-	$(BENCH_BIN) --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_OUT) --benchmark_out_format=json
+	cmake --build --preset release -j$(JOBS) --target tessary_bench
+	$(BENCH_BIN) --benchmark_enable_random_interleaving=true --benchmark_repetitions=$(BENCH_REPETITIONS) \
+	  --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_OUT) --benchmark_out_format=json
 	python3 bench/ratios.py $(BENCH_OUT)
 
 example: deps

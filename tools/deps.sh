@@ -18,6 +18,9 @@ required=(
   "libgtest-dev -"
   "libgmock-dev -"
   "libbenchmark-dev -"
+  "libboost-dev -"
+  "libsigc++-3.0-dev -"
+  "pkg-config pkg-config"
 )
 optional=(
   "ccache ccache"

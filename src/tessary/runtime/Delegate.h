@@ -14,6 +14,7 @@
 // a time.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +63,11 @@ class Delegate final : public virtual Object {
     } else {
       for (const Ref<Delegate>& single : list_) visit(*single);
     }
+  }
+  // The target of a single-target delegate.
+  const detail::DelegateTarget& singleTarget() const noexcept {
+    assert(target_);
+    return *target_;
   }
   template <class Visit>
   void forEachTarget(Visit&& visit) const {
@@ -116,11 +122,12 @@ class EventHandler {
     return delegate_ ? delegate_->GetInvocationList() : std::vector<Ref<Delegate>>();
   }
 
-  // Calls one single-target delegate of this type, as a walk over an invocation list meets it.
+  // Calls one single-target delegate of a list already seen as this type, as a walk over the list meets it.
+  // The type is not asked again: a list made only by combining handlers of this type holds nothing else,
+  // since Combine refuses mixed types, and any other list is seen through FromDelegate first.
   static void InvokeOne(const Delegate& single, const Ref<Object>& sender, const Ref<TArgs>& args) {
-    const std::type_info& type = single.targetType();
-    if (&type != &typeid(Target) && type != typeid(Target)) detail::throwDelegateTypeMismatch();
-    single.forEachTarget([&](const detail::DelegateTarget& t) { static_cast<const Target&>(t).call(sender, args); });
+    assert(single.targetType() == typeid(Target));
+    static_cast<const Target&>(single.singleTarget()).call(sender, args);
   }
 
   // Calls every target in order; an exception stops the rest and propagates.

@@ -67,6 +67,12 @@ class List : public virtual IList<T> {
     ++version_;
     return true;
   }
+  // Takes an item that its caller no longer needs, such as a converted element, without copying it.
+  bool Add(T&& item) {
+    items_.push_back(std::move(item));
+    ++version_;
+    return true;
+  }
   T get_Item(int32_t index) const override { return items_[checked(index)]; }
   void set_Item(int32_t index, T value) override { items_[checked(index)] = std::move(value); }
   void Insert(int32_t index, T item) override {

@@ -1,11 +1,12 @@
 #include "tessary/runtime/Object.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "tessary/runtime/Exception.h"
 #include "tessary/runtime/String.h"
@@ -23,24 +24,23 @@ class FinalizerThread {
   }
 
   void enqueue(Object* object) {
+    bool wasEmpty = false;
     {
       std::lock_guard lock(mutex_);
+      wasEmpty = queue_.empty();
       queue_.push_back(object);
-      ++pending_;
+      pending_.fetch_add(1, std::memory_order_relaxed);
     }
-    wake_.notify_one();
+    if (wasEmpty) wake_.notify_one();  // otherwise the thread is busy and takes this one with the rest
   }
 
   void waitUntilIdle() {
     if (onThisThread()) return;  // a finalizer waiting for itself would never return
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return pending_ == 0; });
+    idle_.wait(lock, [&] { return pending_.load(std::memory_order_acquire) == 0; });
   }
 
-  std::size_t pending() {
-    std::lock_guard lock(mutex_);
-    return pending_;
-  }
+  std::size_t pending() const noexcept { return pending_.load(std::memory_order_acquire); }
 
   bool onThisThread() const noexcept { return std::this_thread::get_id() == id_; }
 
@@ -51,21 +51,25 @@ class FinalizerThread {
     worker.detach();
   }
 
+  // Takes the whole queue at once and finalizes it in order without the lock, so that droppers meanwhile
+  // queue into an empty queue. The two queues swap roles, and neither allocates once both have grown.
   void run() {
+    std::vector<Object*> taken;
     for (;;) {
-      Object* object = nullptr;
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return !queue_.empty(); });
-        object = queue_.front();
-        queue_.pop_front();
+        taken.swap(queue_);
       }
-      finalize(object);
-      {
-        std::lock_guard lock(mutex_);
-        --pending_;
-        if (pending_ == 0) idle_.notify_all();
+      for (Object* object : taken) {
+        finalize(object);
+        // The last one takes the lock, so that a waiter between its test and its wait still hears it.
+        if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+          std::lock_guard lock(mutex_);
+          idle_.notify_all();
+        }
       }
+      taken.clear();
     }
   }
 
@@ -85,8 +89,8 @@ class FinalizerThread {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<Object*> queue_;
-  std::size_t pending_ = 0;
+  std::vector<Object*> queue_;
+  std::atomic<std::size_t> pending_{0};  // queued or being finalized
   std::thread::id id_;
 };
 

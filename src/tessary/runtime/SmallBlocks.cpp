@@ -1,5 +1,6 @@
 #include "tessary/runtime/SmallBlocks.h"
 
+#include <array>
 #include <new>
 
 namespace System {
@@ -9,7 +10,9 @@ namespace {
 // that reaching it takes no guard; the reaper below, made with the thread's first cached block, returns the
 // blocks to the heap when the thread ends.
 struct BlockCache {
-  static constexpr int kMostPerList = 32;
+  // Up to 32 KiB of each size: enough that a list of a thousand small proxies, converted and dropped, is
+  // made again from the blocks it left.
+  static constexpr std::size_t kMostBytesPerList = std::size_t{32} * 1024;
   struct Block {
     Block* next;
   };
@@ -17,8 +20,15 @@ struct BlockCache {
   int count[detail::kBlockLists] = {};
   bool reaperMade = false;
 
-  static std::size_t blockSize(std::size_t list) noexcept { return (list + 1) * detail::kBlockGranule; }
+  static constexpr std::size_t blockSize(std::size_t list) noexcept { return (list + 1) * detail::kBlockGranule; }
 };
+// The most blocks each list keeps.
+constexpr auto kMostIn = [] {
+  std::array<int, detail::kBlockLists> most{};
+  for (std::size_t list = 0; list < detail::kBlockLists; ++list)
+    most[list] = static_cast<int>(BlockCache::kMostBytesPerList / BlockCache::blockSize(list));
+  return most;
+}();
 [[gnu::tls_model("initial-exec")]] constinit thread_local BlockCache blocks;
 
 struct BlockReaper {
@@ -29,7 +39,7 @@ struct BlockReaper {
         blocks.first[list] = block->next;
         ::operator delete(block);
       }
-      blocks.count[list] = BlockCache::kMostPerList;
+      blocks.count[list] = kMostIn[list];
     }
   }
 };
@@ -61,8 +71,7 @@ void* allocateBlock(std::size_t size, std::size_t list) {
 }
 
 void freeBlock(void* block, std::size_t list) noexcept {
-  if (!kCacheBlocks || list == kBlockLists || blocks.count[list] == BlockCache::kMostPerList)
-    return ::operator delete(block);
+  if (!kCacheBlocks || list == kBlockLists || blocks.count[list] >= kMostIn[list]) return ::operator delete(block);
   if (!blocks.reaperMade) [[unlikely]]
     makeReaper();
   auto* freed = static_cast<BlockCache::Block*>(block);

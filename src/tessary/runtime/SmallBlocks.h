@@ -5,8 +5,9 @@
 //   ...
 //   System::freeSmallBlock(block, sizeof(Link));   // the size it was allocated with
 //
-// Each thread keeps a few freed blocks of each size up to 256 bytes for its next allocations, and gives them
-// back to the heap when it ends; larger sizes go straight to the heap. A block may be freed on another thread
+// Each thread keeps up to 32 KiB of freed blocks of each size up to 256 bytes for its next allocations (a
+// thousand small proxies converted and dropped are made again from what they left), and gives them back to the
+// heap when it ends; larger sizes go straight to the heap. A block may be freed on another thread
 // than the one that allocated it. Blocks are aligned as the heap's are.
 #pragma once
 

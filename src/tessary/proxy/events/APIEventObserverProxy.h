@@ -125,6 +125,7 @@ class APIEventObserverBaseProxy : public Native::SelfRegisteringEventObserver<N>
     InternalAPITypeConverter::NativeToManaged(static_cast<N*>(&args), proxy);
     return proxy;
   }
+  // The observer's list is made only of handlers that its event's accessors took, so it is of P's type.
   static void invokeHandler(const System::Delegate& handler, const System::Ref<System::Object>& sender,
                             const System::Ref<TessaryAPIEventArgsProxy>& arguments) {
     System::EventHandler<P>::InvokeOne(handler, sender, BorrowedAs<P>(arguments).ref);
@@ -205,7 +206,8 @@ template <class N, class P>
 EventReturnCode EventExecutor<N, P>::ExecuteHandlers(const System::Ref<System::Object>& sender, N& args,
                                                      const System::Ref<P>& proxy,
                                                      const System::Ref<System::Delegate>& handlers) {
-  return EventExecutorBase::ExecuteHandlers(sender, args, proxy, handlers,
+  // A list from outside is seen as this event's handlers once, here; each handler is then called unasked.
+  return EventExecutorBase::ExecuteHandlers(sender, args, proxy, System::EventHandler<P>::FromDelegate(handlers).get(),
                                             [](const System::Delegate& handler, const System::Ref<System::Object>& s,
                                                const System::Ref<TessaryAPIEventArgsProxy>& a) {
                                               System::EventHandler<P>::InvokeOne(handler, s, BorrowedAs<P>(a).ref);
