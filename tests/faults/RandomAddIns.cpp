@@ -2,11 +2,19 @@
 // deleted; transactions committed and rolled back; documents closed under their proxies; handlers, updaters,
 // preprocessors and adviser rules that come and go and throw; owned objects left to the hospice.
 //
-//   random_addins_test [--seed N] [--steps N]      (or TESSARY_SEED, TESSARY_STEPS)
+// Add-ins act on what calls them. Inside each callback, server slot and event handler of the walk's add-ins,
+// the add-in may by chance take a step of its own before doing its job: most often one on the objects that
+// are calling it (removing or replacing itself, disposing the sender or an argument, keeping an argument past
+// the call, closing or saving the document, opening a transaction or an edit scope and abandoning it,
+// throwing), otherwise any action of the walk, which may call into add-ins again.
+//
+//   random_addins_test [--seed N] [--steps N] [--nesting PERCENT] [--skip STEP]...   (or TESSARY_SEED,
+//   TESSARY_STEPS)
 //
 // Each action catches exactly the exceptions that the library documents for what it does; anything else ends
-// the run with the seed, the step and the action. At the end nothing native, no bridge and no strong handle
-// may be left beyond what lived before the walk began.
+// the run with the seed, the step and the actions on the stack. At the end nothing native, no bridge and no
+// strong handle may be left beyond what lived before the walk began.
+#include <cxxabi.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -19,14 +27,19 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "proxy/steel/SteelEngine.h"
 #include "tessary/Tessary.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/database/steel/SteelModelManager.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
@@ -49,79 +62,53 @@ void act(Mood mood) {
   if (mood == Mood::ThrowsOther) throw std::runtime_error("the add-in broke");
 }
 
-class Updater : public P::IUpdaterBase {
- public:
-  Updater(uint8_t n, Mood mood) : id(gcnew<P::UpdaterIdProxy>(guid(0), guid(n))), mood(mood) {}
-  void Execute(Ref<P::UpdaterDataProxy> data) override {
-    data->GetAddedElementIds();
-    act(mood);
-  }
-  Ref<P::UpdaterIdProxy> GetUpdaterId() override { return id; }
-  P::ChangePriorityProxy GetChangePriority() override { return P::ChangePriorityProxy::Annotations; }
-  String GetUpdaterName() override { return "walk"; }
-  String GetAdditionalInformation() override { return "random walk"; }
-
-  static System::Guid guid(uint8_t n) { return System::Guid(0xB7, 0, 0, 0, 0, 0, 0, 0, 0, 0, n); }
-  Ref<P::UpdaterIdProxy> id;
-  Mood mood;
+// A step an add-in may take inside one of its calls, on what is calling it.
+struct Own {
+  const char* name;
+  std::function<void()> run;
 };
+using Steps = std::vector<Own>;
 
-class Rule : public P::IPerformanceAdviserRuleBase {
- public:
-  explicit Rule(Mood mood) : mood(mood) {}
-  void InitCheck(Ref<P::DocumentProxy>) override {}
-  void FinalizeCheck(Ref<P::DocumentProxy>) override {}
-  void ExecuteElementCheck(Ref<P::DocumentProxy>, Ref<P::ElementProxy> element) override {
-    element->get_Id();
-    act(mood);
-  }
-  bool WillCheckElements() override { return true; }
-  Ref<P::ElementFilterProxy> GetElementFilter(Ref<P::DocumentProxy>) override { return nullptr; }
-  String GetName() override { return "walk"; }
-  String GetDescription() override { return "random walk"; }
-  Mood mood;
-};
-
-class Processor : public P::IFailuresProcessorBase {
- public:
-  explicit Processor(Mood mood) : mood(mood) {}
-  P::FailureProcessingResultProxy ProcessFailures(Ref<P::FailuresAccessorProxy> failures) override {
-    failures->GetNumberOfErrors();
-    act(mood);
-    return P::FailureProcessingResultProxy::ProceedWithRollBack;
-  }
-  void Dismiss(Ref<P::DocumentProxy>) override {}
-  Mood mood;
-};
-
-class Preprocessor : public P::IFailuresPreprocessorBase {
- public:
-  explicit Preprocessor(Mood mood) : mood(mood) {}
-  P::FailureProcessingResultProxy PreprocessFailures(Ref<P::FailuresAccessorProxy> failures) override {
-    failures->DeleteAllWarnings();
-    act(mood);
-    return P::FailureProcessingResultProxy::Continue;
-  }
-  Mood mood;
-};
-
-using Saving = System::EventHandler<P::DocumentSavingEventArgsProxy>;
-using Closing = System::EventHandler<P::DocumentClosingEventArgsProxy>;
-
-// One subscription: where it went, so that it can be taken back from there.
+// One subscription: where it went, and how to take it back from there.
 struct Subscription {
+  int token;                       // names the subscription to its own handlers
   Ref<P::DocumentProxy> document;  // null: the application
-  Saving saving;
-  Closing closing;
+  std::function<void()> remove;
 };
+
+// A proxy an add-in was given and kept past the call: how it is used later, when it should read dead.
+struct Kept {
+  Ref<Object> proxy;
+  std::function<void()> use;
+};
+
+struct Updater;
+struct Walk;
+struct Services;
+
+// A server the walk added, and the service that holds it.
+struct ServerEntry {
+  System::Guid id;
+  Ref<P::ExternalServiceProxy> service;
+  int kind;  // which of the walk's server classes
+};
+
+Walk* walking = nullptr;  // the one walk running; add-ins reach it from their callbacks
 
 struct Walk {
-  explicit Walk(uint64_t seed) : random(seed) { P::InternalAPITypeConverter::NativeToManaged(&app, application); }
+  Walk(uint64_t seed, int nesting) : random(seed), nesting(nesting) {
+    P::InternalAPITypeConverter::NativeToManaged(&app, application);
+    walking = this;
+  }
+  ~Walk() { walking = nullptr; }
 
   std::mt19937_64 random;
+  int nesting;  // percent of add-in calls that take a step of their own
   N::TessaryApplication app{{.hospiceSlots = 8}};
   N::IncrementAPICallDepth insideTheAPI;
+  N::SteelModelManager steel;  // the host's, with no engine until the walk registers one
   Ref<P::ApplicationProxy> application;
+  std::thread::id thread = std::this_thread::get_id();
 
   std::vector<N::ADocument*> documents;                       // the host's, alive
   std::vector<std::unique_ptr<N::Transaction>> transactions;  // the host's, open or ended
@@ -130,11 +117,27 @@ struct Walk {
   std::vector<Ref<P::ElementProxy>> elements;
   std::vector<Ref<P::SubTransactionProxy>> subTransactions;
   std::vector<Ref<System::IDisposable>> owned;  // collectors and options
+  std::vector<Kept> kept;                       // argument proxies kept past their call
   std::vector<Subscription> subscriptions;
   std::vector<Ref<Updater>> updaters;
   std::vector<Ref<P::PerformanceAdviserRuleIdProxy>> rules;
+  std::vector<ServerEntry> servers;                                     // added to a service, as far as the walk knows
+  std::vector<std::pair<Ref<P::ElementProxy>, System::Guid>> bindings;  // elements bound to augmentation servers
+  std::vector<Ref<P::PDFExportOptionsProxy>> pdfOptions;
+  Services* services = nullptr;  // the process's, registered once
   uint8_t nextUpdater = 1;
+  int nextToken = 1;
   std::int64_t expected = 0;  // documented exceptions seen
+  std::int64_t nested = 0;    // steps taken inside add-in calls
+
+  int depth = 0;                     // add-in calls the walk is inside of
+  std::vector<const char*> trail;    // the actions on the stack, outermost first
+  std::string failure;               // the first undocumented outcome inside an add-in call
+  std::string thrownAt;              // the trail where the exception last leaving an action began
+  std::vector<const char*> callers;  // the kinds of add-in call the walk is inside of
+  std::vector<std::string> skipped;  // steps and actions never taken (--skip NAME), to narrow a failure down
+
+  bool skips(const char* step) const;
 
   std::size_t below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
   bool chance(int percent) { return static_cast<int>(below(100)) < percent; }
@@ -144,14 +147,31 @@ struct Walk {
     return from[below(from.size())];
   }
   template <class T>
-  void dropOne(std::vector<T>& from) {
-    if (from.empty()) return;
+  T takeOne(std::vector<T>& from) {
     std::swap(from[below(from.size())], from.back());
+    T taken = std::move(from.back());
     from.pop_back();
+    return taken;
   }
-  N::ADocument* document() { return documents.empty() ? nullptr : pick(documents); }
-  std::shared_ptr<N::TransactionState> openTransaction(N::ADocument* doc) {
-    return doc ? doc->getOpenTransaction() : nullptr;
+  template <class T>
+  void dropOne(std::vector<T>& from) {
+    if (!from.empty()) takeOne(from);
+  }
+  // A document closed under a call still running (by DocumentClosed's handlers, say) is gone from the
+  // application before the host's list hears of it.
+  N::ADocument* document() {
+    std::erase_if(documents, [this](N::ADocument* d) { return !app.ownsDocument(d); });
+    return documents.empty() ? nullptr : pick(documents);
+  }
+  bool alive(const N::ADocument* doc) const {
+    return app.ownsDocument(doc) && std::find(documents.begin(), documents.end(), doc) != documents.end();
+  }
+  // The document's open transaction when it is one of the host's own.
+  N::Transaction* ownOpenTransaction(N::ADocument* doc) const {
+    if (!doc || !doc->getOpenTransaction()) return nullptr;
+    for (const auto& t : transactions)  // a document has one transaction open at a time
+      if (t->hasStarted() && t->getDocument() == doc) return t.get();
+    return nullptr;
   }
 
   // Runs body; the exceptions listed are documented outcomes of the step and are counted, others propagate.
@@ -162,8 +182,296 @@ struct Walk {
     } catch (const std::exception& e) {
       if (!(... || dynamic_cast<const Documented*>(&e))) throw;
       ++expected;
+      thrownAt.clear();
     }
   }
+
+  std::string where() const {
+    std::string out;
+    for (const char* name : trail) out += (out.empty() ? "" : " > ") + std::string(name);
+    return out;
+  }
+};
+
+// Names an action on the walk's trail while it runs; an exception leaving it keeps the trail where it began.
+class OnTrail {
+ public:
+  OnTrail(Walk& w, const char* name) : w_(w), unwinding_(std::uncaught_exceptions()) { w_.trail.push_back(name); }
+  ~OnTrail() {
+    if (std::uncaught_exceptions() > unwinding_ && w_.thrownAt.empty()) w_.thrownAt = w_.where();
+    w_.trail.pop_back();
+  }
+  OnTrail(const OnTrail&) = delete;
+  OnTrail& operator=(const OnTrail&) = delete;
+
+ private:
+  Walk& w_;
+  int unwinding_;
+};
+
+void randomAction(Walk& w);
+
+std::string describe(const std::exception& e) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+  std::string out = std::string(status == 0 ? name : typeid(e).name()) + " \"" + e.what() + "\"";
+  std::free(name);
+  return out;
+}
+
+// Called first in every add-in callback: by chance the add-in throws, or takes a step of its own, preferring
+// those on what is calling it. A step's undocumented failure is recorded for the walk to report; it never
+// travels out through the library, which would turn it into the add-in's failure.
+template <class Build>
+void nest(const char* caller, Build&& build) {
+  Walk* w = walking;
+  if (!w || std::this_thread::get_id() != w->thread || w->depth >= 3 || !w->chance(w->nesting)) return;
+  if (w->chance(8)) act(w->chance(50) ? Mood::ThrowsManaged : Mood::ThrowsOther);
+  ++w->depth;
+  ++w->nested;
+  w->callers.push_back(caller);
+  try {
+    Steps own = build();
+    if (!own.empty() && w->chance(65)) {
+      const Own& step = own[w->below(own.size())];
+      if (!w->skips(step.name)) {
+        OnTrail on(*w, step.name);
+        step.run();
+      }
+    } else {
+      randomAction(*w);
+    }
+  } catch (const std::exception& e) {
+    if (w->failure.empty()) w->failure = w->thrownAt + ": " + describe(e);
+    w->thrownAt.clear();
+  }
+  w->callers.pop_back();
+  --w->depth;
+}
+
+// --- Steps on what an add-in is given ----------------------------------------------------------------------
+
+// Opens a transaction or an edit scope on the document, maybe adds to it, and abandons it to an owning proxy
+// that the add-in drops or disposes: the scope dies on the finalizer thread, in the hospice or here.
+void abandonScope(Walk& w, N::ADocument* doc) {
+  if (!doc || !w.alive(doc)) return;
+  auto fill = [&] {
+    if (w.chance(50)) w.expect<N::InvalidOperationException>([&] { doc->newElement(N::AString(L"Wall")); });
+  };
+  Ref<System::IDisposable> proxy;
+  if (w.chance(50)) {
+    auto* transaction = new N::Transaction(doc, N::AString(L"Abandoned"));
+    proxy = gcnew<P::TransactionProxy>(transaction, true);
+    w.expect<N::InvalidOperationException>([&] {
+      transaction->start();
+      fill();
+    });
+  } else {
+    auto* scope = new N::EditScope(doc, N::AString(L"Abandoned"));
+    proxy = gcnew<P::EditScopeProxy>(scope, true);
+    w.expect<N::InvalidOperationException>([&] {
+      scope->start();
+      fill();
+    });
+  }
+  if (w.chance(30)) proxy->Dispose();
+}
+
+void keepDocument(Walk& w, const Ref<P::DocumentProxy>& doc) {
+  if (doc) w.documentProxies.push_back(doc);
+}
+
+// What an add-in may do with a document it was handed: keep, dispose, close or save it, or abandon a scope on it.
+void documentSteps(Steps& steps, const Ref<P::DocumentProxy>& doc) {
+  if (!doc) return;
+  Walk& w = *walking;
+  auto native = [doc]() -> N::ADocument* {
+    return doc->get_IsValidObject() ? doc->getNativeObjectAsADocument() : nullptr;
+  };
+  steps.push_back({"keep the document", [&w, doc] { keepDocument(w, doc); }});
+  steps.push_back({"dispose the document", [doc] { doc->Dispose(); }});
+  steps.push_back({"close the document", [&w, native] {
+                     N::ADocument* d = native();
+                     if (d && w.alive(d) && w.app.closeDocument(d)) std::erase(w.documents, d);
+                   }});
+  steps.push_back({"save the document", [&w, native] {
+                     N::ADocument* d = native();
+                     if (d && w.alive(d))
+                       w.expect<N::InvalidOperationException>(
+                           [&] { w.app.saveDocumentAs(d, N::AString(L"/walk/nested.model")); });
+                   }});
+  steps.push_back({"abandon a scope", [&w, native] { abandonScope(w, native()); }});
+}
+
+// Keeps a proxy past the call, to be used later by "use kept": it must read dead or answer for itself.
+template <class T>
+void keep(Walk& w, const Ref<T>& proxy, std::function<void()> use) {
+  if (proxy) w.kept.push_back({proxy, std::move(use)});
+}
+
+template <class T>
+void argumentSteps(Steps& steps, const Ref<T>& proxy, const char* keepName, std::function<void()> use) {
+  if (!proxy) return;
+  Walk& w = *walking;
+  steps.push_back({"dispose an argument", [proxy] { proxy->Dispose(); }});
+  steps.push_back({keepName, [&w, proxy, use] { keep(w, proxy, use); }});
+}
+
+// --- The add-ins -------------------------------------------------------------------------------------------
+
+struct Updater : P::IUpdaterBase {
+  Updater(uint8_t n, Mood mood) : id(gcnew<P::UpdaterIdProxy>(guid(0), guid(n))), mood(mood) {}
+  void Execute(Ref<P::UpdaterDataProxy> data) override {
+    nest("updater", [&] {
+      Steps own = selfSteps();
+      argumentSteps(own, data, "keep the updater data", [data] { data->GetAddedElementIds(); });
+      if (data->get_IsValidObject()) documentSteps(own, data->GetDocument());
+      return own;
+    });
+    data->GetAddedElementIds();
+    act(mood);
+  }
+  Ref<P::UpdaterIdProxy> GetUpdaterId() override {
+    return nest("updater", [this] { return selfSteps(); }), id;
+  }
+  P::ChangePriorityProxy GetChangePriority() override {
+    return nest("updater", [this] { return selfSteps(); }), P::ChangePriorityProxy::Annotations;
+  }
+  String GetUpdaterName() override {
+    return nest("updater", [this] { return selfSteps(); }), "walk";
+  }
+  String GetAdditionalInformation() override {
+    return nest("updater", [this] { return selfSteps(); }), "random walk";
+  }
+
+  Steps selfSteps() {
+    Walk& w = *walking;
+    return {{"unregister itself", [this, &w] {
+               // Not registered yet while the registry asks it who it is.
+               w.expect<P::ArgumentExceptionProxy>([&] { P::UpdaterRegistryProxy::UnregisterUpdater(id); });
+               std::erase_if(w.updaters, [this](const Ref<Updater>& u) { return u.get() == this; });
+             }}};
+  }
+  static System::Guid guid(uint8_t n) { return System::Guid(0xB7, 0, 0, 0, 0, 0, 0, 0, 0, 0, n); }
+  Ref<P::UpdaterIdProxy> id;
+  Mood mood;
+};
+
+struct Rule : P::IPerformanceAdviserRuleBase {
+  Rule(Ref<P::PerformanceAdviserRuleIdProxy> id, Mood mood) : id(std::move(id)), mood(mood) {}
+  void InitCheck(Ref<P::DocumentProxy> doc) override {
+    nest("adviser rule", [&] { return steps(doc); });
+  }
+  void FinalizeCheck(Ref<P::DocumentProxy> doc) override {
+    nest("adviser rule", [&] { return steps(doc); });
+  }
+  void ExecuteElementCheck(Ref<P::DocumentProxy> doc, Ref<P::ElementProxy> element) override {
+    nest("adviser rule", [&] {
+      Steps own = steps(doc);
+      argumentSteps(own, element, "keep the element", [element] { element->get_Id(); });
+      return own;
+    });
+    element->get_Id();
+    act(mood);
+  }
+  bool WillCheckElements() override {
+    return nest("adviser rule", [&] { return steps(nullptr); }), true;
+  }
+  Ref<P::ElementFilterProxy> GetElementFilter(Ref<P::DocumentProxy> doc) override {
+    return nest("adviser rule", [&] { return steps(doc); }), nullptr;
+  }
+  String GetName() override {
+    return nest("adviser rule", [&] { return steps(nullptr); }), "walk";
+  }
+  String GetDescription() override {
+    return nest("adviser rule", [&] { return steps(nullptr); }), "random walk";
+  }
+
+  Steps steps(const Ref<P::DocumentProxy>& doc) {
+    Walk& w = *walking;
+    Steps own{{"delete itself",
+               [this, &w] {
+                 N::PerformanceAdviserRuleId native;
+                 P::InternalAPITypeConverter::ManagedToNative(id, native, nullptr);
+                 N::PerformanceAdviser::getPerformanceAdviser().deleteRule(native);
+                 std::erase_if(w.rules, [this](const auto& r) { return r.get() == id.get(); });
+               }},
+              {"replace the rule", [this, &w] {
+                 // Only while the walk still knows the id: a rule deleted during this call stays deleted.
+                 if (std::find(w.rules.begin(), w.rules.end(), id) != w.rules.end())
+                   P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(id, gcnew<Rule>(id, w.mood()));
+               }}};
+    documentSteps(own, doc);
+    return own;
+  }
+  Ref<P::PerformanceAdviserRuleIdProxy> id;
+  Mood mood;
+};
+
+struct Processor : P::IFailuresProcessorBase {
+  explicit Processor(Mood mood) : mood(mood) {}
+  P::FailureProcessingResultProxy ProcessFailures(Ref<P::FailuresAccessorProxy> failures) override {
+    nest("failures processor", [&] {
+      Steps own{{"unregister itself",
+                 [] {
+                   N::Owner<N::IFailuresProcessor> none;
+                   N::TessaryApplication::registerFailuresProcessor(none);
+                 }},
+                {"replace the processor",
+                 [] { P::ApplicationProxy::RegisterFailuresProcessor(gcnew<Processor>(walking->mood())); }}};
+      argumentSteps(own, failures, "keep the failures", [failures] { failures->GetNumberOfErrors(); });
+      if (failures->get_IsValidObject()) documentSteps(own, failures->GetDocument());
+      return own;
+    });
+    failures->GetNumberOfErrors();
+    act(mood);
+    return P::FailureProcessingResultProxy::ProceedWithRollBack;
+  }
+  void Dismiss(Ref<P::DocumentProxy> doc) override {
+    nest("failures processor", [&] {
+      Steps own;
+      documentSteps(own, doc);
+      return own;
+    });
+  }
+  Mood mood;
+};
+
+struct Preprocessor : P::IFailuresPreprocessorBase {
+  explicit Preprocessor(Mood mood) : mood(mood) {}
+  P::FailureProcessingResultProxy PreprocessFailures(Ref<P::FailuresAccessorProxy> failures) override {
+    nest("preprocessor", [&] {
+      Walk& w = *walking;
+      Steps own{{"replace the preprocessor", [this, &w] {
+                   for (const auto& o : w.owned)
+                     if (auto options = System::dynamic_ref_cast<P::FailureHandlingOptionsProxy>(o))
+                       if (options->get_IsValidObject() && options->GetFailuresPreprocessor().get() == this)
+                         options->SetFailuresPreprocessor(gcnew<Preprocessor>(w.mood()));
+                 }}};
+      argumentSteps(own, failures, "keep the failures", [failures] { failures->DeleteAllWarnings(); });
+      if (failures->get_IsValidObject()) documentSteps(own, failures->GetDocument());
+      return own;
+    });
+    failures->DeleteAllWarnings();
+    act(mood);
+    return P::FailureProcessingResultProxy::Continue;
+  }
+  Mood mood;
+};
+
+struct Finalizer : P::ITransactionFinalizerBase {
+  explicit Finalizer(Mood mood) : mood(mood) {}
+  void OnCommitted(Ref<P::DocumentProxy> doc, String) override { heard(doc); }
+  void OnRolledBack(Ref<P::DocumentProxy> doc, String) override { heard(doc); }
+  void heard(const Ref<P::DocumentProxy>& doc) {
+    nest("transaction finalizer", [&] {
+      Steps own;
+      documentSteps(own, doc);
+      return own;
+    });
+    act(mood);
+  }
+  Mood mood;
 };
 
 // --- The actions ----------------------------------------------------------------------------------------
@@ -175,15 +483,17 @@ void newDocument(Walk& w) {
 
 void closeDocument(Walk& w) {
   if (N::ADocument* doc = w.document()) {
-    if (!w.app.closeDocument(doc)) return;  // a handler cancelled
+    if (!w.app.closeDocument(doc)) return;  // a handler cancelled, or closed it itself
     std::erase(w.documents, doc);
   }
 }
 
 void saveDocument(Walk& w) {
   N::ADocument* doc = w.document();
-  if (!doc || w.openTransaction(doc)) return;
-  w.app.saveDocumentAs(doc, N::AString(L"/walk/" + std::to_wstring(w.below(4)) + L".model"));
+  if (!doc) return;
+  // Refused with an open transaction, or while the document is being saved.
+  w.expect<N::InvalidOperationException>(
+      [&] { w.app.saveDocumentAs(doc, N::AString(L"/walk/" + std::to_wstring(w.below(4)) + L".model")); });
 }
 
 void proxyOfDocument(Walk& w) {
@@ -196,21 +506,29 @@ void useDocumentProxy(Walk& w) {
   Ref<P::DocumentProxy> proxy = w.pick(w.documentProxies);
   if (!proxy->get_IsValidObject()) return;
   N::ADocument* native = proxy->getNativeObjectAsADocument();
-  if (std::find(w.documents.begin(), w.documents.end(), native) == w.documents.end())
-    throw std::logic_error("a document proxy reads a closed document");
+  if (!w.alive(native)) throw std::logic_error("a document proxy reads a closed document");
   if (!proxy->Equals(P::documentProxyOf(native))) throw std::logic_error("two proxies of one document differ");
 }
 
 void startTransaction(Walk& w) {
   N::ADocument* doc = w.document();
-  if (!doc || w.openTransaction(doc)) return;
+  if (!doc || w.ownOpenTransaction(doc)) return;
   auto transaction = std::make_unique<N::Transaction>(doc, N::AString(L"Walk"));
   if (w.chance(30)) {
     auto options = gcnew<P::FailureHandlingOptionsProxy>();
-    options->SetFailuresPreprocessor(gcnew<Preprocessor>(w.mood()));
+    auto preprocessor = gcnew<Preprocessor>(w.mood());
+    options->SetFailuresPreprocessor(preprocessor);
+    if (w.chance(50)) w.owned.push_back(options);  // where the preprocessor finds itself to replace itself
+    if (w.chance(50)) options->SetTransactionFinalizer(gcnew<Finalizer>(w.mood()));
     transaction->setFailureHandlingOptions(*options->getNativeObjectAsFailureHandlingOptions());
   }
-  transaction->start();
+  // Refused while an abandoned scope holds the document, or inside an event that forbids changes.
+  bool started = false;
+  w.expect<N::InvalidOperationException>([&] {
+    transaction->start();
+    started = true;
+  });
+  if (!started) return;
   Ref<P::TransactionProxy> proxy;
   P::InternalAPITypeConverter::NativeToManaged(transaction.get(), proxy);
   w.transactionProxies.push_back(proxy);
@@ -227,14 +545,15 @@ void useTransactionProxy(Walk& w) {
   if (w.chance(30)) proxy->Dispose();
 }
 
-// Commits or rolls back the open transaction of a document; a failing updater or preprocessor rolls it back
-// and its failure reaches the host as the bridge's exception. A sub-transaction still open inside it keeps it
-// from committing.
+// Commits or rolls back the host's open transaction of a document; a failing updater or preprocessor rolls it
+// back and its failure reaches the host as the bridge's exception. A sub-transaction still open inside it, or
+// a commit already running, keeps it from committing.
 void endTransaction(Walk& w) {
-  std::shared_ptr<N::TransactionState> transaction = w.openTransaction(w.document());
+  N::Transaction* transaction = w.ownOpenTransaction(w.document());
   if (!transaction) return;
   if (w.chance(30)) {
-    transaction->rollBack();
+    // The finalizer hears of the rollback, and its failure reaches the host.
+    w.expect<N::ExternalApplicationException, N::InvalidOperationException>([&] { transaction->rollBack(); });
   } else {
     if (w.chance(40)) {
       auto severity = w.chance(70) ? N::FailureSeverity::Warning : N::FailureSeverity::Error;
@@ -242,13 +561,18 @@ void endTransaction(Walk& w) {
     }
     w.expect<N::ExternalApplicationException, N::InvalidOperationException>([&] { transaction->commit(); });
   }
-  std::erase_if(w.transactions, [](const auto& t) { return t->hasEnded() || !t->getDocument(); });
+  // The host frees its ended transactions only when no add-in call is under way that may be ending one.
+  if (w.depth == 0) std::erase_if(w.transactions, [](const auto& t) { return t->hasEnded() || !t->getDocument(); });
 }
 
 void addElement(Walk& w) {
   N::ADocument* doc = w.document();
-  if (!w.openTransaction(doc)) return;
-  N::Element* element = doc->newElement(N::AString(w.chance(50) ? L"Wall" : L"Door"));
+  if (!w.ownOpenTransaction(doc)) return;
+  N::Element* element = nullptr;
+  // Refused inside an event that forbids changes.
+  w.expect<N::InvalidOperationException>(
+      [&] { element = doc->newElement(N::AString(w.chance(50) ? L"Wall" : L"Door")); });
+  if (!element) return;
   const auto id = element->getId().value();  // a member call may free what was dropped, and roll back with it
   Ref<P::ElementProxy> proxy;
   P::InternalAPITypeConverter::NativeToManaged(element, proxy);
@@ -262,7 +586,8 @@ void deleteElement(Walk& w) {
   Ref<P::ElementProxy> element = w.pick(w.elements);
   if (!element->get_IsValidObject()) return;
   N::Element* native = element->getNativeObjectAsElement();
-  if (w.openTransaction(native->getDocument())) native->getDocument()->deleteElement(native->getId());
+  if (w.ownOpenTransaction(native->getDocument()))
+    w.expect<N::InvalidOperationException>([&] { native->getDocument()->deleteElement(native->getId()); });
 }
 
 void useElement(Walk& w) {
@@ -307,8 +632,12 @@ void useSubTransaction(Walk& w) {
     Status status = (sub.get()->*step.member)();
     if (step.member != &P::SubTransactionProxy::GetStatus && status != step.outcome)
       throw std::logic_error("a sub-transaction answered another status than its step's");
-    if (sub->GetStatus() != status || sub->HasStarted() != (status == Status::Started) ||
-        sub->HasEnded() != (status == Status::Committed || status == Status::RolledBack))
+    // The end of each member call is a quiet point, where a scope dropped around this one may be given back
+    // and roll it back with it; nothing else changes its status.
+    auto agrees = [&](Status now) { return now == status || (now == Status::RolledBack && status == Status::Started); };
+    const Status now = sub->GetStatus();
+    if (!agrees(now) || sub->HasStarted() != (sub->GetStatus() == Status::Started) ||
+        sub->HasEnded() != (sub->GetStatus() == Status::Committed || sub->GetStatus() == Status::RolledBack))
       throw std::logic_error("a sub-transaction reports another status than it has");
   });
 }
@@ -337,7 +666,7 @@ void exportImage(Walk& w) {
 }
 
 void disposeProxy(Walk& w) {
-  switch (w.below(4)) {
+  switch (w.below(5)) {
     case 0:
       if (!w.elements.empty()) w.pick(w.elements)->Dispose();
       break;
@@ -347,6 +676,9 @@ void disposeProxy(Walk& w) {
     case 2:
       if (!w.owned.empty()) w.pick(w.owned)->Dispose();
       break;
+    case 3:
+      if (!w.kept.empty()) System::dynamic_ref_cast<System::IDisposable>(w.pick(w.kept).proxy)->Dispose();
+      break;
     default:
       if (!w.documentProxies.empty()) w.pick(w.documentProxies)->Dispose();
   }
@@ -354,7 +686,7 @@ void disposeProxy(Walk& w) {
 
 // Drops a proxy without disposing it: what it owns goes to the finalizer thread and then to the hospice.
 void dropProxy(Walk& w) {
-  switch (w.below(4)) {
+  switch (w.below(5)) {
     case 0:
       w.chance(50) ? w.dropOne(w.elements) : w.dropOne(w.transactionProxies);
       break;
@@ -364,54 +696,136 @@ void dropProxy(Walk& w) {
     case 2:
       w.dropOne(w.owned);
       break;
+    case 3:
+      w.dropOne(w.kept);
+      break;
     default:
       w.dropOne(w.documentProxies);
   }
 }
 
-void subscribe(Walk& w) {
-  Mood mood = w.mood();
-  bool cancels = w.chance(20);
-  Subscription s;
-  if (!w.documentProxies.empty() && w.chance(50)) s.document = w.pick(w.documentProxies);
-  if (w.chance(50)) {
-    s.saving = Saving{[mood, cancels](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy> args) {
-      if (cancels) args->Cancel();
-      act(mood);
+// An argument proxy kept past its call reads dead, or, if the object it names still lives, answers.
+void useKept(Walk& w) {
+  if (w.kept.empty()) return;
+  Kept k = w.pick(w.kept);
+  w.expect<P::InvalidObjectExceptionProxy>(k.use);
+}
+
+// --- Event handlers ------------------------------------------------------------------------------------
+
+// The handler of one subscription. Its own steps act on the sender and the arguments it is given.
+template <class Args>
+void handle(int token, Mood mood, bool cancels, const Ref<Object>& sender, const Ref<Args>& args) {
+  nest(std::is_same_v<Args, P::FailuresProcessingEventArgsProxy> ? "failures processing handler" : "event handler",
+       [&] {
+         Walk& w = *walking;
+         Steps own{
+             {"unsubscribe itself",
+              [&w, token] {
+                auto found = std::find_if(w.subscriptions.begin(), w.subscriptions.end(),
+                                          [token](const Subscription& s) { return s.token == token; });
+                if (found == w.subscriptions.end()) return;
+                Subscription s = std::move(*found);
+                w.subscriptions.erase(found);
+                w.expect<P::InvalidObjectExceptionProxy>(s.remove);
+              }},
+             {"dispose the sender", [sender] { System::dynamic_ref_cast<System::IDisposable>(sender)->Dispose(); }}};
+         argumentSteps(own, args, "keep the arguments", [args] { args->get_Cancellable(); });
+         if constexpr (requires { args->Cancel(); })
+           own.push_back({"cancel", [&w, args] {
+                            w.template expect<P::InvalidOperationExceptionProxy>([&] { args->Cancel(); });
+                          }});
+         if constexpr (requires { args->get_Document(); })
+           if (args->get_IsValidObject()) documentSteps(own, args->get_Document());
+         if (auto doc = System::dynamic_ref_cast<P::DocumentProxy>(sender)) documentSteps(own, doc);
+         return own;
+       });
+  if constexpr (requires { args->Cancel(); })
+    if (cancels && args->get_IsValidObject() && args->get_Cancellable()) args->Cancel();
+  act(mood);
+}
+
+template <class Args>
+using Handler = System::EventHandler<Args>;
+
+// Subscribes a handler, or two combined into one registration, to an event of the application or of a
+// document proxy; either accessor pair may be absent.
+template <class Args>
+void subscribeTo(Walk& w, void (P::ApplicationProxy::*addToApp)(Handler<Args>),
+                 void (P::ApplicationProxy::*removeFromApp)(Handler<Args>),
+                 void (P::DocumentProxy::*addToDoc)(Handler<Args>) = nullptr,
+                 void (P::DocumentProxy::*removeFromDoc)(Handler<Args>) = nullptr) {
+  int token = w.nextToken++;
+  auto one = [&w, token] {
+    Mood mood = w.mood();
+    bool cancels = w.chance(20);
+    return Handler<Args>{[token, mood, cancels](Ref<Object> sender, Ref<Args> args) {
+      handle<Args>(token, mood, cancels, sender, args);
     }};
-  } else {
-    s.closing = Closing{[mood](Ref<Object>, Ref<P::DocumentClosingEventArgsProxy> args) {
-      args->get_Document();
-      act(mood);
-    }};
-  }
-  auto add = [&] {
-    if (s.document) {
-      s.saving ? s.document->add_DocumentSaving(s.saving) : s.document->add_DocumentClosing(s.closing);
-    } else {
-      s.saving ? w.application->add_DocumentSaving(s.saving) : w.application->add_DocumentClosing(s.closing);
-    }
   };
-  if (s.document && !s.document->get_IsValidObject()) {
-    w.expect<P::InvalidObjectExceptionProxy>(add);
-    return;
+  Handler<Args> handler = w.chance(20) ? one() + one() : one();
+  Subscription s{token, nullptr, {}};
+  if (addToDoc && !w.documentProxies.empty() && w.chance(50)) s.document = w.pick(w.documentProxies);
+  std::function<void()> add;
+  if (Ref<P::DocumentProxy> doc = s.document) {
+    s.remove = [doc, handler, removeFromDoc] { (doc.get()->*removeFromDoc)(handler); };
+    add = [doc, handler, addToDoc] { (doc.get()->*addToDoc)(handler); };
+  } else {
+    Ref<P::ApplicationProxy> app = w.application;
+    s.remove = [app, handler, removeFromApp] { (app.get()->*removeFromApp)(handler); };
+    add = [app, handler, addToApp] { (app.get()->*addToApp)(handler); };
   }
-  add();
+  // Refused for a closed document, and from inside a handler of the same event.
+  bool added = false;
+  w.expect<P::InvalidOperationExceptionProxy>([&] {
+    add();
+    added = true;
+  });
+  if (!added) return;
   w.subscriptions.push_back(std::move(s));
+}
+
+void subscribe(Walk& w) {
+  using A = P::ApplicationProxy;
+  using D = P::DocumentProxy;
+  switch (w.below(10)) {
+    case 0:
+      return subscribeTo<P::DocumentSavingEventArgsProxy>(w, &A::add_DocumentSaving, &A::remove_DocumentSaving,
+                                                          &D::add_DocumentSaving, &D::remove_DocumentSaving);
+    case 1:
+      return subscribeTo<P::DocumentSavedEventArgsProxy>(w, &A::add_DocumentSaved, &A::remove_DocumentSaved,
+                                                         &D::add_DocumentSaved, &D::remove_DocumentSaved);
+    case 2:
+      return subscribeTo<P::DocumentSavingAsEventArgsProxy>(w, &A::add_DocumentSavingAs, &A::remove_DocumentSavingAs,
+                                                            &D::add_DocumentSavingAs, &D::remove_DocumentSavingAs);
+    case 3:
+      return subscribeTo<P::DocumentSavedAsEventArgsProxy>(w, &A::add_DocumentSavedAs, &A::remove_DocumentSavedAs,
+                                                           &D::add_DocumentSavedAs, &D::remove_DocumentSavedAs);
+    case 4:
+      return subscribeTo<P::DocumentClosingEventArgsProxy>(w, &A::add_DocumentClosing, &A::remove_DocumentClosing,
+                                                           &D::add_DocumentClosing, &D::remove_DocumentClosing);
+    case 5:
+      return subscribeTo<P::DocumentClosedEventArgsProxy>(w, &A::add_DocumentClosed, &A::remove_DocumentClosed);
+    case 6:
+      return subscribeTo<P::DocumentCreatingEventArgsProxy>(w, &A::add_DocumentCreating, &A::remove_DocumentCreating);
+    case 7:
+      return subscribeTo<P::DocumentCreatedEventArgsProxy>(w, &A::add_DocumentCreated, &A::remove_DocumentCreated);
+    case 8:
+      return subscribeTo<P::DocumentChangedEventArgsProxy>(w, &A::add_DocumentChanged, &A::remove_DocumentChanged);
+    default:
+      return subscribeTo<P::FailuresProcessingEventArgsProxy>(w, &A::add_FailuresProcessing,
+                                                              &A::remove_FailuresProcessing);
+  }
 }
 
 void unsubscribe(Walk& w) {
   if (w.subscriptions.empty()) return;
-  std::swap(w.pick(w.subscriptions), w.subscriptions.back());
-  Subscription s = std::move(w.subscriptions.back());
-  w.subscriptions.pop_back();
-  if (!s.document) {
-    s.saving ? w.application->remove_DocumentSaving(s.saving) : w.application->remove_DocumentClosing(s.closing);
-    return;
-  }
-  w.expect<P::InvalidObjectExceptionProxy>(
-      [&] { s.saving ? s.document->remove_DocumentSaving(s.saving) : s.document->remove_DocumentClosing(s.closing); });
+  Subscription s = w.takeOne(w.subscriptions);
+  // A document closed since took its handlers with it.
+  w.expect<P::InvalidObjectExceptionProxy>(s.remove);
 }
+
+// --- Registered callbacks ------------------------------------------------------------------------------
 
 void registerUpdater(Walk& w) {
   if (w.updaters.size() >= 6) return;
@@ -419,31 +833,32 @@ void registerUpdater(Walk& w) {
   if (w.nextUpdater == 0) w.nextUpdater = 1;
   N::UpdaterId id = *updater->id->getNativeObjectAsUpdaterId();
   if (N::UpdaterRegistry::isUpdaterRegistered(id)) return;
-  P::UpdaterRegistryProxy::RegisterUpdater(updater, w.chance(50));
+  // The registry asks the updater for its id, name and priority, and fails with what the updater throws.
+  w.expect<P::ExternalApplicationExceptionProxy>(
+      [&] { P::UpdaterRegistryProxy::RegisterUpdater(updater, w.chance(50)); });
+  if (!N::UpdaterRegistry::isUpdaterRegistered(id)) return;  // refused, or it unregistered itself at once
   N::UpdaterRegistry::addTrigger(id, nullptr, N::ChangeType::getChangeTypeElementAddition());
   w.updaters.push_back(updater);
 }
 
 void unregisterUpdater(Walk& w) {
   if (w.updaters.empty()) return;
-  std::swap(w.pick(w.updaters), w.updaters.back());
-  P::UpdaterRegistryProxy::UnregisterUpdater(w.updaters.back()->id);
-  w.updaters.pop_back();
+  Ref<Updater> updater = w.takeOne(w.updaters);
+  P::UpdaterRegistryProxy::UnregisterUpdater(updater->id);
 }
 
 void adviserRule(Walk& w) {
   N::PerformanceAdviser& adviser = N::PerformanceAdviser::getPerformanceAdviser();
   if (!w.rules.empty() && w.chance(40)) {
-    std::swap(w.pick(w.rules), w.rules.back());
-    N::PerformanceAdviserRuleId id;
-    P::InternalAPITypeConverter::ManagedToNative(w.rules.back(), id, nullptr);
-    if (!adviser.deleteRule(id)) throw std::logic_error("a rule added was not there");
-    w.rules.pop_back();
+    Ref<P::PerformanceAdviserRuleIdProxy> id = w.takeOne(w.rules);
+    N::PerformanceAdviserRuleId native;
+    P::InternalAPITypeConverter::ManagedToNative(id, native, nullptr);
+    adviser.deleteRule(native);  // false when the rule deleted itself
     return;
   }
   if (w.rules.size() < 4) {
     auto id = gcnew<P::PerformanceAdviserRuleIdProxy>(System::Guid::NewGuid());
-    P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(id, gcnew<Rule>(w.mood()));
+    P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(id, gcnew<Rule>(id, w.mood()));
     w.rules.push_back(id);
   }
   if (N::ADocument* doc = w.document())
@@ -461,10 +876,420 @@ void failuresProcessor(Walk& w) {
 }
 
 // Lets the finalizer thread hand over what was dropped, then empties the hospice, or leaves that to the
-// application's next quiet point.
+// application's next quiet point. Inside an add-in call only the first: an add-in can wait for finalizers,
+// but draining is the host's.
 void drainHospice(Walk& w) {
   System::GC::WaitForPendingFinalizers();
+  if (w.depth > 0) return;
   if (w.chance(50)) w.app.drainHospice();
+}
+
+void abandonedScope(Walk& w) { abandonScope(w, w.document()); }
+
+// --- Services and their servers ---------------------------------------------------------------------------
+
+System::Guid freshGuid(Walk& w) {
+  auto byte = [&] { return static_cast<uint8_t>(w.below(256)); };
+  return System::Guid(0x3A1C0000u + static_cast<uint32_t>(w.below(1u << 16)), byte(), byte(), byte(), byte(), byte(),
+                      byte(), byte(), byte(), byte(), byte());
+}
+
+// Removes the server from its service. A server removed already is refused. A failure of an add-in call on
+// the way (a server's id asked for, the service told of the change) may come before or after the removal: the
+// walk keeps the server on its books then, and tries again at the end, where no add-in fails.
+void removeServer(Walk& w, System::Guid id) {  // by value: callers pass ids that live in w.servers
+  auto found = std::find_if(w.servers.begin(), w.servers.end(), [&](const ServerEntry& e) { return e.id == id; });
+  if (found == w.servers.end()) return;
+  ServerEntry entry = *found;
+  w.servers.erase(found);
+  std::erase_if(w.bindings, [&](const auto& b) { return b.second == id; });
+  try {
+    w.expect<P::ArgumentExceptionProxy>([&] { entry.service->RemoveServer(id); });
+  } catch (const P::ExternalApplicationExceptionProxy&) {
+    ++w.expected;
+    w.thrownAt.clear();
+    w.servers.push_back(entry);
+  }
+}
+
+void addServer(Walk& w, int kind, const System::Guid& id);
+
+// The five members every server has; each may remove or replace the server from inside.
+// What the walk knows of its own servers without calling them.
+struct Known {
+  System::Guid id;
+  int kind;
+};
+
+template <class Base>
+struct WalkServer : virtual Base, Known {
+  WalkServer(Ref<P::ExternalServiceIdProxy> service, System::Guid id, int kind)
+      : Known{id, kind}, service(std::move(service)) {}
+  System::Guid GetServerId() override {
+    return nest("server", [this] { return serverSteps(); }), id;
+  }
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override {
+    return nest("server", [this] { return serverSteps(); }), service;
+  }
+  String GetName() override {
+    return nest("server", [this] { return serverSteps(); }), "walk";
+  }
+  String GetVendorId() override {
+    return nest("server", [this] { return serverSteps(); }), "ACME";
+  }
+  String GetDescription() override {
+    return nest("server", [this] { return serverSteps(); }), nullptr;
+  }
+
+  Steps serverSteps(const Ref<P::DocumentProxy>& doc = nullptr) {
+    Walk& w = *walking;
+    System::Guid me = id;
+    int k = kind;
+    Steps own{{"remove the server", [&w, me] { removeServer(w, me); }},
+              {"replace the server", [&w, me, k] {
+                 if (std::none_of(w.servers.begin(), w.servers.end(), [&](const auto& e) { return e.id == me; }))
+                   return;
+                 removeServer(w, me);
+                 addServer(w, k, me);
+               }}};
+    documentSteps(own, doc);
+    return own;
+  }
+  Ref<P::ExternalServiceIdProxy> service;
+};
+
+using PlainServer = WalkServer<P::IExternalServerBase>;
+
+struct Augmenter : WalkServer<P::IGeometryAugmentationServerBase> {
+  using WalkServer::WalkServer;
+  using Doc = Ref<P::DocumentProxy>;
+  using Id = Ref<P::ElementIdProxy>;
+  template <class Result>
+  Result answer(const char* why, const Doc& doc, Result result) {
+    nest("augmentation server", [&] {
+      Steps own = serverSteps(doc);
+      Walk& w = *walking;
+      System::Guid me = id;
+      own.push_back({"unbind an element", [&w, me] {
+                       for (const auto& [element, server] : w.bindings)
+                         if (server == me) {
+                           Ref<P::ElementProxy> target = element;
+                           std::erase_if(w.bindings,
+                                         [&](const auto& b) { return b.first == target && b.second == me; });
+                           w.expect<P::ArgumentExceptionProxy, P::InvalidObjectExceptionProxy>(
+                               [&] { P::GeometryAugmentationRegistryProxy::UnregisterFromServer(target, me); });
+                           return;
+                         }
+                     }});
+      return own;
+    });
+    (void)why;
+    return result;
+  }
+  Ref<P::ExternallyTaggedNonBRepsProxy> AugmentGeometry(Doc doc, Id, Id) override {
+    return answer("augment", doc, Ref<P::ExternallyTaggedNonBRepsProxy>());
+  }
+  Ref<P::ListOf<P::ElementIdProxy>> GetExtraAppearanceDependencies(Doc doc, Id) override {
+    return answer("dependencies", doc, Ref<P::ListOf<P::ElementIdProxy>>());
+  }
+  Ref<P::ListOf<P::KelmTypeIdProxy>> GetExtraSpecTypeDependencies(Doc doc, Id) override {
+    return answer("types", doc, Ref<P::ListOf<P::KelmTypeIdProxy>>());
+  }
+  bool ValidateElement(Doc doc, Id) override { return answer("validate", doc, walking->chance(80)); }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetAllUsableReferences(Doc doc, Id) override {
+    return answer("usable", doc, Ref<P::ListOf<P::ExternalGeometryIdProxy>>());
+  }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetMovableReferences(Doc doc, Id) override {
+    return answer("movable", doc, Ref<P::ListOf<P::ExternalGeometryIdProxy>>());
+  }
+  Ref<P::TransformProxy> GetCoordinateSystem(Doc doc, Id) override {
+    return answer("system", doc, gcnew<P::TransformProxy>(new N::Trf(N::Trf::translation({0, 2, 0})), true));
+  }
+  void GetMoveConstraints(Doc doc, Id, Id, Ref<P::ExternalGeometryIdProxy>,
+                          Ref<P::MoveConstraintSettingsProxy>) override {
+    answer("constraints", doc, 0);
+  }
+};
+
+// What a service run carries; the service may keep it past the run.
+struct WalkData : P::IExternalDataBase {};
+
+template <class Base>
+struct WalkService : Base {
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override {
+    return nest("service", [] { return Steps{}; }), id;
+  }
+  String GetName() override {
+    return nest("service", [] { return Steps{}; }), "walk";
+  }
+  String GetVendorId() override {
+    return nest("service", [] { return Steps{}; }), "ACME";
+  }
+  String GetDescription() override {
+    return nest("service", [] { return Steps{}; }), nullptr;
+  }
+  bool IsValidServer(Ref<P::IExternalServerBase> server) override {
+    return nest("service", [&] { return steps(server, nullptr); }), true;
+  }
+  bool Execute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy> doc, Ref<P::IExternalDataBase>) override {
+    return nest("service", [&] { return steps(server, doc); }), walking->chance(80);
+  }
+  P::DisparityResponseProxy OnServersDisparity(Ref<P::DocumentProxy> doc, Ref<P::GuidList>) override {
+    return nest("service", [&] { return steps(nullptr, doc); }), P::DisparityResponseProxy::ApplyDefaults;
+  }
+  void OnServersChanged(Ref<P::DocumentProxy> doc, P::ServerChangeCauseProxy, Ref<P::GuidList>) override {
+    nest("service", [&] { return steps(nullptr, doc); });
+  }
+  // A service run removes the server it runs, or another.
+  Steps steps(const Ref<P::IExternalServerBase>& server, const Ref<P::DocumentProxy>& doc) {
+    Walk& w = *walking;
+    Steps own{{"remove a server", [&w] {
+                 if (!w.servers.empty()) removeServer(w, w.pick(w.servers).id);
+               }}};
+    if (auto* known = dynamic_cast<Known*>(server.get())) {
+      System::Guid running = known->id;
+      own.push_back({"remove the running server", [&w, running] { removeServer(w, running); }});
+    }
+    documentSteps(own, doc);
+    return own;
+  }
+  Ref<P::ExternalServiceIdProxy> id = gcnew<P::ExternalServiceIdProxy>(System::Guid::NewGuid());
+};
+
+struct MultiService : WalkService<P::IMultiServerServiceBase> {
+  bool CanExecute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy> doc, Ref<P::IExternalDataBase>) override {
+    return nest("service", [&] { return steps(server, doc); }), walking->chance(70);
+  }
+};
+
+// The walk's services: registered once for the process, before the walk counts what lives.
+struct Services {
+  Services() {
+    single = gcnew<WalkService<P::ISingleServerServiceBase>>();
+    singleKey = P::ExternalServiceRegistryProxy::RegisterService(single, nullptr);
+    multi = gcnew<MultiService>();
+    multiKey =
+        P::ExternalServiceRegistryProxy::RegisterService(multi, nullptr, P::ExecutionPolicyProxy::AllApplicableServers);
+  }
+  Ref<P::ExternalServiceProxy> service(bool multiple) const {
+    return P::ExternalServiceRegistryProxy::GetService(multiple ? multi->id : single->id);
+  }
+  Ref<WalkService<P::ISingleServerServiceBase>> single;
+  Ref<MultiService> multi;
+  System::Guid singleKey, multiKey;
+};
+
+enum ServerKind { Plain, AugmentationServer, ServerKinds };
+
+void addServer(Walk& w, int kind, const System::Guid& id) {
+  bool multiple = kind == Plain && w.chance(50);
+  Ref<P::ExternalServiceProxy> service = w.services->service(multiple);
+  Ref<P::IExternalServerBase> server;
+  if (kind == AugmentationServer)
+    server = gcnew<Augmenter>(service->get_ServiceId(), id, kind);
+  else
+    server = gcnew<PlainServer>(service->get_ServiceId(), id, kind);
+  // A server with an id added already is refused; so is one whose members throw.
+  bool added = false;
+  w.expect<P::InvalidOperationExceptionProxy, P::ArgumentExceptionProxy, P::ExternalApplicationExceptionProxy>([&] {
+    service->AddServer(server);
+    added = true;
+  });
+  if (added) w.servers.push_back({id, service, kind});
+}
+
+void serverComesOrGoes(Walk& w) {
+  if (!w.servers.empty() && (w.servers.size() >= 6 || w.chance(40))) return removeServer(w, w.pick(w.servers).id);
+  addServer(w, static_cast<int>(w.below(ServerKinds)), freshGuid(w));
+}
+
+// Runs a service on a server, a document or both; the servers run may be gone.
+void executeService(Walk& w) {
+  bool multiple = w.chance(50);
+  System::Guid key = multiple ? w.services->multiKey : w.services->singleKey;
+  Ref<P::IExternalDataBase> data = gcnew<WalkData>();
+  w.expect<P::ArgumentExceptionProxy, P::InvalidOperationExceptionProxy, P::ExternalApplicationExceptionProxy>([&] {
+    if (!w.servers.empty() && w.chance(50))
+      P::ExternalServiceRegistryProxy::ExecuteService(key, w.pick(w.servers).id, data);
+    else if (!w.documentProxies.empty() && w.chance(70))
+      P::ExternalServiceRegistryProxy::ExecuteService(key, w.pick(w.documentProxies), data);
+    else
+      P::ExternalServiceRegistryProxy::ExecuteService(key, data);
+  });
+}
+
+// Binds elements to augmentation servers, asks the registry about them, and unbinds them.
+void augmentation(Walk& w) {
+  using Registry = P::GeometryAugmentationRegistryProxy;
+  std::vector<System::Guid> augmenters;
+  for (const auto& e : w.servers)
+    if (e.kind == AugmentationServer) augmenters.push_back(e.id);
+  // The element may be dead, the server gone, the binding made already or never.
+  auto documented = [&](const std::function<void()>& body) {
+    w.expect<P::ArgumentExceptionProxy, P::InvalidOperationExceptionProxy, P::ExternalApplicationExceptionProxy>(body);
+  };
+  if (!w.bindings.empty() && w.chance(50)) {
+    auto binding = w.pick(w.bindings);  // copied, and named for the lambdas below
+    Ref<P::ElementProxy> element = binding.first;
+    System::Guid server = binding.second;
+    switch (w.below(4)) {
+      case 0:
+        documented([&] { Registry::ValidateElement(element); });
+        break;
+      case 1:
+        documented([&] { Registry::GetAugmentedGeometryCoordinateSystem(element, server); });
+        break;
+      case 2:
+        documented([&] { Registry::ValidateServer(element, server); });
+        break;
+      default:
+        std::erase_if(w.bindings, [&](const auto& b) { return b.first == element && b.second == server; });
+        documented([&] { Registry::UnregisterFromServer(element, server); });
+    }
+    return;
+  }
+  if (augmenters.empty() || w.elements.empty()) return;
+  Ref<P::ElementProxy> element = w.pick(w.elements);
+  System::Guid server = augmenters[w.below(augmenters.size())];
+  bool bound = false;
+  documented([&] {
+    Registry::RegisterToServer(element, server);
+    bound = true;
+  });
+  if (bound) w.bindings.emplace_back(element, server);
+}
+
+// --- The steel engine --------------------------------------------------------------------------------------
+
+// An engine that answers each task with a block of its own and checks that it is asked to free only that.
+struct SteelEngine : SteelTesting::Engine {
+  using Doc = Ref<P::DocumentProxy>;
+  void ExecuteTask(Doc doc, System::Guid task, void* data, int32_t size, void*& response,
+                   int32_t& responseSize) override {
+    nest("steel engine", [&] { return steps(doc, task); });
+    Engine::ExecuteTask(doc, task, data, size, response, responseSize);
+    response = answer;
+    responseSize = sizeof answer;
+  }
+  void TaskExecuted(Doc doc, System::Guid task, int32_t size, void* data, Ref<P::IdSet> graphics,
+                    Ref<P::HistoryDataList> history) override {
+    nest("steel engine", [&] { return steps(doc, task); });
+    if (data && data != answer) noteFault("a steel engine was told of another engine's task");
+    Engine::TaskExecuted(doc, task, size, data, graphics, history);
+  }
+  void FreeBuffer(void* buffer) override {
+    nest("steel engine", [&] { return steps(nullptr, System::Guid()); });
+    if (buffer != answer) noteFault("a steel engine was asked to free another engine's block");
+    Engine::FreeBuffer(buffer);
+  }
+  Ref<P::ISteelElementBase> GetObject(Doc doc, System::Guid uid) override {
+    nest("steel engine", [&] { return steps(doc, uid); });
+    return Engine::GetObject(doc, uid);
+  }
+  // A wrong call of the host's: the engine would only see it as garbage, so the walk reports it itself.
+  static void noteFault(const char* what) {
+    if (walking && walking->failure.empty()) walking->failure = walking->where() + ": " + what;
+  }
+  Steps steps(const Doc& doc, System::Guid task) {
+    Walk& w = *walking;
+    Steps own{{"replace the engine",
+               [] { P::SteelModelManagerProxy::GetInstance()->RegisterExtModelCallback(gcnew<SteelEngine>()); }}};
+    if (doc && doc->get_IsValidObject()) {
+      N::ADocument* native = doc->getNativeObjectAsADocument();
+      N::GUIDvalue id;
+      P::APIGUIDvalueProxyTypeConverter::ManagedToNative(task, id, nullptr);
+      own.push_back({"cancel the task", [&w, native, id] {
+                       if (w.alive(native)) w.expect<N::ArgumentException>([&] { w.steel.cancelTask(native, id); });
+                     }});
+    }
+    documentSteps(own, doc);
+    return own;
+  }
+  char answer[16] = {};
+};
+
+// Queues a steel task on a document and has the engine execute it; the engine may be replaced meanwhile.
+void steelTask(Walk& w) {
+  N::ADocument* doc = w.document();
+  if (!doc) return;
+  if (!w.steel.getModelCallback() || w.chance(10))
+    P::SteelModelManagerProxy::GetInstance()->RegisterExtModelCallback(gcnew<SteelEngine>());
+  N::GUIDvalue task;
+  P::APIGUIDvalueProxyTypeConverter::ManagedToNative(freshGuid(w), task, nullptr);
+  w.steel.enqueueTask(doc, task, N::AString(L"walk"), N::AString(L"data"));
+  // The engine's failure reaches the host; a task cancelled from inside is gone.
+  w.expect<N::ExternalApplicationException, N::ArgumentException>([&] { w.steel.executeTask(doc, task); });
+}
+
+// --- Document callbacks ------------------------------------------------------------------------------------
+
+struct PdfProvider : P::IPDFParametersProviderBase {
+  explicit PdfProvider(Mood mood) : mood(mood) {}
+  using Id = Ref<P::ElementIdProxy>;
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy> doc, Id, int32_t, Id,
+                                             Ref<P::TransformProxy> transform) override {
+    nest("pdf provider", [&] {
+      Steps own = providerSteps(doc);
+      argumentSteps(own, transform, "keep the transform", [transform] { transform->get_Origin(); });
+      return own;
+    });
+    act(mood);
+    return gcnew<P::PDFParameterProxy>("region");
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy> doc, Id, Id, Id) override {
+    nest("pdf provider", [&] { return providerSteps(doc); });
+    return walking->chance(20) ? nullptr : gcnew<P::PDFParameterProxy>("element");
+  }
+  void OnPageSize(Id, Ref<P::BoundingBoxUVProxy> box) override {
+    nest("pdf provider", [&] {
+      Steps own = providerSteps(nullptr);
+      argumentSteps(own, box, "keep the page box", [box] { box->get_Width(); });
+      return own;
+    });
+  }
+  // The provider replaces or removes itself on the options that hold it.
+  Steps providerSteps(const Ref<P::DocumentProxy>& doc) {
+    Walk& w = *walking;
+    Steps own;
+    for (const auto& options : w.pdfOptions)
+      if (options->get_IsValidObject() && options->GetPdfParameterProvider().get() == this) {
+        Ref<P::PDFExportOptionsProxy> held = options;
+        own.push_back(
+            {"replace the provider", [&w, held] { held->SetPdfParameterProvider(gcnew<PdfProvider>(w.mood())); }});
+        own.push_back({"remove the provider", [held] { held->SetPdfParameterProvider(nullptr); }});
+        own.push_back({"dispose the options", [held] { held->Dispose(); }});
+        break;
+      }
+    documentSteps(own, doc);
+    return own;
+  }
+  Mood mood;
+};
+
+// Exports views to PDF, or asks the options' provider directly, as native code holding the options does.
+void exportPdf(Walk& w) {
+  if (w.pdfOptions.size() < 3 || w.chance(20)) {
+    auto options = gcnew<P::PDFExportOptionsProxy>();
+    options->SetPdfParameterProvider(gcnew<PdfProvider>(w.mood()));
+    w.pdfOptions.push_back(options);
+    if (w.pdfOptions.size() > 3) w.takeOne(w.pdfOptions);
+  }
+  Ref<P::PDFExportOptionsProxy> options = w.pick(w.pdfOptions);
+  N::ADocument* doc = w.document();
+  if (!doc || !options->get_IsValidObject()) return;
+  N::PDFExportOptions* native = options->getNativeObjectAsPDFExportOptions();
+  // A provider that throws, or whose add-in object is gone, fails the call.
+  w.expect<N::ExternalApplicationException, N::InvalidExternalObjectException>([&] {
+    if (w.chance(50)) {
+      N::Arr<N::ElementId> views;
+      views.appendOne(N::ElementId(40));
+      N::PDFExporter::exportViews(doc, views, *native);
+    } else if (N::IPDFParametersProvider* provider = native->getPdfParameterProvider()) {
+      N::PDFParameter* parameter = provider->provideParameter(doc, N::ElementId(40), 0, N::ElementId(), N::Trf());
+      if (parameter && parameter->getValue().toUtf8() != "region")
+        throw std::logic_error("a provider's parameter reads another value");
+    }
+  });
 }
 
 struct Action {
@@ -492,6 +1317,8 @@ const Action actions[] = {
     {"export image",       3, exportImage},
     {"dispose proxy",      6, disposeProxy},
     {"drop proxy",         8, dropProxy},
+    {"use kept",           3, useKept},
+    {"abandon scope",      1, abandonedScope},
     {"subscribe",          4, subscribe},
     {"unsubscribe",        3, unsubscribe},
     {"register updater",   2, registerUpdater},
@@ -499,8 +1326,29 @@ const Action actions[] = {
     {"adviser rule",       2, adviserRule},
     {"failures processor", 1, failuresProcessor},
     {"drain hospice",      2, drainHospice},
+    {"server comes or goes", 3, serverComesOrGoes},
+    {"execute service",    3, executeService},
+    {"augmentation",       3, augmentation},
+    {"export pdf",         2, exportPdf},
+    {"steel task",         2, steelTask},
 };
 // clang-format on
+
+std::discrete_distribution<std::size_t> makeNext() {
+  std::vector<int> weights;
+  for (const Action& a : actions) weights.push_back(a.weight);
+  return std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
+}
+
+void randomAction(Walk& w) {
+  static std::discrete_distribution<std::size_t> next = makeNext();
+  const Action& action = actions[next(w.random)];
+  if (w.skips(action.name)) return;
+  OnTrail on(w, action.name);
+  action.run(w);
+}
+
+bool Walk::skips(const char* step) const { return std::find(skipped.begin(), skipped.end(), step) != skipped.end(); }
 
 struct Live {
   std::int64_t natives, bridges, handles;
@@ -514,23 +1362,29 @@ struct Live {
 uint64_t setting(int argc, char** argv, const char* flag, const char* variable, uint64_t fallback) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], flag) == 0) return std::strtoull(argv[i + 1], nullptr, 0);
-  if (const char* value = std::getenv(variable)) return std::strtoull(value, nullptr, 0);
+  if (variable)
+    if (const char* value = std::getenv(variable)) return std::strtoull(value, nullptr, 0);
   return fallback;
 }
 
 // Runs the walk; false, with what went wrong printed, on an exception nobody documented.
-bool walk(uint64_t seed, uint64_t steps) {
-  Walk w(seed);
-  std::vector<int> weights;
-  for (const Action& a : actions) weights.push_back(a.weight);
-  std::discrete_distribution<std::size_t> next(weights.begin(), weights.end());
+bool walk(Services& services, uint64_t seed, uint64_t steps, int nesting, std::vector<std::string> skipped) {
+  Walk w(seed, nesting);
+  w.services = &services;
+  w.skipped = std::move(skipped);
   for (uint64_t step = 0; step < steps; ++step) {
-    const Action& action = actions[next(w.random)];
     N::JournalData::clearComments();
+    w.thrownAt.clear();
     try {
-      action.run(w);
+      randomAction(w);
     } catch (const std::exception& e) {
-      std::printf("FAIL at step %llu (%s): %s\n", static_cast<unsigned long long>(step), action.name, e.what());
+      std::printf("FAIL at step %llu (%s): %s\n", static_cast<unsigned long long>(step), w.thrownAt.c_str(),
+                  describe(e).c_str());
+      return false;
+    }
+    if (!w.failure.empty()) {
+      std::printf("FAIL at step %llu inside an add-in call (%s)\n", static_cast<unsigned long long>(step),
+                  w.failure.c_str());
       return false;
     }
   }
@@ -538,8 +1392,11 @@ bool walk(uint64_t seed, uint64_t steps) {
   N::TessaryApplication::registerFailuresProcessor(none);
   // Take back what the walk still holds: the registrations are process-wide. Handlers of a closed document
   // can't be taken back; closing the document let go of them.
+  w.nesting = 0;
   while (!w.subscriptions.empty()) unsubscribe(w);
   for (const auto& updater : w.updaters) P::UpdaterRegistryProxy::UnregisterUpdater(updater->id);
+  while (!w.servers.empty()) removeServer(w, w.servers.back().id);
+  w.pdfOptions.clear();
   for (const auto& id : w.rules) {
     N::PerformanceAdviserRuleId native;
     P::InternalAPITypeConverter::ManagedToNative(id, native, nullptr);
@@ -550,12 +1407,14 @@ bool walk(uint64_t seed, uint64_t steps) {
   w.transactionProxies.clear();
   w.subTransactions.clear();
   w.owned.clear();
+  w.kept.clear();
   w.subscriptions.clear();
   w.documentProxies.clear();
   w.updaters.clear();
   w.rules.clear();
   System::GC::WaitForPendingFinalizers();
-  std::printf("%lld documented exceptions\n", static_cast<long long>(w.expected));
+  std::printf("%lld documented exceptions, %lld steps inside add-in calls\n", static_cast<long long>(w.expected),
+              static_cast<long long>(w.nested));
   return true;
 }
 
@@ -564,16 +1423,21 @@ bool walk(uint64_t seed, uint64_t steps) {
 int main(int argc, char** argv) {
   uint64_t seed = setting(argc, argv, "--seed", "TESSARY_SEED", std::random_device{}());
   uint64_t steps = setting(argc, argv, "--steps", "TESSARY_STEPS", 20000);
+  int nesting = static_cast<int>(setting(argc, argv, "--nesting", nullptr, 20));
   std::printf("seed %llu, %llu steps\n", static_cast<unsigned long long>(seed), static_cast<unsigned long long>(steps));
   std::fflush(stdout);
 
   N::TessaryAPILinkBinder::setAPIEnabled(true);
   N::PerformanceAdviser::getPerformanceAdviser();  // a process-wide object, made once
+  Services services;                               // registered for the process, like the adviser
   System::GC::WaitForPendingFinalizers();
   Live before = Live::now();
 
   auto started = std::chrono::steady_clock::now();
-  bool passed = walk(seed, steps);
+  std::vector<std::string> skipped;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--skip") == 0) skipped.emplace_back(argv[i + 1]);
+  bool passed = walk(services, seed, steps, nesting, std::move(skipped));
   System::GC::WaitForPendingFinalizers();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
