@@ -54,6 +54,7 @@ std::int32_t PerformanceAdviser::executeAllRules(ADocument* document) {
     if (!registered()) continue;
     if (rule->willCheckElements() && registered()) {
       const ElementFilter* filter = rule->getElementFilter(document);
+      if (!registered()) continue;
       for (ElementId elementId : document->getElementIds()) {
         if (!registered()) break;
         Element* element = document->getElement(elementId);

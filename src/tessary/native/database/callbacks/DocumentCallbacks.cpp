@@ -85,6 +85,7 @@ Arr<AString> PDFExporter::exportViews(ADocument* document, const Arr<ElementId>&
       if (watch.closed()) break;
       page += textOf(provider->provideParameter(document, view, 0, ElementId(), Trf()));
       page += " |";
+      if (watch.closed()) break;
       const char* separator = " ";
       for (ElementId element : document->getElementIds()) {
         if (watch.closed()) break;
