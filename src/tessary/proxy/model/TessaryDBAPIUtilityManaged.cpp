@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cwctype>
 #include <string>
 #include <vector>
 
 #include "tessary/native/database/model/FamilyItems.h"
+#include "tessary/native/fundil/Letters.h"
 #include "tessary/native/fundil/StringValidationUtility.h"
 #include "tessary/native/fundil/dbg.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
@@ -24,37 +24,6 @@ namespace N = Native;
 namespace {
 
 constexpr FunctionId helper(const char* name, int line = __builtin_LINE()) { return at(__FILE__, line, name); }
-
-// White space as the runtime's trimming knows it: the Unicode space characters, line and paragraph breaks.
-bool isBlank(char16_t c) {
-  switch (c) {
-    case u' ':
-    case u'\u0085':
-    case u'\u00A0':
-    case u'\u1680':
-    case u'\u2028':
-    case u'\u2029':
-    case u'\u202F':
-    case u'\u205F':
-    case u'\u3000':
-      return true;
-    default:
-      return (c >= u'\t' && c <= u'\r') || (c >= u'\u2000' && c <= u'\u200A');
-  }
-}
-
-std::u16string_view trimmed(std::u16string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool equalIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -91,7 +60,7 @@ void verifyStringArgumentIsNotNullOrEmpty(const String& value, const String& arg
   if (value.IsNull())
     throw ArgumentNullExceptionProxy(helper("TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"),
                                      argumentName);
-  if (trimmed(value.view()).empty())
+  if (N::trimBlanks(value.view()).empty())
     throw ArgumentExceptionProxy(helper("TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"),
                                  "The value cannot be empty.", argumentName);
 }
@@ -214,7 +183,7 @@ System::Ref<ElementProxy> Element::findElementByName(const System::Ref<System::I
   auto walk = elements->GetEnumerator();
   while (walk->MoveNext()) {
     auto element = System::dynamic_ref_cast<ElementProxy>(walk->currentObject());
-    if (element != nullptr && equalIgnoringCase(element->get_Name().view(), name.view())) return element;
+    if (element != nullptr && N::equalFolded(element->get_Name().view(), name.view())) return element;
   }
   return nullptr;
 }
