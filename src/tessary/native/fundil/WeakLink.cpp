@@ -7,10 +7,9 @@ void freeLinkBlock(LinkBlock* block) noexcept { delete block; }
 
 }  // namespace detail
 
-detail::LinkBlock* ReferenceableClass::makeBlock() noexcept {
+detail::LinkBlock* ReferenceableClass::makeBlock() {
   detail::LinkBlock* block = nullptr;
-  // Out of memory here ends the process, as it does wherever a link is made.
-  auto* fresh = new detail::LinkBlock{{this}, {1}};  // NOLINT(bugprone-unhandled-exception-at-new)
+  auto* fresh = new detail::LinkBlock{{this}, {1}};  // out of memory leaves the object without a block
   if (block_.compare_exchange_strong(block, fresh, std::memory_order_acq_rel)) return fresh;
   delete fresh;  // another link made one first
   return block;

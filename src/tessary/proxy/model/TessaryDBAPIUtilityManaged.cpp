@@ -4,17 +4,20 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/native/fundil/Letters.h"
 #include "tessary/native/fundil/StringValidationUtility.h"
 #include "tessary/native/fundil/dbg.h"
+#include "tessary/proxy/core/MemberShell.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/model/APICategoryNameMapProxy.h"
 #include "tessary/proxy/model/APICurveArrayProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/model/APIElementProxy.h"
+#include "tessary/proxy/model/APISubTransactionProxy.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityUnmanaged.h"
 
 namespace Norvale::Tessary::Proxy::TessaryDBAPIUtilityManaged {
@@ -25,34 +28,63 @@ namespace {
 
 constexpr FunctionId helper(const char* name, int line = __builtin_LINE()) { return at(__FILE__, line, name); }
 
+// What errToExceptionHandler answers when it can't build the exception of a status: made while the library
+// loads, when memory is there, and never freed, so that it outlives every caller.
+ApplicationExceptionProxy* const kOutOfMemory =
+    new InternalExceptionProxy(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
+                               "An unidentified native exception was thrown by internal Tessary code.");
+
+template <class E, class... A>
+StatusException make(A&&... args) {
+  return StatusException(new E(std::forward<A>(args)...));
+}
+
 }  // namespace
 
-std::unique_ptr<ApplicationExceptionProxy> errToExceptionHandler(N::Err status) noexcept {
+void StatusExceptionDeleter::operator()(ApplicationExceptionProxy* exception) const noexcept {
+  if (exception != kOutOfMemory) delete exception;
+}
+
+StatusException errToExceptionHandler(N::Err status) noexcept {
   try {
     switch (status) {
       case 0:
         return nullptr;
       case 5:
-        return std::make_unique<ArgumentExceptionProxy>(
+        return make<ArgumentExceptionProxy>(
             helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
             "One of the conditions for the inputs was not satisfied. Consult the documentation for requirements for "
             "each argument.",
             "");
       case 7:
-        return std::make_unique<ArgumentExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
-                                                        "The input curve loop does not lie in a  plane.", "");
+        return make<ArgumentExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
+                                            "The input curve loop does not lie in a  plane.", "");
       case 95:
-        return std::make_unique<InvalidOperationExceptionProxy>(
-            helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
-            "The attempted operation is not permitted in this type of family.");
+        return make<InvalidOperationExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
+                                                    "The attempted operation is not permitted in this type of family.");
       default: {
         std::string message = "Unexpected internal error: code " + std::to_string(status) + ".";
-        return std::make_unique<InternalExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
-                                                        String(std::string_view(message)));
+        return make<InternalExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
+                                            String(std::string_view(message)));
       }
     }
   } catch (...) {
-    return nullptr;  // out of memory while building the proxy: nothing better can be reported
+    return StatusException(kOutOfMemory);  // a failure stays one, even when it can't be described
+  }
+}
+
+void editInSubTransaction(N::ADocument* document, System::FunctionRef<N::Err()> edit,
+                          System::FunctionRef<void()> finish) {
+  auto scope = System::gcnew<SubTransactionProxy>(documentProxyOf(document));
+  scope->Start();
+  try {
+    if (auto failure = errToExceptionHandler(edit())) failure->raise();
+    finish();
+    scope->Commit();
+  } catch (...) {
+    // A roll-back that fails too leaves the sub-transaction to its proxy's release, which rolls it back.
+    detail::runUndo([](void* started) { static_cast<SubTransactionProxy*>(started)->RollBack(); }, scope.get());
+    throw;
   }
 }
 
