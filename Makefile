@@ -56,12 +56,10 @@ tidy: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
-	@[ -x $(BENCH_BIN) ] || { echo "bench: no $(BENCH_BIN) (bench/ has no sources yet?)"; exit 1; }
 	$(BENCH_BIN) --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_OUT) --benchmark_out_format=json
-	@if [ -f bench/ratios.py ]; then echo "python3 bench/ratios.py $(BENCH_OUT)"; python3 bench/ratios.py $(BENCH_OUT); fi
+	python3 bench/ratios.py $(BENCH_OUT)
 
 example: deps
-	@[ -f examples/CMakeLists.txt ] || { echo "example: examples/ has no CMakeLists.txt yet; nothing to run"; exit 0; }
 	cmake --preset debug
 	cmake --build --preset debug -j$(JOBS) --target first_example resources_example
 	$(EXAMPLE_BIN)
@@ -73,8 +71,8 @@ example-resources: deps
 	cmake --build --preset debug -j$(JOBS) --target resources_example
 	$(RESOURCES_EXAMPLE_BIN)
 
-# Installs the release libraries into a scratch prefix and builds examples/first against it as an outside
-# project would, through find_package(Tessary), then runs it.
+# Installs the release libraries into a scratch prefix and builds examples/first and tests/outside against it
+# as outside projects would, through find_package(Tessary), then runs the example.
 package-check: deps
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS) --target TessaryRuntime TessaryNative TessaryDBAPI
@@ -83,19 +81,25 @@ package-check: deps
 	 cmake -S examples/first -B "$$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	   -DCMAKE_PREFIX_PATH="$$scratch/prefix" >/dev/null && \
 	 cmake --build "$$scratch/build" -j$(JOBS) && \
+	 cmake -S tests/outside -B "$$scratch/outside" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	   -DCMAKE_PREFIX_PATH="$$scratch/prefix" >/dev/null && \
+	 cmake --build "$$scratch/outside" -j$(JOBS) && \
 	 "$$scratch/build/first_example"
 
 format:
 	@files="$(FORMAT_FILES)"; [ -z "$$files" ] || clang-format -i $$files
 
-# Also checks that the code the guide quotes is still, verbatim, the code in the tree.
+# Also checks that the code the guide quotes is still, verbatim, the code in the tree, and that the names the
+# guide and the headers' opening comments offer exist.
 format-check:
-	@files="$(FORMAT_FILES)"; [ -z "$$files" ] || clang-format --dry-run -Werror $$files
-	@python3 tools/check-snippets.py
+	@files="$(FORMAT_FILES)"; clang-format --dry-run -Werror $$files && \
+	 python3 tools/check-snippets.py && python3 tools/check-names.py && \
+	 echo "format-check: $$(echo $$files | wc -w) files formatted; the guide's code and names are the tree's"
 
-# Folders include each other only in the order the design gives.
+# Folders include each other only in the order the design gives, and the umbrella header includes them all.
 layers:
-	python3 tools/check-layers.py
+	@python3 tools/check-layers.py && python3 tools/check-headers.py && \
+	 echo "layers: each folder includes only the folders before it; tessary/Tessary.h includes them all"
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the tools and libraries the build needs are on this machine, and installs the missing ones
-# from Debian's packages when run as root. Silent when nothing is missing.
+# from Debian's packages when run as root; otherwise says what root should run. Silent when nothing that
+# is required is missing (and, as root, nothing optional either).
 set -euo pipefail
 
 # Debian package, then the command that shows it is there ("-" when only the package database can tell).
@@ -45,10 +46,26 @@ if ((${#missing[@]} == 0)) && { ((${#missing_optional[@]} == 0)) || ((EUID != 0)
   exit 0
 fi
 
+# What is missing, in the same words whether or not this machine can install it.
+tell() {
+  if ((${#missing[@]})); then echo "deps: missing: ${missing[*]}" >&2; fi
+  if ((${#missing_optional[@]})); then echo "deps: optional, for faster rebuilds: ${missing_optional[*]}" >&2; fi
+}
+
+if ! command -v apt-get >/dev/null 2>&1; then
+  tell
+  echo "deps: there is no apt-get here (set-up installs from Debian or Ubuntu packages); install these by hand" >&2
+  if ((${#missing[@]})); then exit 1; fi
+  exit 0
+fi
+
 if ((EUID != 0)); then
-  echo "deps: missing packages: ${missing[*]}" >&2
-  echo "deps: install them with:" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]} ${missing_optional[*]}" >&2
+  tell
+  echo "deps: as root (through su or sudo), run tools/deps.sh, or:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  if ((${#missing_optional[@]})); then
+    echo "  apt-get install -y --no-install-recommends ${missing_optional[*]}   # optional" >&2
+  fi
   exit 1
 fi
 

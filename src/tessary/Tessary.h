@@ -1,4 +1,4 @@
-// Everything an add-in needs.
+// Everything an add-in needs: every folder of the proxy layer, and the runtime beneath it.
 #pragma once
 
 #include "tessary/proxy/callbacks/Callbacks.h"
@@ -6,10 +6,10 @@
 #include "tessary/proxy/events/Events.h"
 #include "tessary/proxy/foundation/Foundation.h"
 #include "tessary/proxy/model/Model.h"
-#include "tessary/proxy/resources/ExternalData.h"
 #include "tessary/proxy/resources/Resources.h"
 #include "tessary/proxy/services/Services.h"
 #include "tessary/proxy/steel/Steel.h"
 #include "tessary/proxy/values/Values.h"
 #include "tessary/runtime/Delegate.h"
+#include "tessary/runtime/GCHandle.h"
 #include "tessary/runtime/Guid.h"

@@ -42,6 +42,19 @@ Ref<WidgetProxy> WidgetProxy::Create(int value) {
   return Ref<WidgetProxy>::adopt(new WidgetProxy(Owning{}, Widget_constructor(value)));
 }
 
+int WidgetProxy::Poke() { return shell(this).call(&Native::Widget::poke); }
+Ref<WidgetProxy> WidgetProxy::Touch() { return shell(this).fluent(&Native::Widget::touch); }
+namespace {
+// An edit scope that has nothing to undo.
+struct WidgetEdit : System::Object {
+  void RollBack() {}
+  void Commit() {}
+};
+}  // namespace
+void WidgetProxy::Edit(int value) {
+  shell(this).callInScope(System::gcnew<WidgetEdit>(), &Native::Widget::edit, value);
+}
+
 int GadgetProxy::get_Teeth() { return shell(this).call(&Native::Gadget::getTeeth); }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "tessary/native/fundil/AString.h"
@@ -48,6 +49,22 @@ class Widget : public AObject, public ReferenceableClass {
   }
   int total(const AString& prefix, Widget* other, ElementId id) const {
     return static_cast<int>(prefix.size()) + (other ? other->value_ : 0) + static_cast<int>(id.value());
+  }
+  // Operations that run add-in code midway, as a native operation that calls back through a bridge does, and
+  // use the widget afterwards.
+  static inline std::function<void()> midway;
+  int poke() {
+    if (midway) midway();
+    return value_;
+  }
+  Widget* touch() {
+    if (midway) midway();
+    ++value_;
+    return this;
+  }
+  void edit(int value) {
+    if (midway) midway();
+    value_ = value;
   }
 
  private:
@@ -175,6 +192,9 @@ class WidgetProxy : public WeakOrOwnedProxy<WidgetProxy, Native::Widget> {
   void Measure(System::Ref<ElementIdProxy>& id, String& label);
   int Total(String prefix, System::Ref<WidgetProxy> other, System::Ref<ElementIdProxy> id);
   static System::Ref<WidgetProxy> Create(int value);
+  int Poke();
+  System::Ref<WidgetProxy> Touch();
+  void Edit(int value);  // inside an edit scope of its own
 };
 
 class GadgetProxy : public DerivedProxy<GadgetProxy, Native::Gadget, WidgetProxy> {

@@ -26,18 +26,20 @@ struct Probe {
 
 class Tracked : public virtual Object {
  public:
-  enum class Mode { Plain, KeepAliveInConstructor, KeepAliveInFinalize, Resurrect, Throw };
+  enum class Mode { Plain, KeepAliveInConstructor, KeepAliveInFinalize, Resurrect, Throw, HandOutThenThrow };
 
   Tracked(Probe& probe, Mode mode = Mode::Plain) : probe_(probe), mode_(mode) {
     if (mode == Mode::KeepAliveInConstructor) {
       Ref<Tracked> keep = ref(this);  // dropped again before gcnew adopts the object
     }
     registerForFinalize();
-    if (mode == Mode::Throw) throw std::runtime_error("constructor failed");
+    if (mode == Mode::HandOutThenThrow) handedOut = ref(this);  // as an add-in registers itself somewhere
+    if (mode == Mode::Throw || mode == Mode::HandOutThenThrow) throw std::runtime_error("constructor failed");
   }
   ~Tracked() override { ++probe_.destroyed; }
 
   static Ref<Object> resurrected;
+  static Ref<Object> handedOut;
 
  protected:
   void Finalize() override {
@@ -56,6 +58,7 @@ class Tracked : public virtual Object {
 };
 
 Ref<Object> Tracked::resurrected;
+Ref<Object> Tracked::handedOut;
 
 class Unfinalized : public virtual Object {
  public:
@@ -157,6 +160,24 @@ TEST(ObjectLifetime, ThrowingConstructorNeverReachesTheFinalizer) {
   GC::WaitForPendingFinalizers();
   EXPECT_EQ(probe.finalized, 0);
   EXPECT_EQ(probe.destroyed, 0);  // the destructor of a half-made object never runs
+}
+
+TEST(ObjectLifetime, AReferenceHandedOutByAThrowingConstructorHoldsAHuskThatIsFreedWithIt) {
+  Probe probe;
+  EXPECT_THROW(gcnew<Tracked>(probe, Tracked::Mode::HandOutThenThrow), std::runtime_error);
+  ASSERT_NE(Tracked::handedOut, nullptr);
+  EXPECT_TRUE(GC::ConstructionFailed(Tracked::handedOut.get())) << "the holder can tell that nothing is left";
+  Ref<Object> copy = Tracked::handedOut;  // the husk is counted as any object
+  Tracked::handedOut = nullptr;
+  EXPECT_TRUE(GC::ConstructionFailed(copy.get()));
+  copy = nullptr;  // frees the block; the leak checker sees it otherwise
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(probe.finalized, 0) << "never finalized, though it had asked to be";
+  EXPECT_EQ(probe.destroyed, 0);
+
+  auto plain = gcnew<Unfinalized>(probe);
+  EXPECT_FALSE(GC::ConstructionFailed(plain.get()));
+  EXPECT_FALSE(GC::ConstructionFailed(nullptr));
 }
 
 TEST(ObjectLifetime, WaitForPendingFinalizersWaitsForEveryQueuedObject) {

@@ -5,6 +5,12 @@
 //
 // Code that holds an exception of unknown dynamic type (a conversion's result, a captured failure) throws
 // it again with raise(), which throws the most derived class, not the slice it was seen as.
+//
+// An exception knows where it was built: its target site is the function that constructed it and its source
+// that function's file, taken by a ThrowSite that each constructor receives last and passes on. A class of
+// one's own does the same, so that its exceptions name the function that built them too:
+//
+//   explicit MyFailure(String message = nullptr, ThrowSite site = ThrowSite()) : ExceptionOf(message, site) {}
 #pragma once
 
 #include <exception>
@@ -15,18 +21,28 @@
 
 namespace System {
 
+// The function and the file in which a constructor was called, as the compiler names them. Both point to
+// texts that live as long as the program.
+struct ThrowSite {
+  explicit constexpr ThrowSite(const char* function = __builtin_FUNCTION(),
+                               const char* file = __builtin_FILE()) noexcept
+      : function(function), file(file) {}
+  const char* function;
+  const char* file;
+};
+
 class Exception : public std::exception {
  public:
-  explicit Exception(String message = nullptr);
+  explicit Exception(String message = nullptr, ThrowSite site = ThrowSite());
   ~Exception() override = default;
 
   // What the thrower said; the managed message of the class where nothing was said.
   String get_Message() const { return message_.IsNull() ? DefaultMessage() : message_; }
-  // The component and the member in which the failure arose, where known.
-  String get_Source() const { return source_; }
-  void set_Source(String source) { source_ = std::move(source); }
-  String get_TargetSite() const { return targetSite_; }
-  void set_TargetSite(String site) { targetSite_ = std::move(site); }
+  // The file and the function in which the failure arose: where the exception was built, unless set since.
+  String get_Source() const;
+  void set_Source(String source);
+  String get_TargetSite() const;
+  void set_TargetSite(String site);
 
   // The qualified managed name of the dynamic class, as "System.ArgumentNullException".
   virtual const char* GetTypeName() const noexcept { return "System.Exception"; }
@@ -40,6 +56,7 @@ class Exception : public std::exception {
 
  private:
   String message_;
+  ThrowSite site_;  // read until a text is set in its place: building an exception allocates nothing for it
   String source_;
   String targetSite_;
   mutable std::string what_;
@@ -59,14 +76,15 @@ class ExceptionOf : public Base {
 
 class SystemException : public ExceptionOf<SystemException, Exception> {
  public:
-  using ExceptionOf::ExceptionOf;
+  explicit SystemException(String message = nullptr, ThrowSite site = ThrowSite())
+      : ExceptionOf(std::move(message), site) {}
   TESSARY_EXCEPTION_NAME("System.SystemException")
 };
 
 class ArgumentException : public ExceptionOf<ArgumentException, SystemException> {
  public:
-  explicit ArgumentException(String message = nullptr, String paramName = nullptr)
-      : ExceptionOf(std::move(message)), paramName_(std::move(paramName)) {}
+  explicit ArgumentException(String message = nullptr, String paramName = nullptr, ThrowSite site = ThrowSite())
+      : ExceptionOf(std::move(message), site), paramName_(std::move(paramName)) {}
   String get_ParamName() const { return paramName_; }
   TESSARY_EXCEPTION_NAME("System.ArgumentException")
 
@@ -79,8 +97,8 @@ class ArgumentException : public ExceptionOf<ArgumentException, SystemException>
 
 class ArgumentNullException : public ExceptionOf<ArgumentNullException, ArgumentException> {
  public:
-  explicit ArgumentNullException(String paramName = nullptr, String message = nullptr)
-      : ExceptionOf(std::move(message), std::move(paramName)) {}
+  explicit ArgumentNullException(String paramName = nullptr, String message = nullptr, ThrowSite site = ThrowSite())
+      : ExceptionOf(std::move(message), std::move(paramName), site) {}
   TESSARY_EXCEPTION_NAME("System.ArgumentNullException")
 
  protected:
@@ -89,22 +107,23 @@ class ArgumentNullException : public ExceptionOf<ArgumentNullException, Argument
 
 class ArgumentOutOfRangeException : public ExceptionOf<ArgumentOutOfRangeException, ArgumentException> {
  public:
-  explicit ArgumentOutOfRangeException(String paramName = nullptr, String message = nullptr)
-      : ExceptionOf(std::move(message), std::move(paramName)) {}
+  explicit ArgumentOutOfRangeException(String paramName = nullptr, String message = nullptr,
+                                       ThrowSite site = ThrowSite())
+      : ExceptionOf(std::move(message), std::move(paramName), site) {}
   TESSARY_EXCEPTION_NAME("System.ArgumentOutOfRangeException")
 
  protected:
   String DefaultMessage() const override { return "Specified argument was out of the range of valid values."; }
 };
 
-#define TESSARY_SIMPLE_EXCEPTION(Name, Base, defaultText)          \
-  class Name : public ExceptionOf<Name, Base> {                    \
-   public:                                                         \
-    using ExceptionOf::ExceptionOf;                                \
-    TESSARY_EXCEPTION_NAME("System." #Name)                        \
-                                                                   \
-   protected:                                                      \
-    String DefaultMessage() const override { return defaultText; } \
+#define TESSARY_SIMPLE_EXCEPTION(Name, Base, defaultText)                                                            \
+  class Name : public ExceptionOf<Name, Base> {                                                                      \
+   public:                                                                                                           \
+    explicit Name(String message = nullptr, ThrowSite site = ThrowSite()) : ExceptionOf(std::move(message), site) {} \
+    TESSARY_EXCEPTION_NAME("System." #Name)                                                                          \
+                                                                                                                     \
+   protected:                                                                                                        \
+    String DefaultMessage() const override { return defaultText; }                                                   \
   };
 
 TESSARY_SIMPLE_EXCEPTION(InvalidOperationException, SystemException,

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -98,6 +99,72 @@ void* Object::operator new(std::size_t size, const std::nothrow_t&) noexcept {
 }
 
 namespace detail {
+namespace {
+
+// The blocks that husks keep, by husk. Rare, so one lock serves them all.
+struct KeptBlock {
+  void* block;
+  std::size_t size;
+  std::size_t alignment;  // 0: a small block
+};
+struct KeptBlocks {
+  std::mutex mutex;
+  std::map<const void*, KeptBlock> byHusk;
+};
+KeptBlocks& keptBlocks() {
+  static auto* const instance = new KeptBlocks;  // references may drop while statics are torn down
+  return *instance;
+}
+
+}  // namespace
+
+// Made in the storage of a failed object's Object part, once that is destroyed; freed as any object is, by its
+// last reference, which gives back the failed object's whole block.
+class Husk final : public Object {
+ public:
+  explicit Husk(int32_t references) noexcept {
+    refs_.store(references, std::memory_order_relaxed);
+    flags_.store(kHusk, std::memory_order_release);
+  }
+  static void operator delete(void* husk, std::size_t) noexcept {
+    KeptBlock kept{};
+    {
+      KeptBlocks& blocks = keptBlocks();
+      std::lock_guard lock(blocks.mutex);
+      auto found = blocks.byHusk.find(husk);
+      kept = found->second;
+      blocks.byHusk.erase(found);
+    }
+    if (kept.alignment == 0)
+      freeSmallBlock(kept.block, kept.size);
+    else
+      ::operator delete(kept.block, std::align_val_t(kept.alignment));
+  }
+};
+static_assert(sizeof(Husk) == sizeof(Object), "a husk fits where the Object part of any object was");
+
+constinit thread_local HuskMark markedHusk;
+
+void outlivedByReferences(Object* object, int32_t references) noexcept {
+  // A mark that no deallocation took was left by an object held by value; it keeps nothing.
+  markedHusk = {object, references};
+}
+
+bool keepHusk(void* block, std::size_t size, std::size_t alignment) noexcept {
+  const HuskMark mark = std::exchange(markedHusk, HuskMark{});
+  const auto* first = static_cast<const unsigned char*>(block);
+  const auto* at = reinterpret_cast<const unsigned char*>(mark.object);
+  if (at < first || at + sizeof(Husk) > first + size) return false;
+  try {
+    KeptBlocks& blocks = keptBlocks();
+    std::lock_guard lock(blocks.mutex);
+    blocks.byHusk.emplace(mark.object, KeptBlock{block, size, alignment});
+  } catch (...) {
+    return false;  // no memory to keep it: its holders are left as a constructor that throws always left them
+  }
+  ::new (static_cast<void*>(mark.object)) Husk(mark.references);
+  return true;
+}
 
 void lastReferenceDropped(Object* object) noexcept {
   // Nobody else holds the object now, so its flags can be read and written without a read-modify-write.

@@ -32,6 +32,23 @@ namespace detail {
 // Out of line, so that collection is compiled once rather than in every Ref<T>.
 void lastReferenceDropped(Object* object) noexcept;
 [[noreturn]] void throwNullReference();
+
+// A constructor that throws after references to its object were taken (an add-in that registers itself, then
+// fails) leaves those references pointing at the object. Its block then stays, and where its Object part was
+// stands a husk: a bare Object that carries their count, reads as failed (GC::ConstructionFailed), is never
+// finalized, and frees the whole block when the last of them drops. Only Ref<Object> may still hold it: a
+// reference typed for a class of the failed object would be cast through the destroyed parts.
+// The destructor of the failed object marks it here, and the deallocation that follows at once on the same
+// thread makes the husk instead of freeing the block.
+class Husk;
+struct HuskMark {
+  Object* object = nullptr;
+  int32_t references = 0;  // the others' references, without the construction one that gcnew never adopted
+};
+void outlivedByReferences(Object* object, int32_t references) noexcept;
+// True when the block holds the object that this thread just marked: the block is kept, with its husk.
+bool keepHusk(void* block, std::size_t size, std::size_t alignment) noexcept;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local HuskMark markedHusk;
 }  // namespace detail
 
 // Root of every managed class. Classes derive from it virtually, so that an object may implement several
@@ -41,17 +58,28 @@ class Object {
   Object() noexcept = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() = default;
+  virtual ~Object() {
+    // Collection has already counted down to none, and an object held by value has its one count: more is
+    // only left by a constructor that threw while others held the object.
+    if (const int32_t refs = refs_.load(std::memory_order_acquire); refs > 1) [[unlikely]]
+      detail::outlivedByReferences(this, refs - 1);
+  }
 
   // Objects come from the thread's small blocks (SmallBlocks.h); over-aligned classes straight from the heap.
   // Only the sized delete is declared: given both, a delete would choose the unsized one, which can't say
   // which size a block was allocated with.
   // NOLINTNEXTLINE(misc-new-delete-overloads): its pair is the sized delete
   static void* operator new(std::size_t size) { return allocateSmallBlock(size); }
-  static void operator delete(void* block, std::size_t size) noexcept { freeSmallBlock(block, size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    if (detail::markedHusk.object && detail::keepHusk(block, size, 0)) [[unlikely]]
+      return;
+    freeSmallBlock(block, size);
+  }
   static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
   // The global forms called here are the unsized ones, which every compiler declares.
-  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+    if (detail::markedHusk.object && detail::keepHusk(block, size, static_cast<std::size_t>(alignment))) [[unlikely]]
+      return;
     ::operator delete(block, alignment);
   }
   // The forms that declaring the above would otherwise hide.
@@ -79,9 +107,11 @@ class Object {
   friend class Ref;
   friend class GC;
   friend void detail::lastReferenceDropped(Object*) noexcept;
+  friend class detail::Husk;
   friend class FinalizerThread;
 
   static constexpr uint8_t kFinalizable = 1;
+  static constexpr uint8_t kHusk = 2;  // what a failed construction left; see detail::Husk
 
   void addRef() const noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
   void release() const noexcept {
@@ -199,6 +229,11 @@ class GC {
   // Objects handed to the finalizer thread and not yet finalized or freed.
   static std::size_t PendingFinalizers() noexcept;
   static bool OnFinalizerThread() noexcept;
+  // Whether the object is the husk of a failed construction (see detail::Husk): a reference to it may still
+  // be dropped, but the object itself is gone.
+  static bool ConstructionFailed(const Object* object) noexcept {
+    return object && (object->flags_.load(std::memory_order_acquire) & Object::kHusk);
+  }
 };
 
 }  // namespace System

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tessary/native/database/model/TessaryApplication.h"
@@ -443,6 +444,51 @@ TEST_F(Callbacks, EachOverloadKeepsWhatItReturnedUntilItIsAskedAgain) {
   System::GC::WaitForPendingFinalizers();
   EXPECT_TRUE(provider->regionGone) << "asked again, it lets go of the first answer";
   owner.destroy();  // lets go of the last answers, whose finalizers still write into the provider
+  System::GC::WaitForPendingFinalizers();
+}
+
+// Hands the options it serves a successor in the middle of a call, which deletes the bridge that is calling it.
+class Replacing : public P::IPDFParametersProviderBase {
+ public:
+  explicit Replacing(Ref<P::PDFExportOptionsProxy> options) : options_(std::move(options)) {}
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, int32_t,
+                                             Ref<P::ElementIdProxy>, Ref<P::TransformProxy>) override {
+    if (options_) std::exchange(options_, nullptr)->SetPdfParameterProvider(gcnew<Provider>());
+    return gcnew<P::PDFParameterProxy>("from the replaced provider");
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, Ref<P::ElementIdProxy>,
+                                             Ref<P::ElementIdProxy>) override {
+    return nullptr;
+  }
+  void OnPageSize(Ref<P::ElementIdProxy>, Ref<P::BoundingBoxUVProxy>) override {}
+
+ private:
+  Ref<P::PDFExportOptionsProxy> options_;
+};
+
+TEST_F(Callbacks, AProviderThatReplacesItselfMidCallIsNotReachedThroughItsDeletedBridge) {
+  auto options = gcnew<P::PDFExportOptionsProxy>();
+  N::PDFExportOptions& native = *options->getNativeObjectAsPDFExportOptions();
+  options->SetPdfParameterProvider(gcnew<Replacing>(options));
+  try {
+    native.getPdfParameterProvider()->provideParameter(document, N::ElementId(40), 0, N::ElementId(), N::Trf());
+    FAIL() << "no exception";
+  } catch (const N::InvalidExternalObjectException& e) {
+    EXPECT_EQ(e.getMessage(), "The managed instance of the IPDFParametersProvider interface is not valid.")
+        << "nothing kept the parameter once the bridge was gone";
+  }
+  N::PDFParameter* next =
+      native.getPdfParameterProvider()->provideParameter(document, N::ElementId(40), 0, N::ElementId(), N::Trf());
+  EXPECT_EQ(next->getValue().toUtf8(), "region") << "the successor serves the options";
+
+  // An export works on its own copy of the options, which keeps the first bridge through the call.
+  options->SetPdfParameterProvider(gcnew<Replacing>(options));
+  N::Arr<N::ElementId> views;
+  views.appendOne(N::ElementId(40));
+  N::Arr<N::AString> pages = N::PDFExporter::exportViews(document, views, native);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages[0].toUtf8(), "40: from the replaced provider |");
+  options->SetPdfParameterProvider(nullptr);
   System::GC::WaitForPendingFinalizers();
 }
 

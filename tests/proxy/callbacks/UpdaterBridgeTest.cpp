@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "proxy/Caught.h"
@@ -90,6 +91,33 @@ TEST_F(Updaters, ARegisteredUpdaterRunsOnCommitWithDataThatReadsDeadAfterwards) 
   EXPECT_FALSE(P::UpdaterRegistryProxy::IsUpdaterRegistered(updater->id));
 }
 
+// Registers itself while it is being made, then fails: the registry's bridge is left with what remains of it.
+class RegistersThenFails : public Numberer {
+ public:
+  RegistersThenFails(uint8_t n, const Ref<P::DocumentProxy>& document) : Numberer(n) {
+    P::UpdaterRegistryProxy::RegisterUpdater(System::ref(this), document);
+    throw std::runtime_error("the updater's set-up failed");
+  }
+};
+
+TEST_F(Updaters, AnUpdaterWhoseConstructorFailedAfterRegisteringIsFoundGoneThroughItsBridge) {
+  EXPECT_THROW(gcnew<RegistersThenFails>(9, documentProxy), std::runtime_error);
+  auto id = gcnew<P::UpdaterIdProxy>(guid(0), guid(9));
+  ASSERT_TRUE(P::UpdaterRegistryProxy::IsUpdaterRegistered(id)) << "the registration itself went through";
+  N::UpdaterRegistry::addTrigger(*id->getNativeObjectAsUpdaterId(), document,
+                                 N::ChangeType::getChangeTypeElementAddition());
+  N::JournalData::clearComments();
+  try {
+    addWall();
+    FAIL() << "no exception";
+  } catch (const N::InvalidExternalObjectException& e) {
+    EXPECT_EQ(e.getMessage(), "The managed instance of the IUpdater interface is not valid.");
+  }
+  EXPECT_TRUE(N::JournalData::comments().empty());
+  P::UpdaterRegistryProxy::UnregisterUpdater(id, documentProxy);  // the bridge, and what it held, are freed
+  EXPECT_FALSE(P::UpdaterRegistryProxy::IsUpdaterRegistered(id));
+}
+
 TEST_F(Updaters, RegistrationRefusesNullsByName) {
   auto name = [](const std::function<void()>& call) {
     try {
@@ -149,7 +177,12 @@ TEST_F(Updaters, FailuresReachNativeCodeAsTheTwoBridgeExceptions) {
   EXPECT_EQ(reported.getFunctionId().line, 0);
   EXPECT_EQ(reported.getFunctionId().function, "Execute");
 
-  updater->failure = [] { throw System::InvalidOperationException("bare"); };
+  updater->failure = [] {
+    System::InvalidOperationException e("bare");
+    e.set_Source(nullptr);
+    e.set_TargetSite(nullptr);
+    throw e;
+  };
   EXPECT_EQ(caught([&] { bridge->execute(nullptr); }), "bare");
   ASSERT_EQ(N::JournalData::comments().size(), 1u);
   EXPECT_EQ(N::JournalData::comments()[0].text,
@@ -166,6 +199,48 @@ TEST_F(Updaters, FailuresReachNativeCodeAsTheTwoBridgeExceptions) {
   updater->id = nullptr;  // a copy result that is null
   EXPECT_EQ(caught([&] { bridge->getUpdaterId(); }), "An exception was thrown in the managed object.");
   EXPECT_TRUE(N::JournalData::comments().empty());
+}
+
+namespace {
+// An updater that refuses every change itself, and one that lets a library failure escape.
+class Refuser : public Numberer {
+ public:
+  using Numberer::Numberer;
+  void Execute(Ref<P::UpdaterDataProxy>) override { throw System::InvalidOperationException("no walls today"); }
+};
+class Careless : public Numberer {
+ public:
+  using Numberer::Numberer;
+  void Execute(Ref<P::UpdaterDataProxy>) override { P::UpdaterRegistryProxy::RegisterUpdater(nullptr); }
+};
+}  // namespace
+
+TEST_F(Updaters, TheJournalNamesWhereTheAddInFailed) {
+  struct Case {
+    Ref<P::IUpdaterBase> updater;
+    std::string source, site, type, message;
+  };
+  auto escaped = caught<P::ArgumentNullExceptionProxy>([] { P::UpdaterRegistryProxy::RegisterUpdater(nullptr); });
+  Case cases[] = {
+      {gcnew<Refuser>(6), __FILE__, "Execute", "System.InvalidOperationException", "no walls today"},
+      {gcnew<Careless>(7), escaped.get_FunctionId().get_File().toUtf8(), escaped.get_FunctionId().get_Name().toUtf8(),
+       escaped.GetTypeName(), escaped.get_Message().toUtf8()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.site);
+    N::Owner<N::IUpdater> bridge(bridgeOf(c.updater));
+    N::JournalData::clearComments();
+    auto reported = ::caught<N::ExternalApplicationException>([&] { bridge->execute(nullptr); });
+    ASSERT_EQ(N::JournalData::comments().size(), 1u);
+    EXPECT_EQ(N::JournalData::comments()[0].text, "Exception caught from managed method " + c.source + "::" + c.site +
+                                                      " <" + c.type + "> <" + c.message + ">");
+    EXPECT_EQ(reported.getFunctionId().file, c.source);
+    EXPECT_EQ(reported.getFunctionId().line, 0);
+    EXPECT_EQ(reported.getFunctionId().function, c.site);
+    EXPECT_EQ(reported.getMessage(), c.message);
+  }
+  EXPECT_EQ(escaped.get_TargetSite(), escaped.get_FunctionId().get_Name()) << "the library's own exceptions too";
+  EXPECT_EQ(escaped.get_Source(), escaped.get_FunctionId().get_File());
 }
 
 namespace {

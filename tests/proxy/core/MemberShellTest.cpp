@@ -162,6 +162,32 @@ TEST(MemberShell, ADerivedProxyOfAnotherClassRaisesInsteadOfCrashing) {
   EXPECT_EQ(e.get_FunctionId().get_Name(), "Norvale::Tessary::Proxy::DB::GadgetProxy::Teeth::get");
 }
 
+TEST(MemberShell, AReceiverWhoseLastReferenceGoesMidCallLivesUntilTheCallEnds) {
+  struct Case {
+    const char* form;
+    std::function<void(Ref<WidgetProxy>&)> call;
+  } cases[] = {
+      {"call", [](Ref<WidgetProxy>& proxy) { EXPECT_EQ(proxy->Poke(), 5); }},
+      {"fluent", [](Ref<WidgetProxy>& proxy) { EXPECT_NE(proxy->Touch(), nullptr); }},
+      {"in a scope", [](Ref<WidgetProxy>& proxy) { proxy->Edit(8); }},
+  };
+  const int before = Census::alive;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    Ref<WidgetProxy> holder = WidgetProxy::make(5);
+    // The add-in drops the only reference and lets the finalizers run; without the shell's hold the widget
+    // would be freed here, under the native operation.
+    Widget::midway = [&] {
+      holder = nullptr;
+      System::GC::WaitForPendingFinalizers();
+    };
+    c.call(holder);
+    Widget::midway = nullptr;
+    System::GC::WaitForPendingFinalizers();
+    EXPECT_EQ(Census::alive, before) << "the widget goes once the call has ended";
+  }
+}
+
 TEST(MemberShell, AScalarCallAllocatesNothing) {
   if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers own the allocator";
   N::Widget widget(5), other(2);

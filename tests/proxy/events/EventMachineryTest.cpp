@@ -408,6 +408,25 @@ TEST_F(Events, ClosingADocumentLetsGoOfTheHandlersNobodyCanUnsubscribeAnyMore) {
   EXPECT_THROW(documentProxy->remove_DocumentSaving(logging(log, "second")), P::InvalidObjectExceptionProxy);
 }
 
+TEST_F(Events, EachOwnerGivesBackExactlyTheRegistrationsItsSubscriptionsTook) {
+  auto count = [] { return P::AddInDataScope::registeredEventHandlerCount(); };
+  auto heldByB = std::make_shared<int>(0);
+  Saving a = logging(log, "a");
+  Saving b{[heldByB](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {}};
+  const std::size_t before = count();
+  application->add_DocumentSaving(a);
+  documentProxy->add_DocumentSaving(a + b);  // one subscription of a combined delegate
+  EXPECT_EQ(count(), before + 2);
+  documentProxy->remove_DocumentSaving(a);  // subscribed to the document only within a + b
+  EXPECT_EQ(count(), before + 2) << "the application's registration of a is not the document's to give back";
+  app.closeDocument(document);
+  EXPECT_EQ(count(), before + 1);
+  b = nullptr;
+  EXPECT_EQ(heldByB.use_count(), 1) << "the combined subscription, and what it holds, went with the document";
+  application->remove_DocumentSaving(a);
+  EXPECT_EQ(count(), before) << "a's own registration was still the application's";
+}
+
 TEST_F(Events, TheExecutorsOutcomeAndTheJournalLinesOfItsDebugModes) {
   N::DocumentSavingEventArgs args(document);
   auto proxy = gcnew<P::DocumentSavingEventArgsProxy>(&args);

@@ -108,7 +108,10 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
   using Infos = Ref<P::PropertyInfoList>;
   using Ints = Ref<P::ObjectIdList>;
 
-  Infos GetTypePropertiesNames() override { return noted("GetTypePropertiesNames", infos); }
+  Infos GetTypePropertiesNames() override {
+    if (onPropertiesListed) onPropertiesListed();
+    return noted("GetTypePropertiesNames", infos);
+  }
   Data GetNewExternalDataType(Doc doc, String filePath, Ref<P::CoordinationModelLinkOptionsProxy> linkOptions,
                               Ref<P::TransformProxy> initialTrf) override {
     options = linkOptions;
@@ -219,6 +222,7 @@ class SiteModels : public ServerOf<P::IExternalDataTypeServerBase> {
   }
 
   std::function<void()> onUnloaded;
+  std::function<void()> onPropertiesListed;
   Data answer;
   Infos infos;
   Ints picks;

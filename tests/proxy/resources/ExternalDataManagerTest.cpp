@@ -190,6 +190,18 @@ TEST_F(ExternalDataTest, ServersAreFoundByIdAndAskedForPropertiesAndObjects) {
   EXPECT_EQ(M::GetOriginalExternalId(doc, gcnew<P::ReferenceProxy>(&plain)), "") << "a pick of no external object";
 }
 
+TEST_F(ExternalDataTest, AServerThatRemovesItselfWhileListingPropertiesIsNotReachedThroughItsDeletedBridge) {
+  M::AddExternalDataType(doc, server->id, dataNamed("Site"), true);
+  server->infos = listOf<Ref<P::ExternalDataPropertyInfoProxy>>({infoKeyed("Phase")});
+  server->onPropertiesListed = [this] {
+    P::ExternalServiceRegistryProxy::GetService(holder->id)->RemoveServer(server->id);  // deletes its bridge
+  };
+  auto failure = caught<P::InvalidOperationExceptionProxy>([&] { M::FixExternalParameters(doc); });
+  EXPECT_EQ(failure.get_Message(), "The managed instance of the IExternalDataTypeServer interface is not valid.")
+      << "the properties it listed were the bridge's to keep, and the bridge is gone";
+  EXPECT_EQ(M::GetExternalDataTypeServer(server->id), nullptr);
+}
+
 TEST_F(ExternalDataTest, AddingALinkByCommandAsksTheServerAndFailsWithItsNullAnswer) {
   server->answer = dataNamed("Picked");
   Id handle = M::OnAddLink_Click(doc, server->id, true);

@@ -7,10 +7,13 @@
 #include <exception>
 #include <string>
 
+#include "tessary/native/fundil/SourceName.h"
+
 namespace Norvale::Tessary::Native {
 
 // A place in source: file, line and function text. It keeps its own copies, since a failure reported from an
-// add-in names places that no native literal spells.
+// add-in names places that no native literal spells. An exception names this library's own files by their
+// place in the source tree, whoever compiled the code that raised it.
 struct FunctionId {
   std::string file;
   int line = 0;
@@ -24,8 +27,9 @@ inline FunctionId here(const char* file = __builtin_FILE(), int line = __builtin
 
 class ApplicationException : public std::exception {
  public:
-  ApplicationException(FunctionId where, std::string message)
-      : where_(std::move(where)), message_(std::move(message)) {}
+  ApplicationException(FunctionId where, std::string message) : where_(std::move(where)), message_(std::move(message)) {
+    where_.file = stableSourceName(where_.file);
+  }
   const FunctionId& getFunctionId() const noexcept { return where_; }
   const std::string& getMessage() const noexcept { return message_; }
   const char* what() const noexcept override { return message_.c_str(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/SourceName.h"
 #include "tessary/native/fundil/dbg.h"
 
 namespace Norvale::Tessary::Proxy::detail {
@@ -14,7 +15,8 @@ void throwInvalidExternalObject(const BridgeInfo& bridge, const char* slot, int 
 }
 
 void reportManagedFailure(const System::Exception& failure) {
-  std::string source = failure.get_Source().toUtf8();
+  // An exception built in our own code names its file as every other place does; an add-in's file stays its own.
+  std::string source = Native::stableSourceName(failure.get_Source().toUtf8());
   std::string site = failure.get_TargetSite().toUtf8();
   std::string message = failure.get_Message().toUtf8();
   // Built piece by piece: the add-in's texts never act as a format.

@@ -14,6 +14,11 @@
 // and reaches native code as ExternalApplicationException with its message; anything else as
 // ExternalApplicationException "An exception was thrown in the managed object.". A bridge runs on the thread
 // that calls it; its creator, converter and wrapper are written once here for all interfaces.
+//
+// An add-in may delete the very bridge that calls it (it replaces itself on the options that own the bridge,
+// or removes itself from its service). A slot therefore holds the add-in object itself for the call, and
+// reaches the bridge after the call only through a weak link to it: a result that the bridge would have kept
+// alive is refused with InvalidExternalObjectException once the bridge is gone.
 #pragma once
 
 #include <tuple>
@@ -21,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "tessary/native/fundil/WeakLink.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/proxy/core/MemberShell.h"
 #include "tessary/proxy/foundation/Bridges.h"
@@ -63,6 +69,11 @@ struct IsArrOfObjectPointers : std::false_type {};
 template <class T>
 struct IsArrOfObjectPointers<Native::Arr<T*>>
     : std::bool_constant<!IsCallbackInterface<std::remove_cv_t<T>>::value && !std::is_void_v<T>> {};
+// Results that point at objects of the add-in's proxies, which the bridge keeps alive for native code.
+template <class R>
+concept KeptByBridge = (std::is_pointer_v<R> &&
+                        !IsCallbackInterface<std::remove_cv_t<std::remove_pointer_t<R>>>::value) ||
+                       IsArrOfObjectPointers<R>::value;
 
 template <class Tuple>
 struct ManagedTemps;
@@ -101,40 +112,69 @@ ToPublic<V> toPublicIfGiven(const char* name, V* native, int line = __builtin_LI
 
 template <class Bridge>
 class BridgeSlot {
+  using ManagedI = typename Bridge::ManagedInterface;
+
  public:
   BridgeSlot(const Bridge* bridge, const char* slot, int line) noexcept : bridge_(bridge), slot_(slot), line_(line) {}
 
   template <class R = void, class Member, class... A>
   R call(Member member, A&&... nativeArgs) const {
-    auto* managed = bridge_->managedObject();
-    if (!managed) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
-    return detail::bridgeGuarded([&]() -> R {
-      Native::IncrementAPICallDepth depth;
-      AddInDataScope scope(System::ref(static_cast<System::Object*>(managed)));
-      using Sig = detail::Signature<Member>;
-      using Params = typename Sig::Params;
-      static_assert(std::tuple_size_v<Params> == sizeof...(A), "one native argument for each managed parameter");
-      typename detail::ManagedTemps<Params>::type temps{};
-      auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
-        (toManaged(std::get<I>(temps), nativeArgs), ...);  // in declaration order
-        return std::invoke(member, managed, std::get<I>(temps)...);
-      };
-      auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (toPublicBack(std::get<I>(temps), nativeArgs), ...);
-      };
-      using Indices = std::index_sequence_for<A...>;
-      if constexpr (std::is_void_v<R>) {
-        invoke(Indices{});
-        writeBack(Indices{});
-      } else {
-        auto result = invoke(Indices{});
-        writeBack(Indices{});
-        return toNative<R>(result);
-      }
-    });
+    ManagedI* object = bridge_->managedObject();
+    if (!object) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
+    // Held for the whole call: the add-in may delete the bridge meanwhile, and with it the bridge's own hold.
+    const Ref<ManagedI> managed = System::ref(object);
+    if constexpr (detail::KeptByBridge<R>) {
+      // What this slot returns is kept by the bridge, which the add-in may have deleted during the call, by
+      // replacing or removing itself. A link to the bridge tells; past the call the bridge is reached only
+      // through it, and without a bridge nothing keeps the result, so native code gets none.
+      const Native::ProxyLink bridgeLink(static_cast<Native::ReferenceableClass*>(const_cast<Bridge*>(bridge_)));
+      bool bridgeGone = false;
+      R native = detail::bridgeGuarded([&]() -> R {
+        auto result = invokeManaged(*managed, member, nativeArgs...);
+        return toNative<R>(result, bridgeLink, bridgeGone);
+      });
+      if (bridgeGone) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
+      return native;
+    } else {
+      return detail::bridgeGuarded([&]() -> R {
+        if constexpr (std::is_void_v<R>) {
+          invokeManaged(*managed, member, nativeArgs...);
+        } else {
+          auto result = invokeManaged(*managed, member, nativeArgs...);
+          return toNative<R>(result);
+        }
+      });
+    }
   }
 
  private:
+  // The call itself, inside the two scopes: the arguments in, the member, the out-parameters back.
+  template <class Member, class... A>
+  decltype(auto) invokeManaged(ManagedI& managed, Member member, A&... nativeArgs) const {
+    Native::IncrementAPICallDepth depth;
+    AddInDataScope scope(static_cast<const System::Object&>(managed));  // the slot's caller holds it
+    using Sig = detail::Signature<Member>;
+    using Params = typename Sig::Params;
+    static_assert(std::tuple_size_v<Params> == sizeof...(A), "one native argument for each managed parameter");
+    typename detail::ManagedTemps<Params>::type temps{};
+    auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
+      (toManaged(std::get<I>(temps), nativeArgs), ...);  // in declaration order
+      return std::invoke(member, &managed, std::get<I>(temps)...);
+    };
+    auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (toPublicBack(std::get<I>(temps), nativeArgs), ...);
+    };
+    using Indices = std::index_sequence_for<A...>;
+    if constexpr (std::is_void_v<decltype(invoke(Indices{}))>) {
+      invoke(Indices{});
+      writeBack(Indices{});
+    } else {
+      auto result = invoke(Indices{});
+      writeBack(Indices{});
+      return result;
+    }
+  }
+
   ManagedProxyToNativeParameter descriptor(const char* name, int line) const noexcept {
     return {FunctionId{Bridge::info.file, line, Bridge::info.name, slot_}, name,
             ManagedProxyToNativeOption::NullAllowed};
@@ -159,6 +199,8 @@ class BridgeSlot {
     InternalAPITypeConverter::ManagedToNative(managed, *out.native, &toPublicDescriptor);
   }
 
+  // A result that native code takes as it is: a value, a copy, or a callback's new bridge, which holds its
+  // object itself and goes when the caller that owns it decides.
   template <class R, class M>
   R toNative(const M& managed) const {
     const ManagedProxyToNativeParameter ret = descriptor("ret", line_);
@@ -170,15 +212,28 @@ class BridgeSlot {
     } else {
       R native{};
       InternalAPITypeConverter::ManagedToNative(managed, native, &ret);
-      // A callback's new bridge holds its object itself, and the caller that owns the bridge decides when it goes.
-      if constexpr (std::is_pointer_v<R> && !IsCallbackInterface<std::remove_cv_t<std::remove_pointer_t<R>>>::value)
-        bridge_->keepUntilSlotReturnsAgain(slot_, line_, managed);
-      // An array of addresses: the proxies themselves are kept, in a list of the bridge's own, so that an add-in
-      // that empties or reuses its list later frees nothing that native code reads.
-      if constexpr (detail::IsArrOfObjectPointers<R>::value)
-        bridge_->keepUntilSlotReturnsAgain(slot_, line_, snapshot(managed));
       return native;
     }
+  }
+
+  // A result that points into the add-in's proxies: the bridge keeps them until this slot returns again, or
+  // the bridge goes. The bridge is asked for only once the conversion is done.
+  template <class R, class M>
+  R toNative(const M& managed, const Native::ProxyLink& bridgeLink, bool& bridgeGone) const {
+    const ManagedProxyToNativeParameter ret = descriptor("ret", line_);
+    R native{};
+    InternalAPITypeConverter::ManagedToNative(managed, native, &ret);
+    // For an array of addresses the proxies themselves are kept, in a list of the bridge's own, so that an
+    // add-in that empties or reuses its list later frees nothing that native code reads.
+    Ref<System::Object> kept;
+    if constexpr (detail::IsArrOfObjectPointers<R>::value)
+      kept = snapshot(managed);
+    else
+      kept = managed;
+    bridgeGone = bridgeLink.ptr() == nullptr;
+    if (bridgeGone) return R{};
+    bridge_->keepUntilSlotReturnsAgain(slot_, line_, kept);
+    return native;
   }
 
   template <class C>
@@ -207,17 +262,18 @@ class BridgeOf : public NativeI, public InterfaceBridge {
   explicit BridgeOf(const Ref<ManagedI>& managed)
       : InterfaceBridge(Ref<System::Object>(managed)), typed_(managed.get()) {}
 
-  // The add-in object, or null once the handle is gone.
-  Ref<ManagedI> getManagedObject() const { return getManagedInterface() ? System::ref(typed_) : nullptr; }
-  ManagedI* managedObject() const noexcept { return getManagedInterface() ? typed_ : nullptr; }
+  // The add-in object, or null once nothing of it is left to call.
+  Ref<ManagedI> getManagedObject() const { return hasManagedObject() ? System::ref(typed_) : nullptr; }
+  ManagedI* managedObject() const noexcept { return hasManagedObject() ? typed_ : nullptr; }
   bool isInterfaceValid() const override { return managedObject() != nullptr; }
 
   // A proxy whose native object a slot handed out stays alive until that slot returns again, or the bridge goes.
   // Overloads share a name, so a slot is told apart by its line too.
   template <class P>
   void keepUntilSlotReturnsAgain(const char* slot, int line, const Ref<P>& proxy) const {
+    Ref<System::Object> previous;  // let go last: freeing it may run add-in code that deletes this bridge
     for (Kept& kept : kept_)
-      if (kept.slot == slot && kept.line == line) return void(kept.object = proxy);
+      if (kept.slot == slot && kept.line == line) return void(previous = std::exchange(kept.object, proxy));
     kept_.push_back({slot, line, proxy});
   }
 
@@ -326,11 +382,13 @@ class NativeWrapperOf : public WeakOrOwnedProxy<Self, NativeI>, public virtual M
 
 }  // namespace Norvale::Tessary::Proxy
 
-// Names a bridge: its info, and getManaged followed by the native interface name.
+// Names a bridge: its info, whose file is the generated source named after the bridge's own file, and getManaged
+// followed by the native interface name.
 #define TESSARY_BRIDGE_CLASS(ns, Interface)                                                                            \
  public:                                                                                                               \
+  static constexpr auto generatedSourceName = ::Norvale::Tessary::Proxy::generatedSource(__FILE__);                    \
   static constexpr ::Norvale::Tessary::Proxy::BridgeInfo info{                                                         \
-      "Norvale::Tessary::Proxy::" ns "::" #Interface "Bridge", #Interface, __FILE__,                                   \
+      "Norvale::Tessary::Proxy::" ns "::" #Interface "Bridge", #Interface, generatedSourceName.text,                   \
       "API" #Interface "ProxyTypeConverter::ManagedToNative", "TessaryDBAPI/inc/API" #Interface "ProxyTypeConverter"}; \
   using BridgeBase::BridgeBase;                                                                                        \
   ::System::Ref<ManagedInterface> getManaged##Interface() const { return getManagedObject(); }                         \

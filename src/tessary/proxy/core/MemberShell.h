@@ -14,7 +14,7 @@
 // function ids are a few pointers on the stack; no text is built unless something fails.
 //
 // Static members use shell<Class>(), construction functions constructorShell(); both skip the receiver.
-// Hand-written members that want only the handlers use handlers(id, [&] { ... }).
+// Hand-written members that want only the handlers use guarded(here(classInfo.name), [&] { ... }).
 #pragma once
 
 #include <cstddef>

@@ -9,14 +9,16 @@ namespace Norvale::Tessary::Proxy {
 TESSARY_APPLICATION_EVENTS(TESSARY_APPLICATION_OBSERVER)
 TESSARY_DOCUMENT_EVENTS(TESSARY_DOCUMENT_OBSERVER)
 
-#define TESSARY_DEFINE_EVENT_ACCESSORS(OwnerProxy, Level, E)                                         \
-  void OwnerProxy::add_##E(System::EventHandler<E##EventArgsProxy> handler) {                        \
-    addEventHandler<E##Event##Level##Observer>(this, #E "Event" #Level "Observer", handler.get(),    \
-                                               here(classInfo.name));                                \
-  }                                                                                                  \
-  void OwnerProxy::remove_##E(System::EventHandler<E##EventArgsProxy> handler) {                     \
-    removeEventHandler<E##Event##Level##Observer>(this, #E "Event" #Level "Observer", handler.get(), \
-                                                  here(classInfo.name));                             \
+// The accessors' failures name the owner proxy's source as the system names it.
+#define TESSARY_DEFINE_EVENT_ACCESSORS(OwnerProxy, Level, E)                                                           \
+  void OwnerProxy::add_##E(System::EventHandler<E##EventArgsProxy> handler) {                                          \
+    addEventHandler<E##Event##Level##Observer>(this, #E "Event" #Level "Observer", handler.get(),                      \
+                                               here(classInfo.name, __func__, "TessaryDBAPI/gensrc/API" #OwnerProxy)); \
+  }                                                                                                                    \
+  void OwnerProxy::remove_##E(System::EventHandler<E##EventArgsProxy> handler) {                                       \
+    removeEventHandler<E##Event##Level##Observer>(                                                                     \
+        this, #E "Event" #Level "Observer", handler.get(),                                                             \
+        here(classInfo.name, __func__, "TessaryDBAPI/gensrc/API" #OwnerProxy));                                        \
   }
 #define TESSARY_APPLICATION_EVENT_ACCESSORS(Event, Kind) \
   TESSARY_DEFINE_EVENT_ACCESSORS(ApplicationProxy, Application, Event)

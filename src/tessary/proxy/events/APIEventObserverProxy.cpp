@@ -126,12 +126,23 @@ void APIEventObserverCore::releaseDelegates() noexcept {
   list_ = nullptr;
 }
 
+void APIEventObserverCore::keepRegistration(const Ref<Delegate>& handler) { registrations_.push_back(handler); }
+
+Ref<Delegate> APIEventObserverCore::takeRegistration(const Ref<Delegate>& handler) {
+  for (auto kept = registrations_.rbegin(); kept != registrations_.rend(); ++kept) {
+    if (*kept == handler || (*kept)->Equals(handler)) {
+      Ref<Delegate> taken = std::move(*kept);
+      registrations_.erase(std::next(kept).base());
+      return taken;
+    }
+  }
+  return nullptr;
+}
+
 void APIEventObserverCore::releaseSubscriptions() noexcept {
-  // The list holds its handlers, so giving back a registration frees none of them mid-walk.
-  if (list_)
-    list_->forEachInvocation([](const Delegate& handler) {
-      AddInDataScope::unRegisterEventHandler(System::ref(const_cast<Delegate*>(&handler)));
-    });
+  // Taken out first: a handler whose registration was its last hold is freed only once the walk is done.
+  std::vector<Ref<Delegate>> registered = std::move(registrations_);
+  for (const Ref<Delegate>& handler : registered) AddInDataScope::unRegisterEventHandler(handler);
   releaseDelegates();
 }
 
@@ -265,7 +276,13 @@ void subscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const Ref
   if (APIEventObserverCore* observer = kind.find(owner->getObserver(name))) {
     GCHandle temporary = GCHandle::Alloc(handler);
     try {
-      observer->addDelegate(temporary.ToIntPtr());
+      observer->keepRegistration(handler);
+      try {
+        observer->addDelegate(temporary.ToIntPtr());
+      } catch (...) {
+        observer->takeRegistration(handler);  // the one just kept
+        throw;
+      }
     } catch (...) {
       temporary.Free();
       translateCurrentException(id);
@@ -282,7 +299,8 @@ void subscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const Ref
     handle.Free();
     throw;
   }
-  registration.keep();         // the observer holds it now, and gives it back when it goes
+  kind.find(holder.get())->keepRegistration(handler);  // on failure the holder deletes the observer
+  registration.keep();                                 // the observer gives it back when it goes
   owner->setObserver(holder);  // the table takes it; anything left in the holder is deleted with it
 }
 
@@ -292,14 +310,16 @@ void unsubscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const R
   APIEventObserverCore* observer = kind.find(owner->getObserver(name));
   if (!observer) return;
   GCHandle temporary = GCHandle::Alloc(handler);
+  // The registration given back is the one that subscribing this handler to this observer took, if any: a
+  // handler subscribed only to another owner keeps the registration that one took.
   struct Finally {
     GCHandle& temporary;
-    const Ref<Delegate>& handler;
+    Ref<Delegate> registration;
     ~Finally() {
       temporary.Free();
-      AddInDataScope::unRegisterEventHandler(handler);
+      if (registration) AddInDataScope::unRegisterEventHandler(registration);
     }
-  } finally{temporary, handler};
+  } finally{temporary, observer->takeRegistration(handler)};
   observer->removeDelegate(temporary.ToIntPtr());
   if (!observer->hasDelegates()) owner->releaseObserver(name);
 }

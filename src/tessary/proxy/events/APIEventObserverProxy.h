@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "tessary/native/database/events/TessaryAPIEventArgs.h"
 #include "tessary/native/database/model/Element.h"
@@ -74,8 +75,14 @@ class APIEventObserverCore {
   void removeDelegate(void* handle);
   bool hasDelegates() const;
   void releaseDelegates() noexcept;
-  // The observer's end: gives back the registration of every handler it still holds, as nobody can
-  // unsubscribe them any more, then the handlers themselves.
+  // The add-in data scope's registrations that subscribing to this observer took, one per subscription and
+  // of the very delegate subscribed, combined or not: what the observer gives back is exactly that.
+  void keepRegistration(const System::Ref<System::Delegate>& handler);
+  // The registration of the latest subscription equal to handler, taken out of the observer; null when it
+  // holds none, as for a handler subscribed elsewhere only.
+  System::Ref<System::Delegate> takeRegistration(const System::Ref<System::Delegate>& handler);
+  // The observer's end: gives back the registrations it still holds, as nobody can unsubscribe them any
+  // more, then the handlers themselves.
   void releaseSubscriptions() noexcept;
   bool isExecuting() const noexcept { return m_bExecuting; }
 
@@ -96,6 +103,7 @@ class APIEventObserverCore {
   void* volatile m_pDelegateHandle;
   // The list the handle holds, read by every raise without asking the handle; it changes with the handle.
   System::Delegate* list_ = nullptr;
+  std::vector<System::Ref<System::Delegate>> registrations_;
   bool m_bExecuting = false;
   const char* nativeArguments_;
   const char* argumentProxy_;

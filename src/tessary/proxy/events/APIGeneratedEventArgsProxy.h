@@ -24,9 +24,12 @@ class EventArgsProxyBase : public System::EventArgs, public ProxyObject {
 
 enum class TessaryAPIEventStatusProxy : int32_t { Failed = -1, Succeeded = 0, Cancelled = 1 };
 
+// Every argument proxy is built through this base, so its constructor's failure names the system's source of
+// the argument proxies.
 class TessaryAPIEventArgsProxy
     : public WeakOrOwnedProxy<TessaryAPIEventArgsProxy, Native::TessaryAPIEventArgs, EventArgsProxyBase> {
-  TESSARY_PROXY_CLASS("DB::Events", TessaryAPIEventArgsProxy, TessaryAPIEventArgs)
+  TESSARY_PROXY_CLASS_IN("TessaryDBAPI/gensrc/APIGeneratedEventArgsProxy", "DB::Events", TessaryAPIEventArgsProxy,
+                         TessaryAPIEventArgs)
 
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;

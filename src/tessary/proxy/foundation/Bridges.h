@@ -5,7 +5,9 @@
 //   Native::IUpdater* bridge = dynamic_cast<Native::IUpdater*>(holder.release());   // or null
 //
 // A bridge holds one strong reference to its add-in object for its whole life; whoever holds the bridge
-// deletes it, which lets the object go. The registry is filled while the library loads and never emptied.
+// deletes it, which lets the object go. An add-in whose constructor handed itself to native code and then
+// threw leaves the bridge holding only the husk of the object (GC::ConstructionFailed): the bridge then reads
+// as having no object. The registry is filled while the library loads and never emptied.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +37,9 @@ class IViewSheetSetBase : public ProxyInterfaceBase {};
 class InterfaceBridge {
  public:
   virtual ~InterfaceBridge();
-  Ref<System::Object> getManagedInterface() const { return managed_; }
+  // The add-in object, or null once nothing of it is left to call.
+  Ref<System::Object> getManagedInterface() const { return hasManagedObject() ? managed_ : nullptr; }
+  bool hasManagedObject() const noexcept { return managed_ && !System::GC::ConstructionFailed(managed_.get()); }
   // Bridges alive in the process, for leak tests.
   static std::int64_t liveCount() noexcept;
 

@@ -18,10 +18,14 @@ class ApplicationException;
 
 namespace Norvale::Tessary::Proxy {
 
+// Its target site and source are its function id's function and file.
 class ApplicationExceptionProxy : public System::ExceptionOf<ApplicationExceptionProxy, System::Exception> {
  public:
   ApplicationExceptionProxy(FunctionIdProxy functionId, String message)
-      : ExceptionOf(std::move(message)), functionId_(std::move(functionId)) {}
+      : ExceptionOf(std::move(message)), functionId_(std::move(functionId)) {
+    set_TargetSite(functionId_.get_Name());
+    set_Source(functionId_.get_File());
+  }
   const FunctionIdProxy& get_FunctionId() const noexcept { return functionId_; }
   TESSARY_EXCEPTION_NAME("Norvale.Tessary.Proxy.ApplicationExceptionProxy")
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "tessary/native/fundil/SourceName.h"
+
 namespace Norvale::Tessary::Proxy {
 namespace {
 
@@ -21,6 +23,14 @@ String FunctionId::name() const {
   if (!scope) return String(member);
   return String(std::string(scope) + "::" + managedMemberName(member));
 }
+
+FunctionIdProxy::FunctionIdProxy(const String& file, int line, String name)
+    : file_(file.IsNull() ? file : String(Native::stableSourceName(file.toUtf8()))),
+      line_(line),
+      name_(std::move(name)) {}
+
+FunctionIdProxy::FunctionIdProxy(const FunctionId& id)
+    : file_(Native::stableSourceName(id.file ? id.file : "")), line_(id.line), name_(id.name()) {}
 
 String FunctionIdProxy::ToString() const {
   return String(name_.toUtf8() + " (" + file_.toUtf8() + ":" + std::to_string(line_) + ")");

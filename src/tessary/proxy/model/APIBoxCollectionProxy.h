@@ -254,10 +254,10 @@ void BoxMapProxy<Self, K, KC, V, VC>::throwMissingKey(const FunctionId& member) 
 }  // namespace Norvale::Tessary::Proxy
 
 // The class info of a hand-written proxy with no native class of its own.
-#define TESSARY_HANDWRITTEN_CLASS(ns, Class)                                                                      \
- public:                                                                                                          \
-  static constexpr ::Norvale::Tessary::Proxy::ClassInfo classInfo{"Norvale::Tessary::Proxy::" ns "::" #Class, "", \
-                                                                  __FILE__, "API" #Class "TypeConverter"};        \
-  static constexpr const char* iteratorName = "Norvale::Tessary::Proxy::" ns "::" #Class "Iterator";              \
-                                                                                                                  \
+#define TESSARY_HANDWRITTEN_CLASS(ns, Class)                                                                         \
+ public:                                                                                                             \
+  static constexpr ::Norvale::Tessary::Proxy::ClassInfo classInfo{"Norvale::Tessary::Proxy::" ns "::" #Class, "",    \
+                                                                  __FILE__, __LINE__, "API" #Class "TypeConverter"}; \
+  static constexpr const char* iteratorName = "Norvale::Tessary::Proxy::" ns "::" #Class "Iterator";                 \
+                                                                                                                     \
  private:

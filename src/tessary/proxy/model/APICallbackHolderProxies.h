@@ -158,7 +158,7 @@ class QTXGeometrySerializationOptionsProxy
 class GeometrySerializationUtilsProxy {
  public:
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::GeometrySerializationUtilsProxy",
-                                       "GeometrySerializationUtils", __FILE__, ""};
+                                       "GeometrySerializationUtils", __FILE__, __LINE__, ""};
   static Ref<System::IList<Ref<BlobProxy>>> SerializeGeometryAsBinaries(
       Ref<DocumentProxy> document, Ref<ElementIdProxy> elementId, Ref<System::IList<Ref<GeometryObjectProxy>>> geometry,
       Ref<IQTXGeometrySerializationIdConverterBase> idConverter);

@@ -17,7 +17,8 @@ class KVXImporterServiceDataProxy
   // Outside the DB namespace, so its names are written out.
  public:
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::KVXImporterServiceDataProxy", "KVXImporterServiceData",
-                                       __FILE__, "APIKVXImporterServiceDataProxyTypeConverter::ManagedToNative"};
+                                       __FILE__, __LINE__,
+                                       "APIKVXImporterServiceDataProxyTypeConverter::ManagedToNative"};
   NativeClass* getNativeObjectAsKVXImporterServiceData() const { return nativeObject(); }
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
   Ref<DocumentProxy> get_Document();

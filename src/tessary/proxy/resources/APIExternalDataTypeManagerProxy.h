@@ -51,7 +51,7 @@ class ExternalDataTypeManagerProxy final {
   static bool UnloadExternalDataType(Doc doc, Id handleTypeId);
 
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::ExternalDataTypeManagerProxy",
-                                       "ExternalDataTypeManager", __FILE__, ""};
+                                       "ExternalDataTypeManager", __FILE__, __LINE__, ""};
 };
 
 }  // namespace Norvale::Tessary::Proxy

@@ -75,7 +75,7 @@ class ExternalFileUtilsProxy final {
   static String GetBaseForRelativePathFromDocument(Ref<DocumentProxy> aDoc);
 
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::ExternalFileUtilsProxy", "ExternalFileUtils",
-                                       __FILE__, ""};
+                                       __FILE__, __LINE__, ""};
 };
 
 struct APIImportFileDataProxyTypeConverter

@@ -13,11 +13,11 @@
 
 namespace Norvale::Tessary::Proxy {
 
-#define TESSARY_STATIC_FRONT(Class, NativeName)                                                            \
- public:                                                                                                   \
-  Class() = delete;                                                                                        \
-  static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::" #Class, #NativeName, __FILE__, ""}; \
-                                                                                                           \
+#define TESSARY_STATIC_FRONT(Class, NativeName)                                                                      \
+ public:                                                                                                             \
+  Class() = delete;                                                                                                  \
+  static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::" #Class, #NativeName, __FILE__, __LINE__, ""}; \
+                                                                                                                     \
  private:
 
 using ResourceServerList = System::IList<Ref<IExternalResourceServerBase>>;

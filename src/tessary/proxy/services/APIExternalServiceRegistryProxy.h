@@ -21,7 +21,7 @@ namespace Norvale::Tessary::Proxy {
 class ExternalServiceRegistryProxy final {
  public:
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::ExternalService::ExternalServiceRegistryProxy",
-                                       "ExternalServiceRegistry", __FILE__, ""};
+                                       "ExternalServiceRegistry", __FILE__, __LINE__, ""};
   ExternalServiceRegistryProxy() = delete;
 
   // Each returns the execution key.

@@ -41,7 +41,7 @@ class MoveConstraintSettingsProxy
 class GeometryAugmentationRegistryProxy final {
  public:
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::GeometryAugmentationRegistryProxy",
-                                       "GeometryAugmentationRegistry", __FILE__, ""};
+                                       "GeometryAugmentationRegistry", __FILE__, __LINE__, ""};
   GeometryAugmentationRegistryProxy() = delete;
 
   static void RegisterToServer(Ref<ElementProxy> targetElement, System::Guid drawingServerGUID);

@@ -89,7 +89,7 @@ class StructuralConnectionBaseUtilProxy final {
   static bool AllowSubpartsAsConnectionInputElements();
   static bool EnablePlimsyForSteelElements();
   static constexpr ClassInfo classInfo{"Norvale::Tessary::Proxy::DB::Steel::StructuralConnectionBaseUtilProxy",
-                                       "StructuralConnectionBaseUtil", __FILE__, ""};
+                                       "StructuralConnectionBaseUtil", __FILE__, __LINE__, ""};
 };
 
 struct APISteelModelInfoProxyTypeConverter : ObjectConverter<SteelModelInfoProxy, Native::SteelModelInfo, Registry> {};

@@ -26,3 +26,4 @@
 #include "tessary/proxy/values/APIUpdaterIdProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 #include "tessary/proxy/values/APIViewDisplayProxies.h"
+#include "tessary/proxy/values/ReadOnlyProxy.h"

@@ -3,6 +3,8 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "proxy/Widgets.h"
 #include "support/AllocationCounter.h"
@@ -125,6 +127,42 @@ TEST_F(ProxyLifetime, AutoDestructSettledLateDecidesWhetherTheObjectIsDeleted) {
   collect(giving);
   EXPECT_EQ(Census::alive, before + 1) << "given up, so left alone by the finalizer";
   delete widget;
+}
+
+// An add-in class whose own constructor fails once its proxy base is complete.
+template <class Base>
+class FailsAfterItsBase : public Base {
+ public:
+  template <class... A>
+  explicit FailsAfterItsBase(A&&... arguments) : Base(std::forward<A>(arguments)...) {
+    throw std::runtime_error("the add-in's own part failed");
+  }
+};
+
+TEST_F(ProxyLifetime, AFailedAddInConstructorLeavesTheObjectItsBaseOwnedToNobody) {
+  struct Case {
+    const char* shape;
+    std::function<void(Widget*)> construct;
+    bool owned;
+  };
+  const Case cases[] = {
+      {"weak-or-owned, owning", [](Widget* w) { gcnew<FailsAfterItsBase<WidgetProxy>>(w, true); }, true},
+      {"weak-or-owned, referencing", [](Widget* w) { gcnew<FailsAfterItsBase<WidgetProxy>>(w, false); }, false},
+      {"derived, owning", [](Widget* w) { gcnew<FailsAfterItsBase<GadgetProxy>>(static_cast<Gadget*>(w), true); },
+       true},
+      {"hand-written, destructing", [](Widget* w) { gcnew<FailsAfterItsBase<Holder>>(w, true); }, true},
+      {"hand-written, not destructing", [](Widget* w) { gcnew<FailsAfterItsBase<Holder>>(w, false); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    auto* widget = new Gadget;
+    EXPECT_THROW(c.construct(widget), std::runtime_error);
+    System::GC::WaitForPendingFinalizers();
+    EXPECT_EQ(Census::alive, start + (c.owned ? 0 : 1)) << "what the base owned is deleted, nothing else";
+    if (!c.owned) delete widget;
+  }
+  EXPECT_THROW(gcnew<FailsAfterItsBase<SettingProxy>>(new Setting(3)), std::runtime_error);
+  EXPECT_EQ(Census::alive, start) << "owned-only";
 }
 
 TEST_F(ProxyLifetime, NullNativeObjectIsRefusedByName) {

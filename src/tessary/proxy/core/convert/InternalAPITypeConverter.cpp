@@ -24,6 +24,6 @@ void throwNullStoredCopy(const Descriptor* descriptor) {
                                    descriptor ? descriptor->ToString() : String(nullptr));
 }
 
-FunctionId objectConverterId(const ClassInfo& cls) noexcept { return at(cls.file, __LINE__, cls.converterName); }
+FunctionId objectConverterId(const ClassInfo& cls) noexcept { return at(cls.file, cls.line, cls.converterName); }
 
 }  // namespace Norvale::Tessary::Proxy

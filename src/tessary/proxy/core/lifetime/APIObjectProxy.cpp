@@ -40,6 +40,10 @@ void* APIObjectProxy::getValidPointer() const {
   return object_;
 }
 
+APIObjectProxy::~APIObjectProxy() {
+  if (object_ && autoDestruct_) releaseOwnedObject(std::exchange(object_, nullptr), true, *releaser_);
+}
+
 void APIObjectProxy::ReleaseUnmanagedResources(bool disposing) {
   void* object = std::exchange(object_, nullptr);
   if (disposing) anchor_.Dispose();  // otherwise the link goes with the proxy

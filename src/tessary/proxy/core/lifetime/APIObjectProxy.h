@@ -34,6 +34,8 @@ class ReadOnlyMark {
 
 class APIObjectProxy : public ProxyObject, public ReadOnlyMark {
  public:
+  // Released by then, unless a derived constructor threw: the object this base was given is deleted here.
+  ~APIObjectProxy() override;
   bool getAutoDestruct() const noexcept { return autoDestruct_; }
   void setAutoDestruct(bool autoDestruct);
   bool get_IsValidObject() const;

@@ -19,13 +19,13 @@ void throwNullObject(const ClassInfo& cls) {
   const char* name = cls.name;
   std::string_view view(name);
   std::string member(view.substr(view.rfind("::") + 2));
-  throw ArgumentNullExceptionProxy(FunctionIdProxy(cls.file, __LINE__, String(std::string(name) + "::" + member)),
+  throw ArgumentNullExceptionProxy(FunctionIdProxy(cls.file, cls.line, String(std::string(name) + "::" + member)),
                                    "object");
 }
 
 void throwDisposedObject(const ClassInfo& cls) {
   throw InvalidObjectExceptionProxy(
-      FunctionId{cls.file, __LINE__, cls.name, "getValidObject"},
+      FunctionId{cls.file, cls.line, cls.name, "getValidObject"},
       String(std::string("Cannot access disposed object of type ") + cls.nativeName + "."));
 }
 

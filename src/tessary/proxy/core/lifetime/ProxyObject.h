@@ -20,7 +20,9 @@
 // Release. Dispose deletes an owned object on the calling thread. A proxy collected without Dispose hands its
 // owned object over from the finalizer thread: to the running application's hospice, or straight to delete
 // when no application runs and the hospice allows it, or to nobody. A proxy that owns nothing has nothing to
-// finalize and is freed where its last reference drops; its weak link goes with it.
+// finalize and is freed where its last reference drops; its weak link goes with it. An add-in class derived
+// from a proxy whose own constructor throws is never finalized: the completed base still owns its object,
+// and deletes it as it is destroyed, on the constructing thread.
 //
 // Each class has one null receiver, the object that -> on a null Ref<Class> reaches. The member shell
 // reports it as a null argument; any other use raises NullReferenceException.
@@ -38,11 +40,13 @@
 
 namespace Norvale::Tessary::Proxy {
 
-// What the messages of a class need: its qualified name, its native class's name and its source.
+// What the messages of a class need: its qualified name, its native class's name and its source. The file and
+// line are where the class names itself; its converter, constructor and disposed-object failures report them.
 struct ClassInfo {
   const char* name;        // "Norvale::Tessary::Proxy::DB::ElementProxy"
   const char* nativeName;  // "Element"
   const char* file;
+  int line;
   const char* converterName;  // "APIElementProxyTypeConverter::ManagedToNative"
 };
 
@@ -113,6 +117,8 @@ class WeakOrOwnedProxy : public Base {
   }
   explicit WeakOrOwnedProxy(NativeT* object) : WeakOrOwnedProxy(object, false) {}
   explicit WeakOrOwnedProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
+  // Released by then, unless a derived constructor threw (see Release above).
+  ~WeakOrOwnedProxy() override { ReleaseUnmanagedResources(true); }
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Base::isProxyOf(cls);
@@ -167,6 +173,7 @@ class OwnedOnlyProxy : public Base {
     if (owned) this->registerForFinalize();
   }
   explicit OwnedOnlyProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
+  ~OwnedOnlyProxy() override { ReleaseUnmanagedResources(true); }
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Base::isProxyOf(cls);
@@ -212,10 +219,12 @@ class DerivedProxy : public Parent {
 }  // namespace Norvale::Tessary::Proxy
 
 // Names a proxy class and pastes its accessor, getNativeObjectAs followed by the native class name.
-#define TESSARY_PROXY_CLASS(ns, Class, NativeName)                                    \
+#define TESSARY_PROXY_CLASS(ns, Class, NativeName) TESSARY_PROXY_CLASS_IN(__FILE__, ns, Class, NativeName)
+// The same for a class whose source the system names itself: its failures name that source.
+#define TESSARY_PROXY_CLASS_IN(source, ns, Class, NativeName)                         \
  public:                                                                              \
   static constexpr ::Norvale::Tessary::Proxy::ClassInfo classInfo{                    \
-      "Norvale::Tessary::Proxy::" ns "::" #Class, #NativeName, __FILE__,              \
+      "Norvale::Tessary::Proxy::" ns "::" #Class, #NativeName, source, __LINE__,      \
       "API" #NativeName "ProxyTypeConverter::ManagedToNative"};                       \
   NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); } \
                                                                                       \
