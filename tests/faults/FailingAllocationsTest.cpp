@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -15,6 +16,10 @@
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/containers/OwnerArr.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/proxy/model/APICategoryNameMapProxy.h"
+#include "tessary/proxy/model/APICategoryProxy.h"
+#include "tessary/proxy/model/APICurveArrayProxy.h"
+#include "tessary/proxy/model/APIFamilyItemFactoryProxy.h"
 #include "tessary/runtime/GCHandle.h"
 
 namespace {
@@ -54,7 +59,18 @@ struct Operation {
   std::function<void()> attempt;
   std::function<void()> afterFailure = [] {};  // checks that a failed attempt left nothing half done
   std::function<void()> cleanup = [] {};       // undoes a successful attempt, drops what prepare made
+  // For a managed constructor: a bare std::bad_alloc may only come from the proxy's own storage; every other
+  // allocation is the library's and must fail as a documented exception. The storage is the attempt's first
+  // allocation where the runtime takes blocks from the heap; elsewhere the test first warms the thread's cache
+  // of blocks, so the storage comes from there and can't fail.
+  bool bareOnlyFromTheProxysStorage = false;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kProxyStorageFromTheHeap = true;  // the runtime caches no blocks under the address sanitizer
+#else
+constexpr bool kProxyStorageFromTheHeap = false;
+#endif
 
 class FailingAllocations : public ::testing::Test {
  protected:
@@ -86,12 +102,14 @@ class FailingAllocations : public ::testing::Test {
         op.attempt();
       } catch (const std::exception& e) {
         FailingAllocator::disarm();
-        bool documented = dynamic_cast<const std::bad_alloc*>(&e) || (... || dynamic_cast<const Documented*>(&e));
+        const bool bare = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+        bool documented = (bare && (!op.bareOnlyFromTheProxysStorage || (kProxyStorageFromTheHeap && n == 1))) ||
+                          (... || dynamic_cast<const Documented*>(&e));
         if (!documented || !FailingAllocator::fired()) {
           ADD_FAILURE() << "allocation " << n << ": "
                         << (documented ? "a failure with none injected"
-                                       : "another "
-                                         "exception")
+                            : bare     ? "a bare std::bad_alloc"
+                                       : "another exception")
                         << ": " << e.what();
           return -1;
         }
@@ -99,7 +117,10 @@ class FailingAllocations : public ::testing::Test {
       }
       bool fired = FailingAllocator::fired();
       FailingAllocator::disarm();
-      if (failed) op.afterFailure();
+      if (failed) {
+        SCOPED_TRACE("after allocation " + std::to_string(n) + " failed");
+        op.afterFailure();
+      }
       op.cleanup();
       EXPECT_EQ(settled(), before) << "allocation " << n << ": after " << settled().text() << ", before "
                                    << before.text();
@@ -206,6 +227,217 @@ TEST_F(FailingAllocations, ConvertingAListOfOwnedObjects) {
                                                            .afterFailure = stillOwned}),
             0);
   stillOwned();
+}
+
+TEST_F(FailingAllocations, LinkingANativeObjectForTheFirstTime) {
+  Widget* widget = nullptr;
+  Ref<WidgetProxy> proxy;
+  {  // where the runtime caches small blocks, the proxy's storage then comes from the cache, not the heap
+    Widget warm;
+    Convert::NativeToManaged(&warm, proxy);
+    proxy = nullptr;
+  }
+  EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>({
+                .prepare = [&] { widget = new Widget(5); },  // never linked: the first link makes its block
+                .attempt =
+                    [&] {
+                      Convert::NativeToManaged(widget, proxy);
+                      EXPECT_EQ(proxy->get_Value(), 5);
+                    },
+                .afterFailure = [&] { EXPECT_EQ(proxy, nullptr); },
+                .cleanup =
+                    [&] {
+                      proxy = nullptr;
+                      delete widget;
+                    },
+            }),
+            0);
+}
+
+// Every managed constructor that builds its native object through a construction function.
+TEST_F(FailingAllocations, ConstructingAProxyThatBuildsItsNativeObject) {
+  const String text = "text", other = "other";
+  const System::Guid first = System::Guid::NewGuid(), second = System::Guid::NewGuid();
+  auto information = gcnew<System::Dictionary<String, String>>();
+  information->Add("Path", "/keynotes.txt");
+  const Ref<P::ResourceInformationMap> info = information;
+  auto idList = gcnew<System::List<Ref<P::ElementIdProxy>>>();
+  idList->Add(gcnew<P::ElementIdProxy>(1));
+  const Ref<System::ICollection<Ref<P::ElementIdProxy>>> ids = idList;
+  System::Guid keynoteType;
+  Convert::NativeToManaged(N::ExternalResourceTypes::KeynoteTable.getGUID(), keynoteType);
+  const auto keynotes = gcnew<P::ExternalResourceTypeProxy>(keynoteType);
+  const auto options = gcnew<P::ExternalResourceMatchOptionsProxy>(keynotes);
+  const auto reference = gcnew<P::ExternalResourceReferenceProxy>(first, info, text, other);
+  const auto failureId = gcnew<P::FailureDefinitionIdProxy>(second);
+  N::TransmissionData nativeTransmission;
+  const auto transmission = gcnew<P::TransmissionDataProxy>(&nativeTransmission);
+  N::ExternalResourceLoadData nativeLoad;
+  const auto load = gcnew<P::ExternalResourceLoadDataProxy>(&nativeLoad);
+
+  Ref<Object> made;
+  auto valid = [](const auto& proxy) {
+    EXPECT_TRUE(proxy->get_IsValidObject());
+    return Ref<Object>(proxy);
+  };
+  struct Case {
+    const char* what;
+    std::function<Ref<Object>()> make;
+  } cases[] = {
+      {"keynote entry", [&] { return valid(gcnew<P::KeynoteEntryProxy>(text, other, text)); }},
+      {"sub-transaction", [&] { return valid(gcnew<P::SubTransactionProxy>(documentProxy)); }},
+      {"element collector", [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy)); }},
+      {"element collector of ids", [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy, ids)); }},
+      {"PDF parameter", [&] { return valid(gcnew<P::PDFParameterProxy>(text)); }},
+      {"external service options", [&] { return valid(gcnew<P::ExternalServiceOptionsProxy>()); }},
+      {"updater id", [&] { return Ref<Object>(gcnew<P::UpdaterIdProxy>(first, second)); }},
+      {"cloud navigation", [&] { return valid(gcnew<P::CloudResourceNavigationEventArgsProxy>()); }},
+      {"hubs requested", [&] { return valid(gcnew<P::GetHubsRequestedEventArgsProxy>()); }},
+      {"projects requested", [&] { return valid(gcnew<P::GetProjectsRequestedEventArgsProxy>(text, other)); }},
+      {"folder contents requested",
+       [&] { return valid(gcnew<P::GetFolderContentsRequestedEventArgsProxy>(text, other, text, other)); }},
+      {"default open-from-cloud callback", [&] { return valid(gcnew<P::DefaultOpenFromCloudCallbackProxy>()); }},
+      {"external data type", [&] { return valid(gcnew<P::ExternalDataTypeProxy>(first, second, info)); }},
+      {"external data property", [&] { return valid(gcnew<P::ExternalDataPropertyInfoProxy>()); }},
+      {"resource reference", [&] { return valid(gcnew<P::ExternalResourceReferenceProxy>(first, info, text, other)); }},
+      {"copied resource reference", [&] { return valid(gcnew<P::ExternalResourceReferenceProxy>(reference)); }},
+      {"copied load data", [&] { return valid(gcnew<P::ExternalResourceLoadDataProxy>(load)); }},
+      {"updated reference",
+       [&] { return valid(gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(reference)); }},
+      {"failed reference update",
+       [&] { return valid(gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(failureId)); }},
+      {"empty sub-folder", [&] { return valid(gcnew<P::ExternalResourceSubFolderProxy>()); }},
+      {"named sub-folder", [&] { return valid(gcnew<P::ExternalResourceSubFolderProxy>(text, other)); }},
+      {"match options", [&] { return valid(gcnew<P::ExternalResourceMatchOptionsProxy>(keynotes)); }},
+      {"browser data",
+       [&] { return valid(gcnew<P::ExternalResourceBrowserDataProxy>(documentProxy, first, text, options)); }},
+      {"copied transmission data", [&] { return valid(gcnew<P::TransmissionDataProxy>(transmission)); }},
+      {"image export options", [&] { return valid(gcnew<P::ImageExportOptionsProxy>()); }},
+  };
+  auto dispose = [&] {
+    if (auto disposable = System::dynamic_ref_cast<System::IDisposable>(made)) disposable->Dispose();
+    made = nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    made = c.make();  // warms the cache of blocks of the proxy's size, where there is one
+    dispose();
+    EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>({
+                  .attempt = [&] { made = c.make(); },
+                  .afterFailure = [&] { EXPECT_EQ(made, nullptr); },
+                  .cleanup = dispose,
+                  .bareOnlyFromTheProxysStorage = true,
+              }),
+              0);
+  }
+}
+
+// The two edits whose native status errToExceptionHandler maps: each either stands and is reported done, or
+// is undone and reported failed, refusals included.
+TEST_F(FailingAllocations, EditingInASubTransaction) {
+  document->getCategoryTable().addCategory(N::ElementId(-31), N::AString(L"Walls"), N::CategoryType::Model);
+  N::ADocument* family = app.newFamilyDocument(N::AString(L"/templates/Generic.ftmpl"));
+  Ref<P::DocumentProxy> familyProxy;
+  Convert::NativeToManaged(family, familyProxy);
+  auto categories = gcnew<P::CategoriesProxy>(documentProxy);
+  auto walls = categories->get_Item("Walls");
+  ASSERT_NE(walls, nullptr);
+  auto point = [](double x, double y) { return gcnew<P::XYZProxy>(x, y, 0.0); };
+  auto loop = gcnew<P::CurveArrayProxy>();
+  loop->Append(P::CurveProxy::CreateLine(point(0, 0), point(1, 0)));
+  loop->Append(P::CurveProxy::CreateLine(point(1, 0), point(1, 1)));
+  auto profile = gcnew<P::CurveArrArrayProxy>();
+  profile->Append(loop);
+  auto inFamily = gcnew<P::FamilyItemFactoryProxy>(familyProxy);
+  auto inProject = gcnew<P::FamilyItemFactoryProxy>(documentProxy);
+
+  std::unique_ptr<N::Transaction> transaction;
+  auto open = [&](N::ADocument* where) {
+    return [&transaction, where] {
+      transaction = std::make_unique<N::Transaction>(where, N::AString(L"Edit"));
+      transaction->start();
+    };
+  };
+  auto undoAll = [&] {
+    transaction->rollBack();
+    transaction.reset();
+  };
+  // A refusal must come out as its own exception, with errToExceptionHandler's function id, or as an
+  // injected failure; coming back normally would report a refused edit done.
+  auto refused = [](const std::function<void()>& edit) {
+    return [edit] {
+      try {
+        edit();
+      } catch (const P::InternalExceptionProxy&) {
+        throw;
+      } catch (const P::ApplicationExceptionProxy& e) {
+        EXPECT_EQ(e.get_FunctionId().get_Name(), "TessaryDBAPIUtilityManaged::errToExceptionHandler");
+        return;
+      }
+      ADD_FAILURE() << "a refused edit came back as done";
+    };
+  };
+  auto nothingOpen = [&](N::ADocument* where) {
+    return [where] { EXPECT_EQ(where->getSubTransactionDepth(), 0) << "the failed edit was rolled back"; };
+  };
+  const std::size_t familyElements = family->elementCount();
+  Ref<Object> made;  // what a successful edit returned; checked once allocations succeed again
+  struct Case {
+    const char* what;
+    Operation op;
+  } cases[] = {
+      {"a new subcategory",
+       {.prepare = open(document),
+        .attempt = [&] { made = categories->NewSubcategory(walls, "Hidden"); },
+        .afterFailure =
+            [&] {
+              nothingOpen(document)();
+              EXPECT_EQ(walls->get_SubCategories()->get_Size(), 0);
+            },
+        .cleanup =
+            [&] {
+              if (auto subcategory = System::dynamic_ref_cast<P::CategoryProxy>(made)) {
+                EXPECT_EQ(subcategory->get_Name(), "Hidden");
+              }
+              made = nullptr;
+              undoAll();
+            }}},
+      {"a subcategory whose name is taken",
+       {.prepare =
+            [&] {
+              open(document)();
+              N::ElementId taken;
+              document->getCategoryTable().newSubcategory(N::ElementId(-31), N::AString(L"Hidden"), taken);
+            },
+        .attempt = refused([&] { categories->NewSubcategory(walls, "Hidden"); }),
+        .afterFailure = nothingOpen(document),
+        .cleanup = undoAll}},
+      {"a new extrusion",
+       {.prepare = open(family),
+        .attempt = [&] { made = inFamily->NewExtrusion(true, profile, 2); },
+        .afterFailure =
+            [&] {
+              nothingOpen(family)();
+              EXPECT_EQ(family->elementCount(), familyElements);
+            },
+        .cleanup =
+            [&] {
+              if (auto extrusion = System::dynamic_ref_cast<P::ExtrusionProxy>(made)) {
+                EXPECT_TRUE(extrusion->get_IsSolid());
+              }
+              made = nullptr;
+              undoAll();
+            }}},
+      {"an extrusion in a project",
+       {.prepare = open(document),
+        .attempt = refused([&] { inProject->NewExtrusion(true, profile, 2); }),
+        .afterFailure = nothingOpen(document),
+        .cleanup = undoAll}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>(c.op), 0);
+  }
 }
 
 TEST_F(FailingAllocations, CallingThroughABridge) {

@@ -156,6 +156,39 @@ TEST(DateTime, ConvertsWithSummerTime) {
   EXPECT_EQ(summer.ToLocalTime().ToUniversalTime(), summer);
 }
 
+// The night summer time ends shows 02:00 to 03:00 twice, the night it starts skips that hour. Each reading
+// converts the same way every time, whatever was converted before it.
+TEST(DateTime, ReadsTheHoursAroundSummerTimeOneWayOnly) {
+  InZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const DateTime summer(2024, 7, 15, 12, 0, 0, DateTimeKind::Local);
+  const DateTime winter(2024, 1, 15, 12, 0, 0, DateTimeKind::Local);
+  struct Case {
+    const char* what;
+    DateTime local;
+    DateTime utc;
+    const char* printed;
+  } cases[] = {
+      {"the repeated hour, as standard time", DateTime(2024, 10, 27, 2, 30, 0, DateTimeKind::Local),
+       DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Utc), "2024-10-27T02:30:00.0000000+01:00"},
+      {"the hour before it, in summer time", DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Local),
+       DateTime(2024, 10, 26, 23, 30, 0, DateTimeKind::Utc), "2024-10-27T01:30:00.0000000+02:00"},
+      {"the hour after it", DateTime(2024, 10, 27, 3, 0, 0, DateTimeKind::Local),
+       DateTime(2024, 10, 27, 2, 0, 0, DateTimeKind::Utc), "2024-10-27T03:00:00.0000000+01:00"},
+      {"the skipped hour, by the offset before it", DateTime(2024, 3, 31, 2, 30, 0, DateTimeKind::Local),
+       DateTime(2024, 3, 31, 1, 30, 0, DateTimeKind::Utc), "2024-03-31T02:30:00.0000000+01:00"},
+      {"the first hour of summer time", DateTime(2024, 3, 31, 3, 0, 0, DateTimeKind::Local),
+       DateTime(2024, 3, 31, 1, 0, 0, DateTimeKind::Utc), "2024-03-31T03:00:00.0000000+02:00"},
+  };
+  for (const Case& c : cases) {
+    for (const DateTime& earlier : {summer, winter, c.local}) {
+      EXPECT_EQ(earlier.ToUniversalTime().get_Kind(), DateTimeKind::Utc);
+      EXPECT_EQ(c.local.ToUniversalTime().get_Ticks(), c.utc.get_Ticks())
+          << c.what << ", after " << earlier.ToString().toUtf8();
+      EXPECT_EQ(c.local.ToString(), c.printed) << c.what << ", after " << earlier.ToString().toUtf8();
+    }
+  }
+}
+
 TEST(DateTime, PrintsIsoLikeWithTheKind) {
   InZone zone("XST-3");
   DateTime t(2024, 3, 5, 14, 7, 9, 123);

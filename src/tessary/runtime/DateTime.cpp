@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "tessary/runtime/Exception.h"
 
@@ -60,6 +61,19 @@ int64_t clampTicks(long double ticks) {
   return static_cast<int64_t>(ticks);
 }
 
+// The zone's offset from UTC at an instant, and whether it is summer time then.
+struct ZoneOffset {
+  int64_t seconds;
+  bool summer;
+};
+bool offsetAt(int64_t secondsSinceEpoch, ZoneOffset& offset) {
+  const auto t = static_cast<std::time_t>(secondsSinceEpoch);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return false;
+  offset = {local.tm_gmtoff, local.tm_isdst > 0};
+  return true;
+}
+
 void checkField(bool valid, const char* name) {
   if (!valid) throw ArgumentOutOfRangeException(name, "The parameters describe an un-representable DateTime.");
 }
@@ -88,19 +102,27 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == DateTimeKind::Utc) return *this;
-  Civil c = toCivil(ticks_);
-  std::tm local{};
-  local.tm_year = c.year - 1900;
-  local.tm_mon = c.month - 1;
-  local.tm_mday = c.day;
-  local.tm_hour = c.hour;
-  local.tm_min = c.minute;
-  local.tm_sec = c.second;
-  local.tm_isdst = -1;  // let the zone say whether summer time applies
-  local.tm_wday = -1;   // mktime sets it on success only: -1 is also a valid result
-  std::time_t seconds = std::mktime(&local);
-  if (local.tm_wday < 0) return DateTime(ticks_, DateTimeKind::Utc, nullptr);
-  long double ticks = kUnixEpochTicks + static_cast<long double>(seconds) * kTicksPerSecond + c.fraction;
+  // The wall-clock reading counted as if it were UTC, in whole seconds and the ticks beyond them.
+  const int64_t sinceEpoch = ticks_ - kUnixEpochTicks;
+  const int64_t wall = sinceEpoch / kTicksPerSecond - (sinceEpoch % kTicksPerSecond < 0 ? 1 : 0);
+  const int64_t fraction = sinceEpoch - wall * kTicksPerSecond;
+  // An instant t shows this reading when t plus the zone's offset at t gives it. Every offset that can apply
+  // is in force within a day of the reading, so those a day before and after (and at the reading itself)
+  // are the candidates; each that holds at its instant is one reading of the clock.
+  constexpr int64_t kDay = 86'400;
+  ZoneOffset before{}, at{}, after{};
+  if (!offsetAt(wall - kDay, before) || !offsetAt(wall, at) || !offsetAt(wall + kDay, after))
+    return DateTime(ticks_, DateTimeKind::Utc, nullptr);  // beyond what the C library can place
+  std::optional<ZoneOffset> chosen;
+  for (const ZoneOffset& candidate : {before, at, after}) {
+    ZoneOffset actual{};
+    if (!offsetAt(wall - candidate.seconds, actual) || actual.seconds != candidate.seconds) continue;
+    // A reading the clock shows twice (summer time ending) is taken as standard time.
+    if (!chosen || (chosen->summer && !actual.summer)) chosen = actual;
+  }
+  // A reading the clock skips (summer time starting) is taken with the offset in force before the change.
+  if (!chosen) chosen = before;
+  long double ticks = kUnixEpochTicks + static_cast<long double>(wall - chosen->seconds) * kTicksPerSecond + fraction;
   return DateTime(clampTicks(ticks), DateTimeKind::Utc, nullptr);
 }
 

@@ -43,7 +43,9 @@ class DateTime {
     return value;
   }
 
-  // Local and Unspecified are read as local time; a result past either end is clamped to it.
+  // Local and Unspecified are read as local time; a result past either end is clamped to it. The answer
+  // depends on the zone alone: an hour the clock shows twice is read as standard time, and one it skips
+  // with the offset in force before the change.
   DateTime ToUniversalTime() const;
   // Utc and Unspecified are read as universal time; a result past either end is clamped to it.
   DateTime ToLocalTime() const;
@@ -51,7 +53,8 @@ class DateTime {
   DateTime AddTicks(int64_t ticks) const;     // ArgumentOutOfRangeException past either end
   DateTime AddSeconds(double seconds) const;  // rounded to the nearest tick
 
-  // "2024-03-05T14:07:09.0000000", then "Z" for Utc or the offset ("+01:00") for Local.
+  // "2024-03-05T14:07:09.0000000", then "Z" for Utc or, for Local, the offset ("+01:00") by which
+  // ToUniversalTime reads it.
   String ToString() const;
   int32_t GetHashCode() const noexcept { return static_cast<int32_t>(ticks_ ^ (ticks_ >> 32)); }
 

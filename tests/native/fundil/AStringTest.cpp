@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
+
+#include "tessary/native/fundil/Letters.h"
 
 namespace Norvale::Tessary::Native {
 namespace {
@@ -97,12 +100,39 @@ TEST(AStringLessNoCase, IgnoresLetterCase) {
       {L"apple", L"Banana", true, false},
       {L"Wall", L"walls", true, false},
       {L"", L"a", true, false},
+      {L"\u00C4rger", L"\u00E4rger", false, false},                              // Latin-1
+      {L"\u0141\u00F3d\u017A", L"\u0142\u00D3D\u0179", false, false},            // Latin Extended-A
+      {L"\u039F\u0394\u039F\u03A3", L"\u03BF\u03B4\u03BF\u03C2", false, false},  // Greek, with a final sigma
+      {L"\u041C\u041E\u0421\u041A\u0412\u0410", L"\u043C\u043E\u0441\u043A\u0432\u0430", false, false},  // Cyrillic
+      {L"\u00C4pfel", L"\u00E4pfel und Birnen", true, false},
+      {L"Zebra", L"\u00E4pfel", true, false},  // folded letters keep their code order: z before ä
   };
   const AStringLessNoCase less;
   for (const Case& c : cases) {
     EXPECT_EQ(less(AString(c.a), AString(c.b)), c.less) << c.a << " " << c.b;
     EXPECT_EQ(less(AString(c.b), AString(c.a)), c.greater) << c.a << " " << c.b;
   }
+}
+
+TEST(Letters, FoldEveryCasedLetterOfTheBlocksInUse) {
+  struct Case {
+    char32_t upper, lower;
+  } cases[] = {
+      {U'A', U'a'},           {U'Z', U'z'},           {U'\u00C0', U'\u00E0'}, {U'\u00DE', U'\u00FE'},
+      {U'\u0178', U'\u00FF'}, {U'\u0100', U'\u0101'}, {U'\u017D', U'\u017E'}, {U'\u01C4', U'\u01C6'},
+      {U'\u01C5', U'\u01C6'}, {U'\u0243', U'\u0180'}, {U'\u0391', U'\u03B1'}, {U'\u03A9', U'\u03C9'},
+      {U'\u03C2', U'\u03C3'}, {U'\u0386', U'\u03AC'}, {U'\u0400', U'\u0450'}, {U'\u042F', U'\u044F'},
+      {U'\u0460', U'\u0461'}, {U'\u04C0', U'\u04CF'}, {U'\u0531', U'\u0561'}, {U'\u1E00', U'\u1E01'},
+      {U'\u1F08', U'\u1F00'}, {U'\u2126', U'\u03C9'}, {U'\uFF21', U'\uFF41'},
+  };
+  auto fold = [](char32_t c) { return static_cast<std::uint32_t>(foldCase(c)); };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fold(c.upper), static_cast<std::uint32_t>(c.lower)) << std::hex << static_cast<std::uint32_t>(c.upper);
+    EXPECT_EQ(fold(c.lower), static_cast<std::uint32_t>(c.lower)) << std::hex << static_cast<std::uint32_t>(c.lower);
+  }
+  for (char32_t uncased : {U'0', U'@', U'\u00DF', U'\u00D7', U'\u0130', U'\u4E2D', U'\U0001D400'})
+    EXPECT_EQ(fold(uncased), static_cast<std::uint32_t>(uncased)) << std::hex << static_cast<std::uint32_t>(uncased);
+  for (char32_t c = 0; c <= 0xFFFF; ++c) ASSERT_EQ(fold(fold(c)), fold(c)) << std::hex << static_cast<std::uint32_t>(c);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/native/geometry/Curves.h"
 #include "tessary/proxy/callbacks/Callbacks.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
@@ -513,16 +516,44 @@ TEST_F(Callbacks, AnIdConverterNamesTheGeometrySerializedForAnElement) {
   auto geometry = gcnew<System::List<Ref<P::GeometryObjectProxy>>>();
   geometry->Add(gcnew<P::GeometryObjectProxy>(&edge));
   auto namer = gcnew<IdNamer>();
-  auto serialized = [&] {
+  auto serialized = [&](const Ref<System::List<Ref<P::GeometryObjectProxy>>>& objects) {
     auto blobs = P::GeometrySerializationUtilsProxy::SerializeGeometryAsBinaries(
-        documentProxy, gcnew<P::ElementIdProxy>(wall.value()), geometry, namer);
-    EXPECT_EQ(blobs->get_Count(), 1);
-    const auto& bytes = blobs->get_Item(0)->getNativeObjectAsBlob()->getBytes();
-    return std::string(bytes.begin(), bytes.end());
+        documentProxy, gcnew<P::ElementIdProxy>(wall.value()), objects, namer);
+    std::vector<std::string> texts;
+    for (int i = 0; i < blobs->get_Count(); ++i) {
+      const auto& bytes = blobs->get_Item(i)->getNativeObjectAsBlob()->getBytes();
+      texts.emplace_back(bytes.begin(), bytes.end());
+    }
+    return texts;
   };
-  EXPECT_EQ(serialized(), "wall-" + std::to_string(wall.value()) + "#0");
+  const std::string tag = "wall-" + std::to_string(wall.value()) + "#";
+  ASSERT_EQ(serialized(geometry).size(), 1u);
+  EXPECT_EQ(serialized(geometry)[0].rfind(tag + "0: ", 0), 0u) << serialized(geometry)[0];
+
+  // Each blob is its own object: alike objects give equal blobs, any difference in shape a different one.
+  N::GCurve same({0, 0, 0}, {2, 0, 0}), longer({0, 0, 0}, {2.000001, 0, 0});
+  N::GLine line({0, 0, 0}, {2, 0, 0});
+  N::GArc circle({0, 0, 0}, 2), arc({0, 0, 0}, 2, 0, 1);
+  N::GPoint point({0, 0, 0}), elsewhere({0, 0, 1});
+  N::GFace face({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), turned({0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+  N::Geometry box({0, 0, 0}, {1, 1, 1});
+  N::GPolyLine polyline({{0, 0, 0}, {1, 0, 0}}), reversed({{1, 0, 0}, {0, 0, 0}});
+  N::GCurve styled({0, 0, 0}, {2, 0, 0});
+  styled.setGraphicsStyleId(N::ElementId(12));
+  auto all = gcnew<System::List<Ref<P::GeometryObjectProxy>>>();
+  for (N::GNode* node :
+       std::initializer_list<N::GNode*>{&edge, &same, &longer, &line, &circle, &arc, &point, &elsewhere, &face, &turned,
+                                        &box, &polyline, &reversed, &styled})
+    all->Add(gcnew<P::GeometryObjectProxy>(node));
+  const std::vector<std::string> texts = serialized(all);
+  ASSERT_EQ(texts.size(), 14u);
+  auto body = [&](std::size_t i) { return texts[i].substr(texts[i].find(": ")); };
+  EXPECT_EQ(body(0), body(1)) << "alike";
+  for (std::size_t i = 1; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) EXPECT_NE(body(i), body(j)) << texts[i] << " / " << texts[j];
+  EXPECT_EQ(texts[13].rfind(tag + "13: ", 0), 0u);
   namer->named = false;
-  EXPECT_EQ(serialized(), "#0") << "a null id is an empty one";
+  EXPECT_EQ(serialized(geometry)[0].rfind("#0: ", 0), 0u) << "a null id is an empty one";
   EXPECT_EQ(nullArgument([&] {
               P::GeometrySerializationUtilsProxy::SerializeGeometryAsBinaries(
                   documentProxy, gcnew<P::ElementIdProxy>(wall.value()), geometry, nullptr);

@@ -146,7 +146,7 @@ class Client : public P::IOrvanelClientCallbackBase, public Lifetime {
   Ref<P::IdSet> GetLocalCounterParts(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override { return nullptr; }
   Ref<P::IdSet> GetExternalCounterParts(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>) override { return ids({9}); }
   void ExecuteChangesRequestForElement(Ref<P::DocumentProxy> doc, Ref<P::ElementIdProxy> id, String changes) override {
-    P::OrvanelClientManagerProxy::GetInstance()->ChangesRequestForElementExecuted(doc, id, changes);
+    P::OrvanelClientManagerProxy::GetInstance()->ChangesRequestForElementExecuted(doc, id, String("did ") + changes);
   }
   int received = 0;
   bool alive = true;
@@ -170,6 +170,8 @@ TEST_F(Registered, TheClientCallbackAnswersTheManagerAndMayDropItselfMidCall) {
   EXPECT_EQ(manager.externalCounterParts(document, N::ElementId(1)).size(), 1u);
   manager.requestChanges(document, N::ElementId(3), N::AString(L"move"));
   EXPECT_FALSE(manager.isChangeRequestPending(document, N::ElementId(3)));
+  EXPECT_EQ(manager.getExecutedChangeType(document, N::ElementId(3)).toUtf8(), "did move");
+  EXPECT_TRUE(manager.getExecutedChangeType(document, N::ElementId(4)).empty());
 
   client = nullptr;
   EXPECT_TRUE(manager.removeAssociations(document, N::ElementId(1))) << "not freed under its own call";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <new>
 
 #include "proxy/Caught.h"
@@ -127,6 +128,29 @@ TEST(MemberShell, AConstructionFunctionNamesItsFileLocalScope) {
   auto e = caught<P::InternalExceptionProxy>([] { STEPExportOptions_constructor(); });
   EXPECT_EQ(e.get_FunctionId().get_Name(), "`anonymous-namespace'::STEPExportOptions_constructor");
   EXPECT_EQ(e.get_Message(), "An unidentified native exception was thrown by internal Tessary code.");
+}
+
+namespace {
+// A native check that needs no object, behind an instance member.
+struct Naming {
+  static bool isGoodName(const N::AString& name) { return !name.empty(); }
+};
+}  // namespace
+
+TEST(MemberShell, AnInstanceMemberOverAStaticOperationStillNeedsALiveReceiver) {
+  auto isGoodName = [](const Ref<WidgetProxy>& proxy) -> bool {
+    return P::shell(proxy.get(), "IsGoodName").call(&Naming::isGoodName, P::required("name", String("x")));
+  };
+  auto destroyed = std::make_unique<N::Widget>();
+  auto borrowed = gcnew<WidgetProxy>(destroyed.get());
+  EXPECT_TRUE(isGoodName(borrowed));
+  destroyed.reset();
+  auto disposed = WidgetProxy::make(3);
+  disposed->Dispose();
+  for (const Ref<WidgetProxy>& dead : {borrowed, disposed}) {
+    auto e = caught<P::InvalidObjectExceptionProxy>([&] { isGoodName(dead); });
+    EXPECT_EQ(e.get_FunctionId().get_Name(), dead == borrowed ? "validateNativeInstance" : "validateManagedInstance");
+  }
 }
 
 TEST(MemberShell, ADerivedProxyOfAnotherClassRaisesInsteadOfCrashing) {

@@ -66,6 +66,7 @@ TEST_F(Collections, ReadOnlyCollectionsRefuseEveryChange) {
       [&] { set->Clear(); },
       [&] { array->Append(element(1)); },
       [&] { array->Insert(element(1), 0); },
+      [&] { array->Insert(nullptr, 0); },
       [&] { array->set_Item(0, element(1)); },
       [&] { array->Clear(); },
       [&] { views->Insert(viewProxy()); },
@@ -93,6 +94,7 @@ TEST_F(Collections, ArrayIndexesAreCheckedByName) {
   } cases[] = {
       {[&] { array->Insert(element(2), -1); }},
       {[&] { array->Insert(element(2), 3); }},
+      {[&] { array->Insert(nullptr, 3); }},  // a null element is checked like any other
       {[&] { array->get_Item(2); }},
       {[&] { array->get_Item(-1); }},
       {[&] { array->set_Item(2, element(2)); }},
@@ -104,10 +106,13 @@ TEST_F(Collections, ArrayIndexesAreCheckedByName) {
   }
   array->Insert(element(2), 2);  // Size itself appends
   array->Insert(element(2), 0);  // the same element may appear twice
+  array->Insert(nullptr, 1);     // and null, boxed as it is
   std::vector<std::int64_t> ids;
-  for (auto it = array->ForwardIterator(); it->MoveNext();) ids.push_back(it->get_Current()->get_Id()->get_Value());
-  EXPECT_EQ(ids, (std::vector<std::int64_t>{elements[2]->getId().value(), elements[0]->getId().value(),
+  for (auto it = array->ForwardIterator(); it->MoveNext();)
+    ids.push_back(it->get_Current() == nullptr ? 0 : it->get_Current()->get_Id()->get_Value());
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{elements[2]->getId().value(), 0, elements[0]->getId().value(),
                                             elements[1]->getId().value(), elements[2]->getId().value()}));
+  EXPECT_EQ(array->get_Item(1), nullptr);
 }
 
 TEST_F(Collections, SetsOrderAndCollapseByTheirComparator) {

@@ -169,10 +169,11 @@ TEST_F(NativeUtilities, ElementNameIsThePromptAfterItsFirstColon) {
     bool withCategory;
     const wchar_t* shown;
   } cases[] = {
-      {L"Basic Wall", true, L"Basic Wall"},  // "Walls : Basic Wall"
-      {L"  Door  ", false, L"Door"},         // no colon: the whole prompt, trimmed
-      {L":Lead", false, L":Lead"},           // the colon first: kept
-      {L"A: B : C", false, L"B : C"},        // after the first colon only
+      {L"Basic Wall", true, L"Basic Wall"},         // "Walls : Basic Wall"
+      {L"  Door  ", false, L"Door"},                // no colon: the whole prompt, trimmed
+      {L"\u00A0Gate\u2003\u3000", false, L"Gate"},  // of every blank the runtime knows
+      {L":Lead", false, L":Lead"},                  // the colon first: kept
+      {L"A: B : C", false, L"B : C"},               // after the first colon only
   };
   inTransaction(project, [&] {
     for (const Case& c : cases) {
@@ -392,7 +393,8 @@ TEST_F(DocumentHelpers, ParameterValuesAreCheckedByTheirDefinition) {
 TEST_F(DocumentHelpers, FindElementByNameIgnoresCase) {
   auto set = gcnew<P::ElementSetProxy>();
   inTransaction(project, [&] {
-    for (const wchar_t* name : {L"Pump", L"Valve", L"VALVE"}) {
+    for (const wchar_t* name : {L"Pump", L"Valve", L"VALVE", L"\u00C4rger", L"\u041D\u0430\u0441\u043E\u0441",
+                                L"\u0391\u03BD\u03C4\u03BB\u03AF\u03B1"}) {
       Ref<P::ElementProxy> element;
       P::APIElementProxyTypeConverter::NativeToManaged(project->newElement(N::AString(name)), element);
       set->Insert(element);
@@ -400,4 +402,17 @@ TEST_F(DocumentHelpers, FindElementByNameIgnoresCase) {
   });
   EXPECT_EQ(U::Element::findElementByName(set, "valve")->get_Name(), "Valve");  // the first, in id order
   EXPECT_EQ(U::Element::findElementByName(set, "Pipe"), nullptr);
+  struct Case {
+    String sought;
+    String found;
+  } letters[] = {
+      {u"\u00E4RGER", u"\u00C4rger"},
+      {u"\u041D\u0410\u0421\u041E\u0421", u"\u041D\u0430\u0441\u043E\u0441"},
+      {u"\u0391\u039D\u03A4\u039B\u038A\u0391", u"\u0391\u03BD\u03C4\u03BB\u03AF\u03B1"},
+  };
+  for (const Case& c : letters) {
+    auto found = U::Element::findElementByName(set, c.sought);
+    ASSERT_NE(found, nullptr) << c.sought;
+    EXPECT_EQ(found->get_Name(), c.found);
+  }
 }

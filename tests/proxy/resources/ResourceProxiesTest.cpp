@@ -347,6 +347,33 @@ TEST_F(Resources, TheFourAddResourceFormsReachTheirOwnNativeOverloads) {
   EXPECT_EQ(data->GetResources()->get_Count(), 4);
 }
 
+// The name checks are static in native code, but the members are the browser data's: a dead receiver raises.
+TEST_F(Resources, NameChecksOfDeadBrowserDataRaise) {
+  N::ExternalResourceMatchOptions nativeOptions{N::ExternalResourceTypes::KeynoteTable};
+  auto borrowed =
+      std::make_unique<N::ExternalResourceBrowserData>(nullptr, N::GUIDvalue(), N::AString(L"/"), nativeOptions);
+  Ref<P::ExternalResourceBrowserDataProxy> destroyed;
+  P::InternalAPITypeConverter::NativeToManaged(borrowed.get(), destroyed);
+  EXPECT_TRUE(destroyed->IsValidResourceName("ok.txt")) << "alive";
+  borrowed.reset();
+  auto disposed = gcnew<P::ExternalResourceBrowserDataProxy>(nullptr, Guid(), "/",
+                                                             gcnew<P::ExternalResourceMatchOptionsProxy>(keynotes()));
+  disposed->Dispose();
+  const std::string gone =
+      "The referenced object is not valid, possibly because it has been deleted from the database, or its creation "
+      "was undone.";
+  struct Case {
+    std::function<void()> use;
+    std::string message;
+  } cases[] = {
+      {[&] { destroyed->IsValidResourceName("ok.txt"); }, gone},
+      {[&] { destroyed->IsValidFolderName("sub"); }, gone},
+      {[&] { disposed->IsValidResourceName("ok.txt"); }, "The managed object is not valid."},
+      {[&] { disposed->IsValidFolderName("sub"); }, "The managed object is not valid."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(disposedMessage(c.use), c.message);
+}
+
 TEST_F(Resources, SubFoldersAndMatchOptionsAreTheirProxiesOwnValues) {
   auto folder = gcnew<P::ExternalResourceSubFolderProxy>();
   EXPECT_EQ(folder->get_FolderName(), "");

@@ -112,6 +112,7 @@ class Engine : public P::ISteelModelCallbackBase {
   using GuidList = P::GuidList;
   std::string last;
   std::vector<void*> freed;
+  std::wstring taskData;  // what the last task handed over
 
   // Answers.
   bool yes = true;
@@ -292,6 +293,7 @@ class Engine : public P::ISteelModelCallbackBase {
   void ExecuteTask(Ref<P::DocumentProxy> doc, Guid task, void* data, int32_t size, void*& response,
                    int32_t& responseSize) override {
     last = call("ExecuteTask", doc, task, data, size);
+    taskData.assign(static_cast<const wchar_t*>(data), static_cast<std::size_t>(size) / sizeof(wchar_t));
     response = block;
     responseSize = number;
   }

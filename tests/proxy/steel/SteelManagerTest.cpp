@@ -76,8 +76,12 @@ TEST_F(SteelManager, TheRegisteredEngineComesBackAsItselfAndRunsTasks) {
   proxy->RequestGraphicalUpdateForSteelElements(doc, gcnew<System::HashSet<Ref<P::ElementIdProxy>>>(),
                                                 gcnew<System::HashSet<Ref<P::ElementIdProxy>>>());
   proxy->EnqueueTask(doc, guid(1), "mesh", "beam");
+  proxy->EnqueueTask(doc, guid(2), "cut", "plate 4");
   EXPECT_TRUE(proxy->IsAnySteelTaskSecondaryData(doc));
+  proxy->ExecuteTask(doc, guid(2));
+  EXPECT_EQ(engine->taskData, std::wstring(L"cut\0plate 4", 11)) << "the description, then the information";
   proxy->ExecuteTask(doc, guid(1));
+  EXPECT_EQ(engine->taskData, std::wstring(L"mesh\0beam", 9));
   EXPECT_EQ(engine->last, "FreeBuffer(b4)") << "the engine's answer goes back to it";
   EXPECT_FALSE(proxy->IsAnySteelTaskSecondaryData(doc));
   EXPECT_THROW(proxy->ExecuteTask(doc, guid(1)), P::ArgumentExceptionProxy) << "it ran already";

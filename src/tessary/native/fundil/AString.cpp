@@ -3,9 +3,10 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <cwctype>
 #include <new>
 #include <stdexcept>
+
+#include "tessary/native/fundil/Letters.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -175,15 +176,7 @@ std::string AString::toUtf8() const {
 }
 
 bool AStringLessNoCase::operator()(const AString& a, const AString& b) const noexcept {
-  const std::wstring_view x = a.view();
-  const std::wstring_view y = b.view();
-  const std::size_t common = x.size() < y.size() ? x.size() : y.size();
-  for (std::size_t i = 0; i < common; ++i) {
-    const std::wint_t p = std::towlower(static_cast<std::wint_t>(x[i]));
-    const std::wint_t q = std::towlower(static_cast<std::wint_t>(y[i]));
-    if (p != q) return p < q;
-  }
-  return x.size() < y.size();
+  return lessFolded(a.view(), b.view());
 }
 
 }  // namespace Norvale::Tessary::Native

@@ -52,7 +52,8 @@ class AString {
   Block* m_block = nullptr;
 };
 
-// Orders strings by their lower-case letters (towlower of each character in turn).
+// Orders strings by their case-folded characters (foldCase in Letters.h), so that strings that differ only in
+// letter case are one key.
 struct AStringLessNoCase {
   bool operator()(const AString& a, const AString& b) const noexcept;
 };

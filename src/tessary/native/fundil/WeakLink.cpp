@@ -54,9 +54,9 @@ void freeLinkBlock(LinkBlock* block) noexcept {
 
 }  // namespace detail
 
-detail::LinkBlock* ReferenceableClass::makeBlock() noexcept {
+detail::LinkBlock* ReferenceableClass::makeBlock() {
   detail::LinkBlock* block = nullptr;
-  // Out of memory here ends the process, as it does wherever a link is made.
+  // Out of memory throws here and leaves the object without a block.
   detail::LinkBlock* fresh = detail::newLinkBlock(this);
   if (block_.compare_exchange_strong(block, fresh, std::memory_order_acq_rel)) return fresh;
   detail::freeLinkBlock(fresh);  // another link made one first

@@ -41,18 +41,21 @@ class ReferenceableClass {
 
  private:
   friend class ProxyLink;
-  detail::LinkBlock* block() noexcept {
+  // The first link to an object makes its block, so it may raise std::bad_alloc.
+  detail::LinkBlock* block() {
     detail::LinkBlock* existing = block_.load(std::memory_order_acquire);
     return existing ? existing : makeBlock();
   }
-  detail::LinkBlock* makeBlock() noexcept;
+  detail::LinkBlock* makeBlock();
   std::atomic<detail::LinkBlock*> block_{nullptr};
 };
 
 // One pointer wide; reads its target until the target is destroyed, null afterwards (or when built on null).
+// Building the first link to an object may raise std::bad_alloc; a link on null, or on an object that has
+// been linked before, never raises.
 class ProxyLink {
  public:
-  explicit ProxyLink(ReferenceableClass* target) noexcept : block_(target ? target->block() : nullptr) {
+  explicit ProxyLink(ReferenceableClass* target) : block_(target ? target->block() : nullptr) {
     if (block_) block_->refs.fetch_add(1, std::memory_order_relaxed);
   }
   ProxyLink(const ProxyLink&) = delete;
@@ -70,7 +73,7 @@ class ProxyLink {
 template <class T>
 class WeakPointer {
  public:
-  explicit WeakPointer(T* target) noexcept : link_(target ? static_cast<ReferenceableClass*>(target) : nullptr) {}
+  explicit WeakPointer(T* target) : link_(target ? static_cast<ReferenceableClass*>(target) : nullptr) {}
   T* ptr() const noexcept {
     ReferenceableClass* target = link_.ptr();
     return target ? static_cast<T*>(target) : nullptr;

@@ -4,6 +4,13 @@
 
 namespace Norvale::Tessary::Native {
 
+void GArc::serialize(std::string& out) const {
+  GNode::serialize(out);
+  appendPoint(out, center_);
+  for (double value : {radius_, t0_, t1_}) appendNumber(out, value);
+  out += bound_ ? " bound" : " unbound";
+}
+
 XYZ GArc::getEndPoint(int index) const {
   if (index != 0 && index != 1) throw ArgumentOutOfRangeException(here(), "A curve has end points 0 and 1.");
   if (!bound_) throw InvalidOperationException(here(), "An unbound curve has no end points.");

@@ -51,6 +51,7 @@ class GArc final : public GCurve {
   double endParameter() const noexcept override { return t1_; }
   bool liesAtHeight(double z) const noexcept override { return center_.z == z; }
   double getRadius() const noexcept { return radius_; }
+  void serialize(std::string& out) const override;
 
  private:
   XYZ center_;

@@ -1,6 +1,7 @@
 #include "tessary/native/geometry/GeometryObjects.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "tessary/native/fundil/Exceptions.h"
 
@@ -13,6 +14,44 @@ XYZ cross(const XYZ& a, const XYZ& b) noexcept {
 }
 double norm(const XYZ& a) noexcept { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
 }  // namespace
+
+void appendNumber(std::string& out, double value) {
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, " %.17g", value);  // enough digits to give the double back
+  out.append(text, static_cast<std::size_t>(n));
+}
+void appendPoint(std::string& out, const XYZ& point) {
+  appendNumber(out, point.x);
+  appendNumber(out, point.y);
+  appendNumber(out, point.z);
+}
+
+void GNode::serialize(std::string& out) const {
+  out += getRuntimeClass()->getClassPersistentName();
+  out += " style " + std::to_string(styleId_.value());
+}
+void GCurve::serialize(std::string& out) const {
+  GNode::serialize(out);
+  appendPoint(out, start_);
+  appendPoint(out, end_);
+}
+void GFace::serialize(std::string& out) const {
+  GNode::serialize(out);
+  for (const XYZ* point : {&corner_, &u_, &v_}) appendPoint(out, *point);
+}
+void GPolyLine::serialize(std::string& out) const {
+  GNode::serialize(out);
+  for (const XYZ& point : points_) appendPoint(out, point);
+}
+void Geometry::serialize(std::string& out) const {
+  GNode::serialize(out);
+  appendPoint(out, min_);
+  appendPoint(out, max_);
+}
+void GPoint::serialize(std::string& out) const {
+  GNode::serialize(out);
+  appendPoint(out, coord_);
+}
 
 double distance(const XYZ& a, const XYZ& b) noexcept { return norm(minus(a, b)); }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tessary/native/fundil/ElementId.h"
@@ -19,6 +20,10 @@
 namespace Norvale::Tessary::Native {
 
 double distance(const XYZ& a, const XYZ& b) noexcept;
+
+// The pieces of a serialized shape: a blank, then the number with every digit it needs to be read back.
+void appendNumber(std::string& out, double value);
+void appendPoint(std::string& out, const XYZ& point);
 
 class GNode : public AObject, public ReferenceableClass {
   TESSARY_NATIVE_CLASS(GNode, AObject)
@@ -34,6 +39,10 @@ class GNode : public AObject, public ReferenceableClass {
 
   ElementId getGraphicsStyleId() const noexcept { return styleId_; }
   void setGraphicsStyleId(ElementId id) noexcept { styleId_ = id; }
+
+  // Appends a text that names the kind and gives every value of the object's shape, exactly: two objects
+  // write the same text only when they are alike.
+  virtual void serialize(std::string& out) const;
 
  private:
   ElementId styleId_;
@@ -70,6 +79,7 @@ class GCurve : public GNode {
   virtual double endParameter() const noexcept { return 1; }
   // Whether every point of the curve has this height.
   virtual bool liesAtHeight(double z) const noexcept { return start_.z == z && end_.z == z; }
+  void serialize(std::string& out) const override;
 
  protected:
   // For kinds that keep their shape themselves and override every member that reads the end points.
@@ -89,6 +99,7 @@ class GFace : public GNode {
 
   double area() const noexcept;
   const XYZ& getCorner() const noexcept { return corner_; }
+  void serialize(std::string& out) const override;
 
  private:
   XYZ corner_, u_, v_;
@@ -103,6 +114,7 @@ class GPolyLine : public GNode {
 
   int numberOfCoordinates() const noexcept { return static_cast<int>(points_.size()); }
   XYZ getCoordinate(int index) const;
+  void serialize(std::string& out) const override;
 
  private:
   std::vector<XYZ> points_;
@@ -117,6 +129,7 @@ class Geometry : public GNode {
   Geometry* clone() const override { return new Geometry(*this); }
 
   double volume() const noexcept;
+  void serialize(std::string& out) const override;
 
  private:
   XYZ min_, max_;
@@ -130,6 +143,7 @@ class GPoint : public GNode {
   GPoint* clone() const override { return new GPoint(*this); }
 
   const XYZ& getCoord() const noexcept { return coord_; }
+  void serialize(std::string& out) const override;
 
  private:
   XYZ coord_;

@@ -371,9 +371,12 @@ auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetRecei
         return std::invoke(
             op, std::forward<decltype(receiver)>(receiver),
             ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
-      } else
+      } else {
+        // A static native operation behind an instance member still needs a live receiver.
+        getReceiver();
         return std::invoke(
             op, ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
+      }
     };
     auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) { (convertOut(std::get<I>(temps), args), ...); };
     using Indices = std::index_sequence_for<A...>;

@@ -64,9 +64,9 @@ void ElementArrayProxy::Append(const System::Ref<ElementProxy>& element) {
   changed();
 }
 
+// Unlike Append and the indexer, Insert boxes whatever it is given: a box may hold null.
 void ElementArrayProxy::Insert(const System::Ref<ElementProxy>& element, int32_t index) {
   requireWritable(here(classInfo.name));
-  if (element == nullptr) throwNullItem(here(classInfo.name), "element");
   requireIndex(index, get_Size(), here(classInfo.name));
   container().insertOne(apiConvert<Box>(element), index, 2);
   changed();

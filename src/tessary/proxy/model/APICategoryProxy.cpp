@@ -5,7 +5,6 @@
 #include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/model/APICategoryNameMapProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
-#include "tessary/proxy/model/APISubTransactionProxy.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityManaged.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityUnmanaged.h"
 
@@ -134,16 +133,12 @@ System::Ref<CategoryProxy> CategoriesProxy::NewSubcategory(const System::Ref<Cat
   Native::AString nativeName;
   APIAStringProxyTypeConverter::ManagedToNative(name, nativeName, nullptr);
 
-  auto edit = System::gcnew<SubTransactionProxy>(documentProxyOf(doc));
-  edit->Start();
   Native::ElementId created;
-  Native::Err status = doc->getCategoryTable().newSubcategory(parent, nativeName, created);
-  if (auto failure = TessaryDBAPIUtilityManaged::errToExceptionHandler(status)) {
-    edit->RollBack();
-    failure->raise();
-  }
-  edit->Commit();
-  return System::gcnew<CategoryProxy>(doc, created);
+  System::Ref<CategoryProxy> subcategory;
+  TessaryDBAPIUtilityManaged::editInSubTransaction(
+      doc, [&] { return doc->getCategoryTable().newSubcategory(parent, nativeName, created); },
+      [&] { subcategory = System::gcnew<CategoryProxy>(doc, created); });
+  return subcategory;
 }
 
 }  // namespace Norvale::Tessary::Proxy

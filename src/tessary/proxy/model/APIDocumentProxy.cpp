@@ -19,6 +19,14 @@ System::Ref<DocumentProxy> documentProxyOf(Native::ADocument* document) {
 
 // --- Image export options ---------------------------------------------------------------------------------------
 
+namespace {
+Native::ImageExportOptions* ImageExportOptions_constructor() {
+  return constructorShell().call(construct<Native::ImageExportOptions>);
+}
+}  // namespace
+
+ImageExportOptionsProxy::ImageExportOptionsProxy() : WeakOrOwnedProxy(Owning{}, ImageExportOptions_constructor()) {}
+
 String ImageExportOptionsProxy::get_FilePath() {
   String path;
   APIAStringProxyTypeConverter::NativeToManaged(getValidObject()->filePath, path);

@@ -24,7 +24,7 @@ class ImageExportOptionsProxy : public WeakOrOwnedProxy<ImageExportOptionsProxy,
 
  public:
   using WeakOrOwnedProxy::WeakOrOwnedProxy;
-  ImageExportOptionsProxy() : WeakOrOwnedProxy(Owning{}, new Native::ImageExportOptions()) {}
+  ImageExportOptionsProxy();
 
   String get_FilePath();
   void set_FilePath(const String& filePath);

@@ -3,7 +3,6 @@
 #include "tessary/proxy/core/MemberShell.h"
 #include "tessary/proxy/model/APICurveArrayProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
-#include "tessary/proxy/model/APISubTransactionProxy.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityManaged.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -33,17 +32,15 @@ System::Ref<ExtrusionProxy> FamilyItemFactoryProxy::NewExtrusion(bool isSolid,
   if (!TessaryDBAPIUtilityManaged::getCurveLoopsByCurveArrArray(profile, loops))
     throw ArgumentExceptionProxy(here(kFactory), "The profile has no curve loops.", "profile");
 
-  auto edit = System::gcnew<SubTransactionProxy>(documentProxyOf(factory->getDocument()));
-  edit->Start();
   Native::Extrusion* created = nullptr;
-  Native::Err status = factory->newExtrusion(isSolid, loops, extrusionEnd, created);
-  if (auto failure = TessaryDBAPIUtilityManaged::errToExceptionHandler(status)) {
-    edit->RollBack();
-    failure->raise();
-  }
-  edit->Commit();
-  // Extrusions have no creator of their own, so the proxy is built on the new element directly.
-  return created ? System::gcnew<ExtrusionProxy>(created, false) : nullptr;
+  System::Ref<ExtrusionProxy> extrusion;
+  TessaryDBAPIUtilityManaged::editInSubTransaction(
+      factory->getDocument(), [&] { return factory->newExtrusion(isSolid, loops, extrusionEnd, created); },
+      [&] {
+        // Extrusions have no creator of their own, so the proxy is built on the new element directly.
+        if (created) extrusion = System::gcnew<ExtrusionProxy>(created, false);
+      });
+  return extrusion;
 }
 
 }  // namespace Norvale::Tessary::Proxy

@@ -16,10 +16,10 @@ Native::SubTransaction* SubTransaction_constructor(const System::Ref<DocumentPro
 
 }  // namespace
 
+// The holder is left without a link, which reads as a link without target does; making one would be an
+// allocation after the proxy owns its sub-transaction, outside the construction function's handlers.
 SubTransactionProxy::SubTransactionProxy(const System::Ref<DocumentProxy>& document)
-    : WeakOrOwnedProxy(Owning{}, SubTransaction_constructor(document)) {
-  m_wpRefObject.assign(nullptr);
-}
+    : WeakOrOwnedProxy(Owning{}, SubTransaction_constructor(document)) {}
 
 TransactionStatusProxy SubTransactionProxy::Start() { return shell(this).call(&Native::SubTransaction::start); }
 TransactionStatusProxy SubTransactionProxy::Commit() { return shell(this).call(&Native::SubTransaction::commit); }

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cwctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tessary/native/database/model/FamilyItems.h"
+#include "tessary/native/fundil/Letters.h"
 #include "tessary/native/fundil/StringValidationUtility.h"
 #include "tessary/native/fundil/dbg.h"
+#include "tessary/proxy/core/MemberShell.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/model/APICategoryNameMapProxy.h"
 #include "tessary/proxy/model/APICurveArrayProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/model/APIElementProxy.h"
+#include "tessary/proxy/model/APISubTransactionProxy.h"
 #include "tessary/proxy/model/TessaryDBAPIUtilityUnmanaged.h"
 
 namespace Norvale::Tessary::Proxy::TessaryDBAPIUtilityManaged {
@@ -25,65 +28,63 @@ namespace {
 
 constexpr FunctionId helper(const char* name, int line = __builtin_LINE()) { return at(__FILE__, line, name); }
 
-// White space as the runtime's trimming knows it: the Unicode space characters, line and paragraph breaks.
-bool isBlank(char16_t c) {
-  switch (c) {
-    case u' ':
-    case u'\u0085':
-    case u'\u00A0':
-    case u'\u1680':
-    case u'\u2028':
-    case u'\u2029':
-    case u'\u202F':
-    case u'\u205F':
-    case u'\u3000':
-      return true;
-    default:
-      return (c >= u'\t' && c <= u'\r') || (c >= u'\u2000' && c <= u'\u200A');
-  }
-}
+// What errToExceptionHandler answers when it can't build the exception of a status: made while the library
+// loads, when memory is there, and never freed, so that it outlives every caller.
+ApplicationExceptionProxy* const kOutOfMemory =
+    new InternalExceptionProxy(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
+                               "An unidentified native exception was thrown by internal Tessary code.");
 
-std::u16string_view trimmed(std::u16string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool equalIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
-  return true;
+template <class E, class... A>
+StatusException make(A&&... args) {
+  return StatusException(new E(std::forward<A>(args)...));
 }
 
 }  // namespace
 
-std::unique_ptr<ApplicationExceptionProxy> errToExceptionHandler(N::Err status) noexcept {
+void StatusExceptionDeleter::operator()(ApplicationExceptionProxy* exception) const noexcept {
+  if (exception != kOutOfMemory) delete exception;
+}
+
+StatusException errToExceptionHandler(N::Err status) noexcept {
   try {
     switch (status) {
       case 0:
         return nullptr;
       case 5:
-        return std::make_unique<ArgumentExceptionProxy>(
+        return make<ArgumentExceptionProxy>(
             helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
             "One of the conditions for the inputs was not satisfied. Consult the documentation for requirements for "
             "each argument.",
             "");
       case 7:
-        return std::make_unique<ArgumentExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
-                                                        "The input curve loop does not lie in a  plane.", "");
+        return make<ArgumentExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
+                                            "The input curve loop does not lie in a  plane.", "");
       case 95:
-        return std::make_unique<InvalidOperationExceptionProxy>(
-            helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
-            "The attempted operation is not permitted in this type of family.");
+        return make<InvalidOperationExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
+                                                    "The attempted operation is not permitted in this type of family.");
       default: {
         std::string message = "Unexpected internal error: code " + std::to_string(status) + ".";
-        return std::make_unique<InternalExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
-                                                        String(std::string_view(message)));
+        return make<InternalExceptionProxy>(helper("TessaryDBAPIUtilityManaged::errToExceptionHandler"),
+                                            String(std::string_view(message)));
       }
     }
   } catch (...) {
-    return nullptr;  // out of memory while building the proxy: nothing better can be reported
+    return StatusException(kOutOfMemory);  // a failure stays one, even when it can't be described
+  }
+}
+
+void editInSubTransaction(N::ADocument* document, System::FunctionRef<N::Err()> edit,
+                          System::FunctionRef<void()> finish) {
+  auto scope = System::gcnew<SubTransactionProxy>(documentProxyOf(document));
+  scope->Start();
+  try {
+    if (auto failure = errToExceptionHandler(edit())) failure->raise();
+    finish();
+    scope->Commit();
+  } catch (...) {
+    // A roll-back that fails too leaves the sub-transaction to its proxy's release, which rolls it back.
+    detail::runUndo([](void* started) { static_cast<SubTransactionProxy*>(started)->RollBack(); }, scope.get());
+    throw;
   }
 }
 
@@ -91,7 +92,7 @@ void verifyStringArgumentIsNotNullOrEmpty(const String& value, const String& arg
   if (value.IsNull())
     throw ArgumentNullExceptionProxy(helper("TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"),
                                      argumentName);
-  if (trimmed(value.view()).empty())
+  if (N::trimBlanks(value.view()).empty())
     throw ArgumentExceptionProxy(helper("TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"),
                                  "The value cannot be empty.", argumentName);
 }
@@ -214,7 +215,7 @@ System::Ref<ElementProxy> Element::findElementByName(const System::Ref<System::I
   auto walk = elements->GetEnumerator();
   while (walk->MoveNext()) {
     auto element = System::dynamic_ref_cast<ElementProxy>(walk->currentObject());
-    if (element != nullptr && equalIgnoringCase(element->get_Name().view(), name.view())) return element;
+    if (element != nullptr && N::equalFolded(element->get_Name().view(), name.view())) return element;
   }
   return nullptr;
 }

@@ -20,6 +20,7 @@
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/model/APIBuiltInParameterProxy.h"
 #include "tessary/runtime/Enumerable.h"
+#include "tessary/runtime/FunctionRef.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -31,8 +32,22 @@ class ElementProxy;
 
 namespace TessaryDBAPIUtilityManaged {
 
-// The exception a native status stands for, or null for 0. Never throws.
-std::unique_ptr<ApplicationExceptionProxy> errToExceptionHandler(Native::Err status) noexcept;
+// Frees an exception that errToExceptionHandler built; the one it keeps for want of memory stays.
+struct StatusExceptionDeleter {
+  void operator()(ApplicationExceptionProxy* exception) const noexcept;
+};
+using StatusException = std::unique_ptr<ApplicationExceptionProxy, StatusExceptionDeleter>;
+
+// The exception a native status stands for, or null for 0. Never throws, and never answers null for a
+// failure: when there is no memory to build the exception, it gives an InternalExceptionProxy made in advance.
+StatusException errToExceptionHandler(Native::Err status) noexcept;
+
+// Runs a native edit of the document in a new sub-transaction. When its status stands for an exception, the
+// edit is rolled back and the exception raised; otherwise finish runs (it builds what the caller returns) and
+// the sub-transaction commits. Any failure on the way rolls the edit back too, so the edit either stands and
+// is reported done or is undone and reported failed.
+void editInSubTransaction(Native::ADocument* document, System::FunctionRef<Native::Err()> edit,
+                          System::FunctionRef<void()> finish);
 
 // Raises for a null, blank or badly formed name; with a null argument name it only warns.
 void validateNameString(const String& name, const String& argumentName);

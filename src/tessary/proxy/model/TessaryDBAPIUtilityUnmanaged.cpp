@@ -1,7 +1,8 @@
 #include "tessary/proxy/model/TessaryDBAPIUtilityUnmanaged.h"
 
-#include <cwctype>
 #include <string_view>
+
+#include "tessary/native/fundil/Letters.h"
 
 namespace Norvale::Tessary::Proxy::TessaryDBAPIUtilityUnmanaged {
 
@@ -12,9 +13,7 @@ N::AString Element::getElementName(const N::Element* element) {
   N::getShortStatusPromptElemName(prompt, element, true, nullptr);
   std::wstring_view text = prompt.view();
   if (std::size_t colon = text.find(L':'); colon != std::wstring_view::npos && colon > 0) text.remove_prefix(colon + 1);
-  while (!text.empty() && std::iswspace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && std::iswspace(text.back())) text.remove_suffix(1);
-  return N::AString(text);
+  return N::AString(N::trimBlanks(text));
 }
 
 bool Element::hasParameter(const N::Element* element, const N::ElementId* parameter) {

@@ -13,6 +13,9 @@ using Native::ExternalResourceSubFolder;
 
 namespace {
 
+ExternalResourceSubFolder* ExternalResourceSubFolder_constructor() {
+  return constructorShell().call(construct<ExternalResourceSubFolder>);
+}
 ExternalResourceSubFolder* ExternalResourceSubFolder_constructor(const String& folderName, const String& iconPath) {
   return constructorShell().call(construct<ExternalResourceSubFolder, AString, AString>,
                                  required("folderName", folderName), required("iconPath", iconPath));
@@ -35,7 +38,8 @@ ExternalResourceBrowserData* ExternalResourceBrowserData_constructor(
 
 // --- Sub-folders and match options -------------------------------------------------------------------------
 
-ExternalResourceSubFolderProxy::ExternalResourceSubFolderProxy() : OwnedOnlyProxy(new ExternalResourceSubFolder) {}
+ExternalResourceSubFolderProxy::ExternalResourceSubFolderProxy()
+    : OwnedOnlyProxy(ExternalResourceSubFolder_constructor()) {}
 ExternalResourceSubFolderProxy::ExternalResourceSubFolderProxy(const String& folderName, const String& iconPath)
     : OwnedOnlyProxy(ExternalResourceSubFolder_constructor(folderName, iconPath)) {}
 String ExternalResourceSubFolderProxy::get_FolderName() {

@@ -180,12 +180,16 @@ TEST(LazyContainers, MapInsertKeepsTheFirstValueAndIndexingAddsMissingKeys) {
 
 TEST(LazyContainers, IterationFollowsTheComparator) {
   crs_impl::Set<AString, AStringLessNoCase> names;
-  for (const wchar_t* text : {L"Wall", L"door", L"WALL", L"Beam"}) names.insert(AString(text));
+  for (const wchar_t* text : {L"Wall", L"door", L"WALL", L"Beam", L"\u00C4rger", L"\u00E4rger",
+                              L"\u0394\u03CE\u03BC\u03B1", L"\u03B4\u03CE\u039C\u0391"})
+    names.insert(AString(text));
   std::vector<std::wstring> forward, backward;
   for (const AString& name : names) forward.emplace_back(name.view());
   for (auto it = names.rbegin(); it != names.rend(); ++it) backward.emplace_back(it->view());
-  EXPECT_EQ(forward, (std::vector<std::wstring>{L"Beam", L"door", L"Wall"}));
-  EXPECT_EQ(backward, (std::vector<std::wstring>{L"Wall", L"door", L"Beam"}));
+  EXPECT_EQ(forward, (std::vector<std::wstring>{L"Beam", L"door", L"Wall", L"\u00C4rger", L"\u0394\u03CE\u03BC\u03B1"}))
+      << "only the first of two names that differ in case";
+  EXPECT_EQ(backward,
+            (std::vector<std::wstring>{L"\u0394\u03CE\u03BC\u03B1", L"\u00C4rger", L"Wall", L"door", L"Beam"}));
 }
 
 TEST(LazyContainers, NodeAllocatorTakesOneNodeAtATime) {

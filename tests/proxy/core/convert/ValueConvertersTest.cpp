@@ -259,6 +259,20 @@ TEST(ValueConverters, DateTimesBecomeWholeSecondsSince1970Utc) {
   }
 }
 
+TEST(ValueConverters, ALocalHourThatRepeatsIsOneTime) {
+  ScopedTimeZone central("CET-1CEST,M3.5.0,M10.5.0/3");
+  const DateTime repeated(2024, 10, 27, 2, 30, 0, DateTimeKind::Local);
+  const int64_t standard =
+      (DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Utc).get_Ticks() - kEpochUtc.get_Ticks()) / kTicksPerSecond;
+  for (const DateTime& before :
+       {DateTime(2024, 7, 1, 12, 0, 0, DateTimeKind::Local), DateTime(2024, 1, 1, 12, 0, 0, DateTimeKind::Local)}) {
+    N::ATime ignored, native;
+    Convert::ManagedToNative(before, ignored, nullptr);
+    Convert::ManagedToNative(repeated, native, nullptr);
+    EXPECT_EQ(native, N::ATime(standard)) << "after " << before.ToString().toUtf8();
+  }
+}
+
 TEST(ValueConverters, NativeTimesComeBackInUtcExceptTheDefault) {
   const int64_t lastSecond = (DateTime::kMaxTicks - kEpochUtc.get_Ticks()) / kTicksPerSecond;
   const int64_t firstSecond = -kEpochUtc.get_Ticks() / kTicksPerSecond;

@@ -301,10 +301,16 @@ crs_impl::Set<ElementId> OrvanelClientManager::getTemporaryGraphicsOverrides(con
 }
 void OrvanelClientManager::changesRequestForElementExecuted(const ADocument* document, const ElementId id,
                                                             const AString changeType) const {
-  (void)changeType;  // the client's own name for what it did; the request is settled whatever it was
   requireDocument(document);
-  auto found = documents_.find(document->getDocumentId());
-  if (found != documents_.end()) found->second.pendingChanges.erase(id);
+  PerDocument& state = documents_[document->getDocumentId()];  // the map is mutable: answers are kept
+  state.executedChanges[id] = changeType;
+  state.pendingChanges.erase(id);
+}
+AString OrvanelClientManager::getExecutedChangeType(const ADocument* document, ElementId id) const {
+  const PerDocument* state = find(document);
+  if (!state) return AString();
+  auto found = state->executedChanges.find(id);
+  return found == state->executedChanges.end() ? AString() : found->second;
 }
 
 bool OrvanelClientManager::clientHasTemporaryGraphicsOverrides(ADocument* document, ElementId id) {

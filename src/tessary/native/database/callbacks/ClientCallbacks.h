@@ -280,8 +280,11 @@ class OrvanelClientManager : public AObject, public ReferenceableClass {
   void addTemporaryGraphicsOverrides(const ADocument* document, const crs_impl::Set<ElementId>& ids);
   void removeTemporaryGraphicsOverrides(const ADocument* document, const crs_impl::Set<ElementId>& ids);
   crs_impl::Set<ElementId> getTemporaryGraphicsOverrides(const ADocument* document) const;
-  // The client's answer to requestChanges: the request for the element is settled.
+  // The client's answer to requestChanges: the request for the element is settled, and the client's own name
+  // for what it did is kept for the element, in place of an earlier one.
   void changesRequestForElementExecuted(const ADocument* document, const ElementId id, const AString changeType) const;
+  // What the client last said it did to the element; empty when it never answered for it.
+  AString getExecutedChangeType(const ADocument* document, ElementId id) const;
 
   // What the host asks of the client. Without a client callback the answers are false or empty.
   bool clientHasTemporaryGraphicsOverrides(ADocument* document, ElementId id);
@@ -313,6 +316,7 @@ class OrvanelClientManager : public AObject, public ReferenceableClass {
     std::int32_t repoChanges = 0;
     crs_impl::Set<ElementId> temporaryOverrides;
     crs_impl::Set<ElementId> pendingChanges;
+    std::map<ElementId, AString> executedChanges;
   };
   PerDocument& of(const ADocument* document);
   const PerDocument* find(const ADocument* document) const;

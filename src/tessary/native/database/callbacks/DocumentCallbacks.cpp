@@ -58,7 +58,8 @@ OwnerArr<Blob> GeometrySerializationUtils::serializeGeometryAsBinaries(
   const std::string externalId = converter->getExternalId(elementId).toUtf8();
   OwnerArr<Blob> blobs;
   for (std::int32_t i = 0; i < geometry.size(); ++i) {
-    const std::string tag = externalId + "#" + std::to_string(i);
+    std::string tag = externalId + "#" + std::to_string(i) + ": ";
+    geometry[i]->serialize(tag);
     Owner<Blob> blob(new Blob(std::vector<std::uint8_t>(tag.begin(), tag.end())));
     blobs.appendOne(blob);
   }

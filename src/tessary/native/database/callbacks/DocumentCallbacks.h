@@ -127,7 +127,8 @@ class QTXGeometrySerializationOptions : public AObject, public ReferenceableClas
 };
 
 struct GeometrySerializationUtils {
-  // One blob per geometry object, each tagged with the element's external id from the converter: "<id>#<n>".
+  // One blob per geometry object: the element's external id from the converter and the object's index, then
+  // the object itself ("<id>#<n>: " and what GNode::serialize writes).
   // ArgumentException when the document has no such element or no converter is given.
   static OwnerArr<Blob> serializeGeometryAsBinaries(const ADocument* document, ElementId elementId,
                                                     const OwnerArr<GNode>& geometry,

@@ -52,9 +52,12 @@ Err CategoryTable::newSubcategory(ElementId parentId, const AString& name, Eleme
     if (lookup(sibling)->getName() == name) return ErrCode::BadInput;
   if (document_->getDocumentKind() == DocumentKind::InPlaceFamily) return ErrCode::NotInThisFamily;
   ElementId id = document_->allocateId();
+  // Everything that can fail for memory comes before the table changes, so a failure adds nothing.
+  auto category = std::make_unique<Category>(id, name, parent.getCategoryType(), parentId, parent.visibleInProjects_,
+                                             parent.visibleInFamilies_);
+  parent.subcategories_.reserve(parent.subcategories_.size() + 1);
   document_->recordEdit(ElementId(), [id](ADocument& document) { document.getCategoryTable().removeCategory(id); });
-  categories_[id] = std::make_unique<Category>(id, name, parent.getCategoryType(), parentId, parent.visibleInProjects_,
-                                               parent.visibleInFamilies_);
+  categories_[id] = std::move(category);  // the undo above removes it again, and a failed insertion leaves nothing
   parent.subcategories_.push_back(id);
   created = id;
   return ErrCode::None;

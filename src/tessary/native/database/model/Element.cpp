@@ -304,6 +304,11 @@ std::int32_t ADocument::getSubTransactionDepth() const noexcept {
 void ADocument::openFrame(std::shared_ptr<ScopeState> scope) { frames_.push_back({std::move(scope), {}}); }
 
 void ADocument::commitInnermostFrame() {
+  // The enclosing frame makes room first: a commit that fails for memory leaves the frame open and whole.
+  if (frames_.size() > 1) {
+    auto& outer = frames_[frames_.size() - 2].changes;
+    outer.reserve(outer.size() + frames_.back().changes.size());
+  }
   Frame innermost = std::move(frames_.back());
   frames_.pop_back();
   if (frames_.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "tessary/native/fundil/Exceptions.h"
@@ -196,12 +197,14 @@ void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
   ISteelModelCallback* const engine = callback_.get();
   DocumentWatch watch(doc);
   if (!callback_) throw InvalidOperationException(here(), "No steel engine is registered.");
-  // The task's data is its additional information, as the engine queued it.
-  AString data = task->additionalInfo;
+  // The task's data block: its description, a NUL, then its additional information, as the engine queued them.
+  std::wstring data(task->description.view());
+  data.push_back(L'\0');
+  data.append(task->additionalInfo.view());
   void* response = nullptr;
   int responseSize = 0;
-  callback_->executeTask(doc, extUid, const_cast<wchar_t*>(data.c_str()),
-                         static_cast<int>(data.size() * sizeof(wchar_t)), &response, &responseSize);
+  callback_->executeTask(doc, extUid, data.data(), static_cast<int>(data.size() * sizeof(wchar_t)), &response,
+                         &responseSize);
   static const HistoryDataList noHistory;
   try {
     if (!watch.closed()) {

@@ -117,7 +117,8 @@ class SteelModelManager : public AObject, public ReferenceableClass {
   std::vector<const GNode*> getHistoryObjects() const;
   std::vector<int> getHistoryKeys(std::size_t index) const;
 
-  // Tasks, by the engine's id. Executing hands the task's data to the engine, then reports the run with the
+  // Tasks, by the engine's id. Executing hands the task's data to the engine (its description and its
+  // additional information, as wide characters with a NUL between them), then reports the run with the
   // graphics that were awaited and the container's history data, then frees the engine's answer through
   // freeBuffer. Executing or cancelling an unknown task raises ArgumentException; a task whose run failed
   // stays queued. The whole run belongs to the engine that started it: one that replaced itself meanwhile

@@ -16,6 +16,15 @@ void APIObjectProxy::setAutoDestruct(bool autoDestruct) {
     System::GC::SuppressFinalize(this);
 }
 
+void APIObjectProxy::anchorTo(Native::ReferenceableClass* anchor) {
+  try {
+    anchor_.assign(anchor);
+  } catch (...) {
+    if (void* object = std::exchange(object_, nullptr); object && autoDestruct_) releaser_->destroy(object);
+    throw;
+  }
+}
+
 bool APIObjectProxy::get_IsValidObject() const {
   requireReceiver();
   return object_ != nullptr && (!anchor_.hasLink() || anchor_.isValid());

@@ -47,14 +47,14 @@ class APIObjectProxy : public ProxyObject, public ReadOnlyMark {
   explicit APIObjectProxy(T* object, bool autoDestruct = false)
       : object_(object), releaser_(&releaserOf<T>), autoDestruct_(autoDestruct) {
     if constexpr (std::is_base_of_v<Native::ReferenceableClass, T>)
-      if (!autoDestruct && object) anchor_.assign(object);
+      if (!autoDestruct && object) anchorTo(object);
     if (autoDestruct && object) registerForFinalize();
   }
   // An object that lives only as long as anchor does.
   template <class T>
   APIObjectProxy(T* object, bool autoDestruct, Native::ReferenceableClass* anchor)
       : object_(object), releaser_(&releaserOf<T>), autoDestruct_(autoDestruct) {
-    anchor_.assign(anchor);
+    anchorTo(anchor);
     if (autoDestruct && object) registerForFinalize();
   }
   explicit APIObjectProxy(NullReceiverTag tag) noexcept : ProxyObject(tag) {}
@@ -69,6 +69,10 @@ class APIObjectProxy : public ProxyObject, public ReadOnlyMark {
   void Dispose(bool disposing) override { ReleaseUnmanagedResources(disposing); }
 
  private:
+  // Links the anchor. The link may fail for memory; an object the proxy was to destroy is destroyed then,
+  // since no one else will.
+  void anchorTo(Native::ReferenceableClass* anchor);
+
   void* object_ = nullptr;
   const NativeReleaser* releaser_ = nullptr;
   TessaryDBAPIManagedWeakPointer<Native::ReferenceableClass> anchor_;  // no link: nothing to outlive

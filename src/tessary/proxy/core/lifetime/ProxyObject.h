@@ -106,14 +106,14 @@ class WeakOrOwnedProxy : public Base {
  public:
   using NativeClass = NativeT;
 
-  // Inline into each creator: every wrap of a native object runs it.
-  [[gnu::always_inline]] WeakOrOwnedProxy(NativeT* object, bool owned)
-      : m_wpRefObject(owned ? nullptr : object), m_pOwnedObject(owned ? object : nullptr) {
-    if (!object) {
-      m_wpRefObject.Dispose();
-      throwNullObject(Self::classInfo);
-    }
-    if (owned) this->registerForFinalize();
+  // Inline into each creator: every wrap of a native object runs it. An owning proxy leaves its holder
+  // without a link, which reads as a link without target does: nothing can fail once it has the object.
+  [[gnu::always_inline]] WeakOrOwnedProxy(NativeT* object, bool owned) : m_pOwnedObject(owned ? object : nullptr) {
+    if (!object) throwNullObject(Self::classInfo);
+    if (owned)
+      this->registerForFinalize();
+    else
+      m_wpRefObject.assign(object);  // may fail for memory, before the proxy owns anything
   }
   explicit WeakOrOwnedProxy(NativeT* object) : WeakOrOwnedProxy(object, false) {}
   explicit WeakOrOwnedProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}

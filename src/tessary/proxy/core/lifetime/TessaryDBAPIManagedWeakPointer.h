@@ -52,7 +52,17 @@ class TessaryDBAPIManagedWeakPointer {
  private:
   T* ptr() const noexcept { return m_weakPtr ? m_weakPtr->ptr() : nullptr; }
   using Link = Native::WeakPointer<T>;
-  static Link* makeLink(T* object) { return new (System::allocateSmallBlock(sizeof(Link))) Link(object); }
+  // A link whose construction fails (the first link to an object makes the object's block) gives its
+  // storage back before the failure goes on.
+  static Link* makeLink(T* object) {
+    void* storage = System::allocateSmallBlock(sizeof(Link));
+    try {
+      return new (storage) Link(object);
+    } catch (...) {
+      System::freeSmallBlock(storage, sizeof(Link));
+      throw;
+    }
+  }
   void deleteWeakPointer() noexcept {
     if (Link* link = std::exchange(m_weakPtr, nullptr)) {
       link->~Link();
