@@ -492,6 +492,46 @@ TEST_F(Callbacks, AProviderThatReplacesItselfMidCallIsNotReachedThroughItsDelete
   System::GC::WaitForPendingFinalizers();
 }
 
+// Closes the document it is asked about, then answers.
+class Closing : public P::IPDFParametersProviderBase {
+ public:
+  explicit Closing(N::TessaryApplication& app) : app_(app) {}
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy> doc, Ref<P::ElementIdProxy>, int32_t,
+                                             Ref<P::ElementIdProxy>, Ref<P::TransformProxy>) override {
+    app_.closeDocument(doc->getNativeObjectAsADocument());
+    return gcnew<P::PDFParameterProxy>("region");
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Ref<P::ElementIdProxy>, Ref<P::ElementIdProxy>,
+                                             Ref<P::ElementIdProxy>) override {
+    ++elementsAsked;
+    return nullptr;
+  }
+  void OnPageSize(Ref<P::ElementIdProxy>, Ref<P::BoundingBoxUVProxy>) override {}
+  int elementsAsked = 0;
+
+ private:
+  N::TessaryApplication& app_;
+};
+
+TEST_F(Callbacks, AnExportEndsWhenItsProviderClosedTheDocument) {
+  N::Transaction transaction(document, N::AString(L"Walls"));
+  transaction.start();
+  document->newElement(N::AString(L"Wall"));
+  transaction.commit();
+  auto options = gcnew<P::PDFExportOptionsProxy>();
+  auto provider = gcnew<Closing>(app);
+  options->SetPdfParameterProvider(provider);
+  N::Arr<N::ElementId> views;
+  views.appendOne(N::ElementId(40));
+  views.appendOne(N::ElementId(41));
+  documentProxy = nullptr;
+  N::Arr<N::AString> pages =
+      N::PDFExporter::exportViews(document, views, *options->getNativeObjectAsPDFExportOptions());
+  EXPECT_EQ(pages.size(), 0) << "the page under way went with the document";
+  EXPECT_EQ(provider->elementsAsked, 0) << "nothing asked about the closed document's elements";
+  options->SetPdfParameterProvider(nullptr);
+}
+
 class IdNamer : public P::IQTXGeometrySerializationIdConverterBase {
  public:
   String GetExternalId(Ref<P::ElementIdProxy> id) override {

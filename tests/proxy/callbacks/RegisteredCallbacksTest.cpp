@@ -126,6 +126,29 @@ TEST_F(Registered, TheAdviserAsksNoRuleThatWasDeletedAndNoneAboutAClosedDocument
   N::PerformanceAdviser::getPerformanceAdviser().deleteRule(nativeIds[0]);
 }
 
+// Closes the document while handing out its filter: the adviser must not list the closed document's elements.
+class ClosingWhileFilteringRule : public CountingRule {
+ public:
+  Ref<P::ElementFilterProxy> GetElementFilter(Ref<P::DocumentProxy> doc) override {
+    closing->closeDocument(doc->getNativeObjectAsADocument());
+    return CountingRule::GetElementFilter(doc);
+  }
+  N::TessaryApplication* closing = nullptr;
+};
+
+TEST_F(Registered, TheAdviserStopsWhenARulesFilterClosedTheDocument) {
+  auto closer = gcnew<ClosingWhileFilteringRule>();
+  closer->closing = &app;
+  auto id = gcnew<P::PerformanceAdviserRuleIdProxy>(System::Guid(0xAD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9));
+  P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(id, closer);
+  N::PerformanceAdviserRuleId nativeId;
+  P::InternalAPITypeConverter::ManagedToNative(id, nativeId, nullptr);
+  documentProxy = nullptr;
+  EXPECT_EQ(N::PerformanceAdviser::getPerformanceAdviser().executeAllRules(document), 0);
+  EXPECT_EQ(closer->log, "init;") << "nothing checked in the closed document";
+  N::PerformanceAdviser::getPerformanceAdviser().deleteRule(nativeId);
+}
+
 // --- The client manager ----------------------------------------------------------------------------------
 
 class Client : public P::IOrvanelClientCallbackBase, public Lifetime {
