@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 
 #include "faults/FailingAllocator.h"
 #include "proxy/Widgets.h"
@@ -232,26 +233,29 @@ TEST_F(FailingAllocations, ConvertingAListOfOwnedObjects) {
 TEST_F(FailingAllocations, LinkingANativeObjectForTheFirstTime) {
   Widget* widget = nullptr;
   Ref<WidgetProxy> proxy;
-  {  // where the runtime caches small blocks, the proxy's storage then comes from the cache, not the heap
-    Widget warm;
-    Convert::NativeToManaged(&warm, proxy);
-    proxy = nullptr;
-  }
-  EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>({
-                .prepare = [&] { widget = new Widget(5); },  // never linked: the first link makes its block
-                .attempt =
-                    [&] {
-                      Convert::NativeToManaged(widget, proxy);
-                      EXPECT_EQ(proxy->get_Value(), 5);
-                    },
-                .afterFailure = [&] { EXPECT_EQ(proxy, nullptr); },
-                .cleanup =
-                    [&] {
-                      proxy = nullptr;
-                      delete widget;
-                    },
-            }),
-            0);
+  int failures = 0;
+  // A thread of its own starts with no cached blocks, so the proxy's storage and the first link's block both
+  // come from the heap there. Where blocks are cached, the exception proxy that the first failure made leaves
+  // its block for the next proxy, so only the address sanitizer's build, which caches nothing, reaches the
+  // link's block in turn.
+  std::thread fresh([&] {
+    failures = failEachAllocation<P::InternalExceptionProxy>({
+        .prepare = [&] { widget = new Widget(5); },  // never linked: the first link makes its block
+        .attempt =
+            [&] {
+              Convert::NativeToManaged(widget, proxy);
+              EXPECT_EQ(proxy->get_Value(), 5);
+            },
+        .afterFailure = [&] { EXPECT_EQ(proxy, nullptr); },
+        .cleanup =
+            [&] {
+              proxy = nullptr;
+              delete widget;
+            },
+    });
+  });
+  fresh.join();
+  EXPECT_GE(failures, kProxyStorageFromTheHeap ? 2 : 1) << "the proxy's storage, then the link's block";
 }
 
 // Every managed constructor that builds its native object through a construction function.
