@@ -110,7 +110,9 @@ DateTime DateTime::ToUniversalTime() const {
   // is in force within a day of the reading, so those a day before and after (and at the reading itself)
   // are the candidates; each that holds at its instant is one reading of the clock.
   constexpr int64_t kDay = 86'400;
-  ZoneOffset before{}, at{}, after{};
+  ZoneOffset before{};
+  ZoneOffset at{};
+  ZoneOffset after{};
   if (!offsetAt(wall - kDay, before) || !offsetAt(wall, at) || !offsetAt(wall + kDay, after))
     return DateTime(ticks_, DateTimeKind::Utc, nullptr);  // beyond what the C library can place
   std::optional<ZoneOffset> chosen;
