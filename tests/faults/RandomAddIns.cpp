@@ -163,6 +163,14 @@ struct Walk {
     std::erase_if(documents, [this](N::ADocument* d) { return !app.ownsDocument(d); });
     return documents.empty() ? nullptr : pick(documents);
   }
+  // A document a handler created while another closed may take the closed one's address: the list names
+  // documents by address, so it forgets one only once the application has none there.
+  void listCreated(N::ADocument* doc) {
+    if (doc && std::find(documents.begin(), documents.end(), doc) == documents.end()) documents.push_back(doc);
+  }
+  void listClosed(N::ADocument* doc) {
+    if (!app.ownsDocument(doc)) std::erase(documents, doc);
+  }
   bool alive(const N::ADocument* doc) const {
     return app.ownsDocument(doc) && std::find(documents.begin(), documents.end(), doc) != documents.end();
   }
@@ -292,7 +300,7 @@ void documentSteps(Steps& steps, const Ref<P::DocumentProxy>& doc) {
   steps.push_back({"dispose the document", [doc] { doc->Dispose(); }});
   steps.push_back({"close the document", [&w, native] {
                      N::ADocument* d = native();
-                     if (d && w.alive(d) && w.app.closeDocument(d)) std::erase(w.documents, d);
+                     if (d && w.alive(d) && w.app.closeDocument(d)) w.listClosed(d);
                    }});
   steps.push_back({"save the document", [&w, native] {
                      N::ADocument* d = native();
@@ -478,13 +486,12 @@ struct Finalizer : P::ITransactionFinalizerBase {
 
 void newDocument(Walk& w) {
   if (w.documents.size() >= 4) return;
-  if (N::ADocument* doc = w.app.createDocument(N::AString(L"Walk"))) w.documents.push_back(doc);
+  w.listCreated(w.app.createDocument(N::AString(L"Walk")));
 }
 
 void closeDocument(Walk& w) {
   if (N::ADocument* doc = w.document()) {
-    if (!w.app.closeDocument(doc)) return;  // a handler cancelled, or closed it itself
-    std::erase(w.documents, doc);
+    if (w.app.closeDocument(doc)) w.listClosed(doc);  // else a handler cancelled, or closed it itself
   }
 }
 
@@ -633,11 +640,17 @@ void useSubTransaction(Walk& w) {
     if (step.member != &P::SubTransactionProxy::GetStatus && status != step.outcome)
       throw std::logic_error("a sub-transaction answered another status than its step's");
     // The end of each member call is a quiet point, where a scope dropped around this one may be given back
-    // and roll it back with it; nothing else changes its status.
+    // and roll it back with it; nothing else changes its status. The two readings are checked against each
+    // other only when no such rollback fell between the first status and the last.
     auto agrees = [&](Status now) { return now == status || (now == Status::RolledBack && status == Status::Started); };
-    const Status now = sub->GetStatus();
-    if (!agrees(now) || sub->HasStarted() != (sub->GetStatus() == Status::Started) ||
-        sub->HasEnded() != (sub->GetStatus() == Status::Committed || sub->GetStatus() == Status::RolledBack))
+    const Status before = sub->GetStatus();
+    const bool started = sub->HasStarted();
+    const bool ended = sub->HasEnded();
+    const Status after = sub->GetStatus();
+    const bool unchanged = before == after;
+    if (!agrees(before) || !agrees(after) ||
+        (unchanged && (started != (after == Status::Started) ||
+                       ended != (after == Status::Committed || after == Status::RolledBack))))
       throw std::logic_error("a sub-transaction reports another status than it has");
   });
 }

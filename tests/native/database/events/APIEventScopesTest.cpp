@@ -69,6 +69,35 @@ TEST(APIEventScopesTest, SafetyScopeCommitsOrRollsBackATransactionTheHandlerLeft
   }
 }
 
+// A transaction finalizer is add-in code: when it throws as the scope commits or rolls back what a handler left
+// open, the transaction still ends, and nothing leaves the scope's destructor.
+TEST(APIEventScopesTest, SafetyScopeEndsALeftTransactionWhoseFinalizerThrows) {
+  struct ThrowingFinalizer : ITransactionFinalizer {
+    void onCommitted_(ADocument*, const AString&) override { throw ExternalApplicationException(here(), "committed"); }
+    void onRolledBack_(ADocument*, const AString&) override { throw ExternalApplicationException(here(), "undone"); }
+  };
+  for (bool accepting : {true, false}) {
+    SCOPED_TRACE(accepting);
+    ADocument document(AString(L"Doc"));
+    APIEventFirewall firewall(&document, true);
+    Transaction left(&document, AString(L"Left open"));
+    FailureHandlingOptions options;
+    Owner<ITransactionFinalizer> finalizer(new ThrowingFinalizer);
+    options.setTransactionFinalizer(finalizer);
+    left.setFailureHandlingOptions(options);
+    ElementId id;
+    {
+      EventSafetyScope safety(firewall, false);
+      left.start();
+      id = document.newElement(AString(L"A"))->getId();
+      safety.setAcceptingChanges(accepting);
+    }
+    EXPECT_EQ(left.getStatus(), accepting ? TransactionStatus::Committed : TransactionStatus::RolledBack);
+    EXPECT_EQ(document.getElement(id) != nullptr, accepting);
+    EXPECT_FALSE(document.isModifiable());
+  }
+}
+
 // A finalizer may destroy the object of the transaction a handler left open, on its own thread, while the
 // handler's scope closes: the scope finds the transaction through the document and rolls it back.
 TEST(APIEventScopesTest, SafetyScopeRollsBackATransactionWhoseObjectDiedOnAnotherThread) {

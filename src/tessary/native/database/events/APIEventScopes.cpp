@@ -41,16 +41,24 @@ void EventSafetyScope::closeTransactionLeftOpen(ADocument& document) noexcept {
   document.rollBackAbandonedFrames();
   std::shared_ptr<TransactionState> left = document.getOpenTransaction();
   if (!left) return;
+  // Committing and rolling back both tell the transaction's finalizer, which is add-in code and may throw.
+  // A destructor can't pass that on: it becomes a warning, and a commit that failed is undone.
+  auto warnOf = [](const std::exception& failure) {
+    dbgWarn(__LINE__, __FILE__, failure.what(), "EventSafetyScope", "2024-05-01", 8, getDbgWarnDontSuppress());
+  };
   if (accepting_) {
     try {
       left->commit();
       return;
     } catch (const std::exception& failure) {
-      // A destructor can't pass this on: it becomes a warning, and the transaction is undone below.
-      dbgWarn(__LINE__, __FILE__, failure.what(), "EventSafetyScope", "2024-05-01", 8, getDbgWarnDontSuppress());
+      warnOf(failure);
     }
   }
-  if (left->hasStarted()) left->rollBack();
+  try {
+    if (left->hasStarted()) left->rollBack();
+  } catch (const std::exception& failure) {
+    warnOf(failure);  // undone before the finalizer heard of it
+  }
 }
 
 }  // namespace Norvale::Tessary::Native
