@@ -305,7 +305,7 @@ class NativeResult {
   }
 
   template <class F>
-  static decltype(auto) guarded(const FunctionId& id, F&& body) {
+  [[gnu::always_inline]] static decltype(auto) guarded(const FunctionId& id, F&& body) {
     try {
       return body();
     } catch (...) {
@@ -328,7 +328,7 @@ class NativeResult {
 
 // The three handlers around a body: the one place where failures are classified.
 template <class F>
-decltype(auto) guarded(const FunctionId& id, F&& body) {
+[[gnu::always_inline]] inline decltype(auto) guarded(const FunctionId& id, F&& body) {
   return NativeResult<int>::guarded(id, std::forward<F>(body));
 }
 
@@ -340,7 +340,7 @@ void runUndo(void (*undo)(void*), void* context) noexcept;
 
 // The handlers, with undo run first in each of them.
 template <class Undo, class F>
-decltype(auto) guardedUndoing(const FunctionId& id, Undo& undo, F&& body) {
+[[gnu::always_inline]] inline decltype(auto) guardedUndoing(const FunctionId& id, Undo& undo, F&& body) {
   if constexpr (std::is_same_v<Undo, NoUndo>) {
     return guarded(id, std::forward<F>(body));
   } else {
@@ -355,8 +355,8 @@ decltype(auto) guardedUndoing(const FunctionId& id, Undo& undo, F&& body) {
 
 // Converts the arguments, gets the receiver, runs the operation and writes the out-arguments back.
 template <class Op, class GetReceiver, class Undo = NoUndo, class... A>
-auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op, GetReceiver getReceiver, Undo undo,
-         A&&... args) {
+[[gnu::always_inline]] inline auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op,
+                                       GetReceiver getReceiver, Undo undo, A&&... args) {
   using Sig = Signature<Op>;
   using R = typename Sig::Result;
   using Params = typename Sig::Params;
@@ -414,13 +414,13 @@ class MemberShell {
   MemberShell(const T* self, FunctionId id) noexcept : self_(self), id_(id) {}
 
   template <class Op, class... A>
-  auto call(Op op, A&&... args) const {
+  [[gnu::always_inline]] auto call(Op op, A&&... args) const {
     checkReceiver();
     return uncheckedCall(op, std::forward<A>(args)...);
   }
   // The call without the receiver check, for the hand-written members that have none.
   template <class Op, class... A>
-  auto uncheckedCall(Op op, A&&... args) const {
+  [[gnu::always_inline]] auto uncheckedCall(Op op, A&&... args) const {
     return detail::run(
         id_, keepAlive(), op, [this] { return receiver<Op>(); }, detail::NoUndo{}, std::forward<A>(args)...);
   }
