@@ -6,9 +6,10 @@
 
 namespace Norvale::Tessary::Native {
 namespace {
-std::atomic<APICallDepthManager*> instance{nullptr};
 std::atomic<QuietPointWork> quietPointWork{nullptr};
 }  // namespace
+
+constinit std::atomic<APICallDepthManager*> detail::apiCallDepthManager{nullptr};
 
 [[gnu::tls_model("initial-exec")]] thread_local constinit std::int32_t detail::nativeOperationDepth = 0;
 constinit std::atomic<bool> detail::quietPointRequested{false};
@@ -24,25 +25,15 @@ void detail::reachQuietPoint() noexcept {
   if (!work()) requestQuietPoint();
 }
 
-APICallDepthManager* APICallDepthManager::getInstance() noexcept { return instance.load(std::memory_order_acquire); }
-
-APICallDepthManager& APICallDepthManager::createInstance() {
+APICallDepthManager& APICallDepthManager::makeInstance() {
   static APICallDepthManager* const made = [] {
     auto* manager = new APICallDepthManager;
-    instance.store(manager, std::memory_order_release);
+    detail::apiCallDepthManager.store(manager, std::memory_order_release);
     return manager;
   }();
   return *made;
 }
 
-void APICallDepthManager::decrementAPICallDepth() {
-  if (apiCallDepth_ <= 0) dbgCrash("The API call depth fell below zero");
-  --apiCallDepth_;
-}
-
-void APICallDepthManager::decrementEventExecutingDepth() {
-  if (eventExecutingDepth_ <= 0) dbgCrash("The event executing depth fell below zero");
-  --eventExecutingDepth_;
-}
+void APICallDepthManager::fellBelowZero(const char* what) { dbgCrash("%s", what); }
 
 }  // namespace Norvale::Tessary::Native

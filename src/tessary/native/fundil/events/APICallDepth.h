@@ -14,12 +14,24 @@
 
 namespace Norvale::Tessary::Native {
 
+class APICallDepthManager;
+namespace detail {
+// Set once by the factory; read inline, so that the scopes around every call into an add-in cost no call.
+extern constinit std::atomic<APICallDepthManager*> apiCallDepthManager;
+}  // namespace detail
+
 class APICallDepthManager {
  public:
   // The manager, or null before the factory first ran.
-  static APICallDepthManager* getInstance() noexcept;
+  static APICallDepthManager* getInstance() noexcept {
+    return detail::apiCallDepthManager.load(std::memory_order_acquire);
+  }
   // The factory: makes the manager on first use and returns it.
-  static APICallDepthManager& createInstance();
+  static APICallDepthManager& createInstance() {
+    if (APICallDepthManager* made = getInstance()) [[likely]]
+      return *made;
+    return makeInstance();
+  }
   static APICallDepthManager& getOrCreate() { return createInstance(); }
 
   bool isTessaryInAPIMode() const noexcept { return apiCallDepth_ > 0; }
@@ -28,12 +40,23 @@ class APICallDepthManager {
   bool isExecutingEvent() const noexcept { return eventExecutingDepth_ > 0; }
 
   void incrementAPICallDepth() noexcept { ++apiCallDepth_; }
-  void decrementAPICallDepth();  // below 0 is a broken precondition (dbgCrash)
+  // Below 0 is a broken precondition (dbgCrash).
+  void decrementAPICallDepth() {
+    if (apiCallDepth_ <= 0) [[unlikely]]
+      fellBelowZero("The API call depth fell below zero");
+    --apiCallDepth_;
+  }
   void incrementEventExecutingDepth() noexcept { ++eventExecutingDepth_; }
-  void decrementEventExecutingDepth();
+  void decrementEventExecutingDepth() {
+    if (eventExecutingDepth_ <= 0) [[unlikely]]
+      fellBelowZero("The event executing depth fell below zero");
+    --eventExecutingDepth_;
+  }
 
  private:
   APICallDepthManager() = default;
+  static APICallDepthManager& makeInstance();
+  [[noreturn, gnu::cold]] static void fellBelowZero(const char* what);
   std::int32_t apiCallDepth_ = 0;
   std::int32_t eventExecutingDepth_ = 0;
 };
