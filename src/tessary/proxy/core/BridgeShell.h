@@ -54,7 +54,7 @@ void discardBridge(Native::InterfaceBase* bridge) noexcept;
 
 // The two handlers of a bridge slot: the one place where failures on the way back to native code are told apart.
 template <class F>
-decltype(auto) bridgeGuarded(F&& body) {
+[[gnu::always_inline]] inline decltype(auto) bridgeGuarded(F&& body) {
   try {
     return body();
   } catch (const System::Exception& failure) {
@@ -117,13 +117,15 @@ class BridgeSlot {
  public:
   BridgeSlot(const Bridge* bridge, const char* slot, int line) noexcept : bridge_(bridge), slot_(slot), line_(line) {}
 
+  // Inline into each slot, so that the add-in's member is called directly.
   template <class R = void, class Member, class... A>
-  R call(Member member, A&&... nativeArgs) const {
+  [[gnu::always_inline]] R call(Member member, A&&... nativeArgs) const {
     Native::QuietPointHold hold;  // the native caller is in the middle of its operation
-    ManagedI* object = bridge_->managedObject();
-    if (!object) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
+    ManagedI* managed = bridge_->managedObject();
+    if (!managed) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
     // Held for the whole call: the add-in may delete the bridge meanwhile, and with it the bridge's own hold.
-    const Ref<ManagedI> managed = System::ref(object);
+    // Counted on the runtime object the bridge holds, which needs no cast through the add-in's virtual base.
+    const Ref<System::Object> held = System::ref(bridge_->heldObject());
     if constexpr (detail::KeptByBridge<R>) {
       // What this slot returns is kept by the bridge, which the add-in may have deleted during the call, by
       // replacing or removing itself. A link to the bridge tells; past the call the bridge is reached only
@@ -131,7 +133,7 @@ class BridgeSlot {
       const Native::ProxyLink bridgeLink(static_cast<Native::ReferenceableClass*>(const_cast<Bridge*>(bridge_)));
       bool bridgeGone = false;
       R native = detail::bridgeGuarded([&]() -> R {
-        auto result = invokeManaged(*managed, member, nativeArgs...);
+        auto result = invokeManaged(*managed, *held, member, nativeArgs...);
         return toNative<R>(result, bridgeLink, bridgeGone);
       });
       if (bridgeGone) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
@@ -139,9 +141,9 @@ class BridgeSlot {
     } else {
       return detail::bridgeGuarded([&]() -> R {
         if constexpr (std::is_void_v<R>) {
-          invokeManaged(*managed, member, nativeArgs...);
+          invokeManaged(*managed, *held, member, nativeArgs...);
         } else {
-          auto result = invokeManaged(*managed, member, nativeArgs...);
+          auto result = invokeManaged(*managed, *held, member, nativeArgs...);
           return toNative<R>(result);
         }
       });
@@ -151,9 +153,10 @@ class BridgeSlot {
  private:
   // The call itself, inside the two scopes: the arguments in, the member, the out-parameters back.
   template <class Member, class... A>
-  decltype(auto) invokeManaged(ManagedI& managed, Member member, A&... nativeArgs) const {
+  [[gnu::always_inline]] decltype(auto) invokeManaged(ManagedI& managed, const System::Object& held, Member member,
+                                                      A&... nativeArgs) const {
     Native::IncrementAPICallDepth depth;
-    AddInDataScope scope(static_cast<const System::Object&>(managed));  // the slot's caller holds it
+    AddInDataScope scope(held);  // the slot's caller holds it
     using Sig = detail::Signature<Member>;
     using Params = typename Sig::Params;
     static_assert(std::tuple_size_v<Params> == sizeof...(A), "one native argument for each managed parameter");

@@ -40,6 +40,8 @@ class InterfaceBridge {
   // The add-in object, or null once nothing of it is left to call.
   Ref<System::Object> getManagedInterface() const { return hasManagedObject() ? managed_ : nullptr; }
   bool hasManagedObject() const noexcept { return managed_ && !System::GC::ConstructionFailed(managed_.get()); }
+  // The add-in object as the runtime's object, whatever it is; the bridge holds it.
+  System::Object* heldObject() const noexcept { return managed_.get(); }
   // Bridges alive in the process, for leak tests.
   static std::int64_t liveCount() noexcept;
 
