@@ -61,13 +61,13 @@ class FinalizerThread {
         wake_.wait(lock, [&] { return !queue_.empty(); });
         taken.swap(queue_);
       }
-      for (Object* object : taken) {
-        finalize(object);
-        // The last one takes the lock, so that a waiter between its test and its wait still hears it.
-        if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-          std::lock_guard lock(mutex_);
-          idle_.notify_all();
-        }
+      for (Object* object : taken) finalize(object);
+      // Counted off together once all are done, so that the count's line doesn't travel between this thread and
+      // the droppers for each object. The last batch takes the lock, so that a waiter between its test and its
+      // wait still hears it.
+      if (pending_.fetch_sub(taken.size(), std::memory_order_acq_rel) == taken.size()) {
+        std::lock_guard lock(mutex_);
+        idle_.notify_all();
       }
       taken.clear();
     }

@@ -226,7 +226,7 @@ class GC {
   static void KeepAlive(const Object*) noexcept { std::atomic_signal_fence(std::memory_order_seq_cst); }
   // Blocks until every object queued for finalization so far has been finalized and freed.
   static void WaitForPendingFinalizers();
-  // Objects handed to the finalizer thread and not yet finalized or freed.
+  // Objects handed to the finalizer thread whose batch isn't yet finalized and freed.
   static std::size_t PendingFinalizers() noexcept;
   static bool OnFinalizerThread() noexcept;
   // Whether the object is the husk of a failed construction (see detail::Husk): a reference to it may still
