@@ -54,9 +54,10 @@ class AObject {
 };
 
 // The object seen as a T, or null when it is not one. Classes that declare their runtime class are tested by
-// it, which is cheaper than the language's cast; every class that proxies see must declare its own.
+// it, which is cheaper than the language's cast; every class that proxies see must declare its own. Inline
+// wherever it is used: every member call on a derived proxy narrows its object so.
 template <class T, class B>
-T* nativeDowncast(B* object) noexcept {
+[[gnu::always_inline]] inline T* nativeDowncast(B* object) noexcept {
   if constexpr (requires {
                   T::s_GetARunTimeClass();
                   static_cast<T*>(object);
