@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tessary/native/database/events/APIEventScopes.h"
@@ -188,19 +189,23 @@ EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& se
     if (eventName.IsNull()) eventName = APIEventUtil::extractEventName(proxy->GetType()->get_FullName());
     return eventName;
   };
-  const bool timed = DebugModes::isSet(DebugModes::ReportEventExecutingTime);
-  const bool xml = DebugModes::isSet(DebugModes::BlockTimer_ForceXML);
-  const std::string timerText = timed ? "Executing handlers of api event-" + name().toUtf8() + " " : std::string();
-  Native::BlockTimerToJournal journalTimer(timerText, timed, -1, nullptr, true, 0.1, false, false, false);
-  std::unique_ptr<Native::BlockTimerToXml> xmlTimer;
-  if (xml) xmlTimer = std::make_unique<Native::BlockTimerToXml>(timerText, timed, -1, nullptr, true, 0.1, false);
+  // A disabled timer without a parent does nothing at all, so the timers are made only when they report.
+  std::optional<Native::BlockTimerToJournal> journalTimer;
+  std::optional<Native::BlockTimerToXml> xmlTimer;
+  if (DebugModes::isSet(DebugModes::ReportEventExecutingTime)) {
+    const std::string timerText = "Executing handlers of api event-" + name().toUtf8() + " ";
+    journalTimer.emplace(timerText, true, -1, nullptr, true, 0.1, false, false, false);
+    if (DebugModes::isSet(DebugModes::BlockTimer_ForceXML))
+      xmlTimer.emplace(timerText, true, -1, nullptr, true, 0.1, false);
+  }
   {
     GCControlScope gcControl(false);
     Native::IncrementAPICallDepth callDepth;
     Native::IncrementEventExecutingDepth eventDepth;
+    Native::ADocument* document = args.getDocumentInternal();
     Native::APILimitationSetter limitation(Native::TessaryApplication::getApplication_(), args.getAppLimitation(),
-                                           args.getDocumentInternal(), args.getDocLimitation() | 1u);
-    Native::APIEventFirewall firewall(args.getDocumentInternal(), args.isModelModificationAllowed());
+                                           document, args.getDocLimitation() | 1u);
+    Native::APIEventFirewall firewall(document, args.isModelModificationAllowed());
     // The list is the one this raise began with: handlers added or removed meanwhile make new lists.
     bool stopped = false;
     handlers->forEachInvocation([&](const Delegate& handler) __attribute__((always_inline)) {
@@ -231,7 +236,7 @@ EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& se
   }
   const Native::BlockTimerCondition blank{' '};
   if (xmlTimer) xmlTimer->report(blank);
-  journalTimer.report(blank);
+  if (journalTimer) journalTimer->report(blank);
   if (status == EventReturnCode::Succeeded && DebugModes::isSet(DebugModes::ReportSuccessfulEvents))
     Native::JournalData::fyiComment("API event " + name().toUtf8() + " returned status Succeeded\n", false, false);
   return status;
