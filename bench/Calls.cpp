@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "BenchHost.h"
@@ -49,13 +50,20 @@ struct LinkedTwin : Twin::Counted {
   N::ProxyLink* link;
 };
 
-// What a member call does by hand, as a member of its own: keep the receiver, read its link, call.
+// What a member call does by hand, as a member of its own: keep the receiver, read its link, call. A link to
+// a derived class's object is read as the base's, so the object is narrowed by its runtime class, as a
+// derived proxy's must be.
 template <class T>
 [[gnu::noinline]] int twinCall(LinkedTwin* receiver) {
   receiver->retain();
-  N::ReferenceableClass* target = receiver->link->ptr();
+  auto* target = static_cast<N::Sensor*>(receiver->link->ptr());
   if (!target) Twin::throwGone();
-  int reading = static_cast<T*>(target)->getReading();
+  T* object = nullptr;
+  if constexpr (std::is_same_v<T, N::Sensor>)
+    object = target;
+  else if (!(object = N::nativeDowncast<T>(target)))
+    Twin::throwGone();
+  int reading = object->getReading();
   receiver->release();
   return reading;
 }
