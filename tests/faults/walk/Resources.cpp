@@ -102,6 +102,7 @@ struct ResourceSlots : WalkServer<Base> {
       return own;
     });
     act(mood);
+    data->CallingDocumentHasModelPath();  // the browsing document may have closed meanwhile
     data->AddSubFolder("standards");
     data->AddResource("keynotes.txt", "7");
   }
@@ -202,15 +203,33 @@ struct DataServer : WalkServer<P::IExternalDataTypeServerBase> {
   using WalkServer::WalkServer;
 
   // Every slot: a step of its own (on the document and the data it was given), then the add-in's mood.
+  // A slot told of a type may also remove, unload or reload that type through the manager.
   template <class R>
-  R answer(const Doc& doc, const Data& data, R result) {
+  R answer(const Doc& doc, const Data& data, R result, const Id& type = nullptr) {
     nest("external data server", [&] {
       Steps own = serverSteps(doc);
       argumentSteps(own, data, "keep the external data", [data] { data->get_DisplayName(); });
+      if (type && doc && doc->get_IsValidObject()) typeSteps(own, doc->getNativeObjectAsADocument(), type);
       return own;
     });
     act(mood);
     return result;
+  }
+  static void typeSteps(Steps& own, N::ADocument* doc, const Id& type) {
+    Walk& w = *walking;
+    const N::ElementId typeId(type->get_Value());
+    using Manager = N::ExternalDataTypeManager;
+    auto onType = [&w, doc](void (*change)(N::ADocument*, N::ElementId), N::ElementId id) {
+      return [&w, doc, change, id] {
+        if (w.alive(doc))  // the type may be gone, or its server
+          w.expect<N::ArgumentException, N::InvalidOperationException, N::ExternalApplicationException>(
+              [&] { change(doc, id); });
+      };
+    };
+    own.push_back({"remove the type", onType(Manager::removeLinkType, typeId)});
+    own.push_back({"unload the type", onType(Manager::unloadLink, typeId)});
+    own.push_back({"reload the type",
+                   onType([](N::ADocument* d, N::ElementId id) { Manager::reloadLink(d, id, true); }, typeId)});
   }
   static Data made(const char* name) {
     auto data =
@@ -251,16 +270,16 @@ struct DataServer : WalkServer<P::IExternalDataTypeServerBase> {
   Ref<P::OutlineProxy> GetOutline(Doc doc, View, Data data) override {
     return answer(doc, data, gcnew<P::OutlineProxy>(N::Outline({0, 0, 0}, {1, 2, 3}).copy()));
   }
-  P::ExternalDataTypeStatusProxy GetStatus(Doc doc, Id, Data data) override {
-    return answer(doc, data, P::ExternalDataTypeStatusProxy::NotFound);
+  P::ExternalDataTypeStatusProxy GetStatus(Doc doc, Id type, Data data) override {
+    return answer(doc, data, P::ExternalDataTypeStatusProxy::NotFound, type);
   }
   Data GetLatestExternalData(Id, Data data) override {
     return answer(nullptr, data, walking->chance(20) ? nullptr : made("latest"));
   }
-  void RequestUpdateToLatestExternalData(Doc doc, Id, Data data) override { answer(doc, data, 0); }
-  bool UpdateToLatestExternalData(Doc doc, Id, Data data) override { return answer(doc, data, true); }
-  void DataUnloaded(Doc doc, Id, Data data) override { answer(doc, data, 0); }
-  void DataReloaded(Doc doc, Id, Data current, Data) override { answer(doc, current, 0); }
+  void RequestUpdateToLatestExternalData(Doc doc, Id type, Data data) override { answer(doc, data, 0, type); }
+  bool UpdateToLatestExternalData(Doc doc, Id type, Data data) override { return answer(doc, data, true, type); }
+  void DataUnloaded(Doc doc, Id type, Data data) override { answer(doc, data, 0, type); }
+  void DataReloaded(Doc doc, Id type, Data current, Data) override { answer(doc, current, 0, type); }
   Ints PickPoint(Doc doc, View, Data data, Id, int32_t, int32_t, double) override { return answer(doc, data, ints()); }
   Ints PickBox(Doc doc, View, Data data, Id, int32_t, int32_t, int32_t, int32_t) override {
     return answer(doc, data, ints());
@@ -619,27 +638,31 @@ void browserData(Walk& w) {
   });
 }
 
-// The external data manager's operations on a document's types, and the slots only the host calls.
+// One of the document's external data types, with its data and the number of types; invalid when it has none.
+N::ElementId pickType(Walk& w, N::ADocument* doc, N::ExternalDataType& data, std::size_t& count) {
+  N::crs::Map<N::ElementId, N::ExternalDataType> types = N::ExternalDataTypeManager::getExternalDataTypes(doc, {});
+  count = static_cast<std::size_t>(types.size());
+  if (types.empty()) return N::ElementId::invalid();
+  auto at = types.begin();
+  std::advance(at, static_cast<std::ptrdiff_t>(w.below(count)));
+  data = at->second;
+  return at->first;
+}
+
+// The external data manager's operations on a document's types.
 void externalData(Walk& w) {
   N::ADocument* doc = w.document();
   if (!doc) return;
   using Manager = N::ExternalDataTypeManager;
   const N::GUIDvalue server = serverOf(w, {"external data"});
-  N::crs::Map<N::ElementId, N::ExternalDataType> types;
-  w.expect<N::ArgumentException>([&] { types = Manager::getExternalDataTypes(doc, N::GUIDvalue{}); });
-  N::ElementId typeId = N::ElementId::invalid();
   N::ExternalDataType picked;
-  if (!types.empty()) {
-    auto at = types.begin();
-    std::advance(at, static_cast<std::ptrdiff_t>(w.below(static_cast<std::size_t>(types.size()))));
-    typeId = at->first;
-    picked = at->second;
-  }
+  std::size_t count = 0;
+  const N::ElementId typeId = pickType(w, doc, picked, count);
   // An unknown server or type, a closed document, a failing server or one whose add-in object is gone.
   auto documented = [&](const std::function<void()>& body) {
     w.expect<N::ArgumentException, N::InvalidOperationException, N::ExternalApplicationException>(body);
   };
-  if (!typeId.isValid() || (types.size() < 3 && w.chance(30))) {
+  if (!typeId.isValid() || (count < 3 && w.chance(30))) {
     N::ExternalDataType data;
     data.setDisplayName(N::AString(L"walk"));
     return documented([&] {
@@ -712,7 +735,9 @@ void callDataServer(Walk& w) {
   if (!server) return;
   N::ExternalDataType data;
   data.setDisplayName(N::AString(L"walk"));
-  const N::ElementId handle(7);
+  std::size_t count = 0;
+  N::ElementId handle = doc ? pickType(w, doc, data, count) : N::ElementId::invalid();
+  if (!handle.isValid()) handle = N::ElementId(7);
   N::Arr<std::int32_t> ids;
   ids.appendOne(7);
   N::CoordinationModelLinkOptions options;
