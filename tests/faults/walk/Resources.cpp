@@ -6,6 +6,8 @@
 // Each server may remove or replace itself from inside any of its slots, keep what it was given past the call,
 // or close the document it was handed. Where the host calls a server itself, it holds a ServerCall, as native
 // code does, and reads what the server returned by address before it asks that server again.
+#include <optional>
+
 #include "faults/walk/Walk.h"
 #include "tessary/native/database/resources/ExternalData.h"
 #include "tessary/native/database/resources/ExternalResourceServer.h"
@@ -414,6 +416,12 @@ void proxyCall(Walk& w, Body&& body) {
   w.expect<P::ArgumentExceptionProxy, P::ExternalApplicationExceptionProxy, P::InvalidOperationExceptionProxy>(body);
 }
 
+// Native code holds a ServerCall while it calls servers; now and then the host doesn't, and a server that
+// removes itself deletes the very bridge that calls it: the slot answers that its object is gone.
+void hostCall(Walk& w, std::optional<N::ExternalServiceRegistry::ServerCall>& call) {
+  if (w.chance(80)) call.emplace();
+}
+
 // --- The actions ----------------------------------------------------------------------------------------
 
 void loadResource(Walk& w) {
@@ -533,7 +541,8 @@ void askResourceServers(Walk& w) {
 // The slots that only the host calls, as it calls them: holding a ServerCall, finding the server by id.
 void callResourceServer(Walk& w) {
   const N::GUIDvalue id = resourceServer(w);
-  N::ExternalServiceRegistry::ServerCall call;
+  std::optional<N::ExternalServiceRegistry::ServerCall> call;
+  hostCall(w, call);
   N::IExternalResourceServer* server = N::ExternalResourceServiceUtils::findServer(id);
   if (!server) return;
   N::ExternalResourceReference reference = referenceTo(id);
@@ -730,7 +739,8 @@ void checkData(const N::ExternalDataType* data, const char* name) {
 void callDataServer(Walk& w) {
   const N::GUIDvalue id = serverOf(w, {"external data"});
   N::ADocument* doc = w.document();
-  N::ExternalServiceRegistry::ServerCall call;
+  std::optional<N::ExternalServiceRegistry::ServerCall> call;
+  hostCall(w, call);
   N::IExternalDataTypeServer* server = N::ExternalDataTypeManager::getExternalDataTypeServer(id);
   if (!server) return;
   N::ExternalDataType data;
@@ -842,7 +852,8 @@ void callDataServer(Walk& w) {
 
 void showDataWindow(Walk& w) {
   const N::GUIDvalue id = serverOf(w, {"external UI"});
-  N::ExternalServiceRegistry::ServerCall call;
+  std::optional<N::ExternalServiceRegistry::ServerCall> call;
+  hostCall(w, call);
   auto* server = dynamic_cast<N::IExternalUIServer*>(N::ExternalServiceRegistry::findServer(id));
   if (!server) return;
   w.expect<N::ExternalApplicationException, N::InvalidExternalObjectException>(
