@@ -278,6 +278,23 @@ TEST_F(FailingAllocations, ConstructingAProxyThatBuildsItsNativeObject) {
   const auto transmission = gcnew<P::TransmissionDataProxy>(&nativeTransmission);
   N::ExternalResourceLoadData nativeLoad;
   const auto load = gcnew<P::ExternalResourceLoadDataProxy>(&nativeLoad);
+  const auto viewId = gcnew<P::ElementIdProxy>(7), linkId = gcnew<P::ElementIdProxy>(9);
+  // Progress arguments of a raise, which an add-in copies to keep; their location text is copied with them.
+  const N::EventSetup raise{.raiser = document, .document = document};
+  const N::AString location(L"/central/Tower.model");
+  const N::DataTransferState transfer{.mode = N::DataTransferMode::Upload, .speed = 2, .totalSize = 8};
+  N::DocumentSaveToLocalProgressChangedEventArgs nativeToLocal(raise, location, N::TessaryAPIEventStatus::Succeeded,
+                                                               true, 1, 2, false);
+  N::DocumentReloadLatestProgressChangedEventArgs nativeReload(raise, location, N::TessaryAPIEventStatus::Succeeded,
+                                                               transfer, 3, true, false);
+  N::DocumentSaveToCentralProgressChangedEventArgs nativeToCentral(raise, location, N::TessaryAPIEventStatus::Succeeded,
+                                                                   transfer, 4, false, true);
+  N::CreateRelatedFileProgressChangedEventArgs nativeRelated(raise, location, N::TessaryAPIEventStatus::Succeeded,
+                                                             transfer, 5, true, true);
+  const auto toLocal = gcnew<P::DocumentSaveToLocalProgressChangedEventArgsProxy>(&nativeToLocal);
+  const auto reload = gcnew<P::DocumentReloadLatestProgressChangedEventArgsProxy>(&nativeReload);
+  const auto toCentral = gcnew<P::DocumentSaveToCentralProgressChangedEventArgsProxy>(&nativeToCentral);
+  const auto related = gcnew<P::CreateRelatedFileProgressChangedEventArgsProxy>(&nativeRelated);
 
   Ref<Object> made;
   auto valid = [](const auto& proxy) {
@@ -292,6 +309,10 @@ TEST_F(FailingAllocations, ConstructingAProxyThatBuildsItsNativeObject) {
       {"sub-transaction", [&] { return valid(gcnew<P::SubTransactionProxy>(documentProxy)); }},
       {"element collector", [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy)); }},
       {"element collector of ids", [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy, ids)); }},
+      {"element collector of a view",
+       [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy, viewId)); }},
+      {"element collector of a linked view",
+       [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy, viewId, linkId)); }},
       {"PDF parameter", [&] { return valid(gcnew<P::PDFParameterProxy>(text)); }},
       {"external service options", [&] { return valid(gcnew<P::ExternalServiceOptionsProxy>()); }},
       {"updater id", [&] { return Ref<Object>(gcnew<P::UpdaterIdProxy>(first, second)); }},
@@ -300,6 +321,19 @@ TEST_F(FailingAllocations, ConstructingAProxyThatBuildsItsNativeObject) {
       {"projects requested", [&] { return valid(gcnew<P::GetProjectsRequestedEventArgsProxy>(text, other)); }},
       {"folder contents requested",
        [&] { return valid(gcnew<P::GetFolderContentsRequestedEventArgsProxy>(text, other, text, other)); }},
+      {"copied save-to-local progress",
+       [&] { return valid(gcnew<P::DocumentSaveToLocalProgressChangedEventArgsProxy>(toLocal)); }},
+      {"copied reload-latest progress",
+       [&] { return valid(gcnew<P::DocumentReloadLatestProgressChangedEventArgsProxy>(reload)); }},
+      {"copied save-to-central progress",
+       [&] { return valid(gcnew<P::DocumentSaveToCentralProgressChangedEventArgsProxy>(toCentral)); }},
+      {"copied related-file progress",
+       [&] { return valid(gcnew<P::CreateRelatedFileProgressChangedEventArgsProxy>(related)); }},
+      {"failure handling options", [&] { return valid(gcnew<P::FailureHandlingOptionsProxy>()); }},
+      {"transact-with-central options", [&] { return valid(gcnew<P::TransactWithCentralOptionsProxy>()); }},
+      {"open options", [&] { return valid(gcnew<P::OpenOptionsProxy>()); }},
+      {"copy-paste options", [&] { return valid(gcnew<P::CopyPasteOptionsProxy>()); }},
+      {"PDF export options", [&] { return valid(gcnew<P::PDFExportOptionsProxy>()); }},
       {"default open-from-cloud callback", [&] { return valid(gcnew<P::DefaultOpenFromCloudCallbackProxy>()); }},
       {"external data type", [&] { return valid(gcnew<P::ExternalDataTypeProxy>(first, second, info)); }},
       {"external data property", [&] { return valid(gcnew<P::ExternalDataPropertyInfoProxy>()); }},
