@@ -432,6 +432,30 @@ TEST_F(FailingAllocations, CreatingACurve) {
   }
 }
 
+TEST_F(FailingAllocations, ReadingAParameter) {
+  N::Element* element = nullptr;
+  {
+    N::Transaction transaction(document, N::AString(L"Mark"));
+    transaction.start();
+    element = document->newElement(N::AString(L"Roof"));
+    element->setParameterValue(N::ElementId(static_cast<std::int64_t>(N::BuiltInParameter::ElementMark)),
+                               N::ParameterValue::ofString(N::AString(L"R1")));
+    transaction.commit();
+  }
+  Ref<P::ElementProxy> proxy;
+  Convert::NativeToManaged(element, proxy);
+  Ref<P::ParameterProxy> mark;
+  EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>({
+                .attempt =
+                    [&] {
+                      mark = proxy->get_Parameter(P::BuiltInParameterProxy::ElementMark);
+                      EXPECT_EQ(mark->AsString(), "R1");
+                    },
+                .cleanup = [&] { mark = nullptr; },
+            }),
+            0);
+}
+
 // The two edits whose native status errToExceptionHandler maps: each either stands and is reported done, or
 // is undone and reported failed, refusals included.
 TEST_F(FailingAllocations, EditingInASubTransaction) {
