@@ -293,6 +293,9 @@ void deleteElement(Walk& w) {
 void useElement(Walk& w) {
   if (w.elements.empty()) return;
   Ref<P::ElementProxy> element = w.pick(w.elements);
+  // No quiet point between the readings: there the hospice may give back a scope dropped around the element
+  // and roll the element back with it.
+  N::QuietPointHold steady;
   bool alive = element->get_IsValidObject();
   try {
     std::int64_t id = element->get_Id()->get_Value();
@@ -1003,6 +1006,12 @@ void randomAction(Walk& w) {
   OnTrail on(w, action.name);
   action.run(w);
 }
+
+Walk::Walk(uint64_t seed, int nesting) : random(seed), nesting(nesting) {
+  P::InternalAPITypeConverter::NativeToManaged(&app, application);
+  walking = this;
+}
+Walk::~Walk() { walking = nullptr; }
 
 bool Walk::skips(const char* step) const { return std::find(skipped.begin(), skipped.end(), step) != skipped.end(); }
 
