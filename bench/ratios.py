@@ -13,10 +13,10 @@ import json
 import sys
 
 # (case, variant tessary is divided by, guard, aim). The guard is the most the ratio may be: the ratio of the
-# run that README.md gives, with room for a loaded machine (wall-clock ratios here move by a fifth to a third
-# between runs, the hand-over's by far more: 0.84 to 2.11), so that a change which makes it clearly worse fails.
-# The aim, where one is set, is what the ratio should come to; it is printed as met or missed, and a missed aim
-# doesn't fail the run: the guard already holds the ratio to what was measured.
+# run that README.md gives, or of the worst run of the same code, with room for a loaded machine (wall-clock
+# ratios here move by a fifth to a third between runs, the hand-over's by far more: 0.84 to 2.11), so that a
+# change which makes it clearly worse fails. The aim, where one is set, is what the ratio should come to; it is
+# printed as met or missed, and a missed aim doesn't fail the run: the guard holds the ratio to what was measured.
 CHECKS = [
     ("MemberCall", "twin", 1.6, 1.15),
     ("DerivedMemberCall", "twin", 1.8, 1.15),
