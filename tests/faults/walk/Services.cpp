@@ -276,7 +276,8 @@ void chooseServers(Walk& w) {
   Ref<P::ExternalServiceProxy> service = eitherService(w);
   std::vector<System::Guid> ids;
   for (const ServerEntry& e : w.servers)
-    if (e.service->Equals(service)) ids.push_back(e.id);
+    if (e.service->getNativeObjectAsExternalService() == service->getNativeObjectAsExternalService())
+      ids.push_back(e.id);
   System::Guid some = ids.empty() || w.chance(10) ? freshGuid(w) : w.pick(ids);
   N::ADocument* native = w.document();
   Doc doc = native && w.chance(60) ? P::documentProxyOf(native) : nullptr;
