@@ -404,7 +404,7 @@ void steelElement(Walk& w) {
       [&] {
         N::Arr<N::GUIDvalue> subelements, parents;
         N::Arr<int> keys;
-        e.getSubelementsIds(&subelements, &keys, w.chance(50) ? &parents : nullptr);
+        e.getSubelementsIds(&subelements, &keys, &parents);  // native callers always pass the three targets
       },
       [&] { e.getDriverId(); },
       [&] {
