@@ -14,6 +14,8 @@ using Id = Ref<P::ElementIdProxy>;
 
 // The element objects the host got from the engine, each its own to delete.
 std::vector<std::unique_ptr<N::ISteelElement>> heldElements;
+// Steel model information that add-ins own, whose members call the engine.
+std::vector<Ref<P::SteelModelInfoProxy>> infos;
 
 N::GUIDvalue nativeGuid(Walk& w) {
   N::GUIDvalue id;
@@ -162,7 +164,10 @@ Steps steelSteps(const Doc& doc) {
   Steps own{{"replace the engine", replaceEngine},
             {"replace the library",
              [] { P::SteelModelManagerProxy::GetInstance()->RegisterExtModelLibrary(gcnew<SteelLibrary>()); }},
-            {"unregister the library", [] { P::SteelModelManagerProxy::GetInstance()->UnregisterExtModelLibrary(); }}};
+            {"unregister the library", [] { P::SteelModelManagerProxy::GetInstance()->UnregisterExtModelLibrary(); }},
+            {"dispose steel model information", [&w] {
+               if (!infos.empty()) w.pick(infos)->Dispose();
+             }}};
   if (doc && doc->get_IsValidObject()) {
     N::ADocument* native = doc->getNativeObjectAsADocument();
     own.push_back({"add a steel undo item", [&w, native] {
@@ -206,7 +211,20 @@ void steelChange(Walk& w) {
         steel.redo(doc);
         break;
       default:
-        N::SteelModelInfo(doc).updateSteelModel(doc);
+        if (w.chance(50)) return N::SteelModelInfo(doc).updateSteelModel(doc);
+        if (infos.size() < 3 || w.chance(20)) {
+          Ref<P::SteelModelInfoProxy> info;  // the document's own, or one of the add-in's
+          if (w.chance(50))
+            P::InternalAPITypeConverter::NativeToManaged(N::SteelModelInfo::create(doc), info);
+          else
+            info = gcnew<P::SteelModelInfoProxy>(new N::SteelModelInfo(doc), true);
+          infos.push_back(info);
+          if (infos.size() > 3) w.dropOne(infos);
+        }
+        Ref<P::SteelModelInfoProxy> info = w.pick(infos);
+        // Information of another document refuses; disposed information reads dead.
+        w.expect<P::ArgumentExceptionProxy, P::InvalidObjectExceptionProxy, P::ExternalApplicationExceptionProxy>(
+            [&] { info->UpdateSteelModel(P::documentProxyOf(doc)); });
     }
   });
 }
@@ -484,6 +502,7 @@ void steelLibrary(Walk& w) {
 
 void finish(Walk& w) {
   heldElements.clear();
+  infos.clear();
   w.steel.unregisterExtModelLibrary();
 }
 
