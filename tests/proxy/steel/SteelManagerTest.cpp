@@ -332,6 +332,18 @@ TEST_F(SteelManager, ModelInformationReadsBackByteForByteAndRefusesBadBlocks) {
   EXPECT_FALSE(info->get_IsValidObject()) << "the information goes with its document";
 }
 
+// Information the host made for a document that has closed since belongs to no document, not even to one that
+// the allocator put at the same address.
+TEST_F(SteelManager, InformationOfAClosedDocumentBelongsToNoOther) {
+  N::ADocument* first = app.createDocument(N::AString(L"First"));
+  N::SteelModelInfo info(first);
+  EXPECT_NO_THROW(info.reset(first));
+  app.closeDocument(first);
+  N::ADocument* second = app.createDocument(N::AString(L"Second"));
+  if (second != first) GTEST_SKIP() << "the new document has another address";
+  EXPECT_THROW(info.reset(second), N::ArgumentException);
+}
+
 TEST_F(SteelManager, WarningsAndSwitchesReachNativeCode) {
   EXPECT_EQ(nullName([&] { P::AsyncWarningsProxy::UpdateWarnings(doc, id(1), nullptr); }), "warningArr");
   N::FailureMessage overlap(N::AString(L"Plates overlap"));

@@ -134,7 +134,7 @@ void SteelModelInfo::getExtModelChangesIncrementsIds(Arr<GUIDvalue>* increments)
 }
 
 void SteelModelInfo::requireOwnDocument(const ADocument* doc) const {
-  if (doc != document_) throw ArgumentException(here(), "The document is not the steel model information's own.");
+  if (doc != document_.ptr()) throw ArgumentException(here(), "The document is not the steel model information's own.");
 }
 void SteelModelInfo::reset(ADocument* pDoc) {
   requireOwnDocument(pDoc);

@@ -111,7 +111,7 @@ class SteelModelInfo : public AObject, public ReferenceableClass {
   const Block* increment(const GUIDvalue& id) const noexcept;
   void requireOwnDocument(const ADocument* doc) const;
 
-  ADocument* document_;
+  WeakPointer<ADocument> document_;  // a document closed since is no longer its own
   AString extModelId_;
   Flavoured latest_, lastSTC_;
   Block local_;
