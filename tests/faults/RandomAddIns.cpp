@@ -1004,6 +1004,12 @@ void randomAction(Walk& w) {
   action.run(w);
 }
 
+Walk::Walk(uint64_t seed, int nesting) : random(seed), nesting(nesting) {
+  P::InternalAPITypeConverter::NativeToManaged(&app, application);
+  walking = this;
+}
+Walk::~Walk() { walking = nullptr; }
+
 bool Walk::skips(const char* step) const { return std::find(skipped.begin(), skipped.end(), step) != skipped.end(); }
 
 struct Live {

@@ -85,11 +85,9 @@ struct ServerEntry {
 inline Walk* walking = nullptr;  // the one walk running; add-ins reach it from their callbacks
 
 struct Walk {
-  Walk(uint64_t seed, int nesting) : random(seed), nesting(nesting) {
-    P::InternalAPITypeConverter::NativeToManaged(&app, application);
-    walking = this;
-  }
-  ~Walk() { walking = nullptr; }
+  // Made and destroyed where the walk's own add-ins are complete types (RandomAddIns.cpp).
+  Walk(uint64_t seed, int nesting);
+  ~Walk();
 
   std::mt19937_64 random;
   int nesting;  // percent of add-in calls that take a step of their own
