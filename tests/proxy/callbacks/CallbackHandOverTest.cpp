@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/native/geometry/Curves.h"
 #include "tessary/proxy/callbacks/Callbacks.h"
+#include "tessary/proxy/events/APIEventArgsProxies.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/model/WorksharingFamily.h"
@@ -352,6 +354,52 @@ TEST_F(Callbacks, TheDefaultOpenFromCloudCallbackTravelsThroughItsBridgeToTheNat
   EXPECT_EQ(nullArgument([] { Ref<P::DefaultOpenFromCloudCallbackProxy>()->OnOpenConflict({}); }),
             "IOpenFromCloudCallback")
       << "the member implements the interface";
+}
+
+// Disposes the path and options it was opened with while it decides, then keeps the local changes.
+class Unmooring : public P::IOpenFromCloudCallbackBase {
+ public:
+  Unmooring(Ref<P::ModelPathProxy> path, Ref<P::OpenOptionsProxy> options)
+      : path(std::move(path)), options(std::move(options)) {}
+  P::OpenConflictResultProxy OnOpenConflict(P::OpenConflictScenarioProxy) override {
+    path->Dispose();
+    options->Dispose();
+    return P::OpenConflictResultProxy::DetachFromCentral;
+  }
+  Ref<P::ModelPathProxy> path;
+  Ref<P::OpenOptionsProxy> options;
+};
+
+TEST_F(Callbacks, OpeningACloudModelReadsNothingTheCallbackOrAHandlerTookAway) {
+  auto application = gcnew<P::ApplicationProxy>(&app);
+  auto cloudPath = [] {
+    return Ref<P::ModelPathProxy>(gcnew<P::CloudPathProxy>(new N::CloudPath(N::AString(L"cloud://hub/Tower")), true));
+  };
+  Ref<P::ModelPathProxy> path = cloudPath();
+  auto options = gcnew<P::OpenOptionsProxy>();
+  N::ADocument* opened =
+      application->OpenDocumentFile(path, options, gcnew<Unmooring>(path, options))->getNativeObjectAsADocument();
+  N::Transaction edit(opened, N::AString(L"Edit"));
+  edit.start();
+  opened->newElement(N::AString(L"Wall"));
+  edit.commit();
+  path = cloudPath();
+  options = gcnew<P::OpenOptionsProxy>();
+  auto detached = application->OpenDocumentFile(path, options, gcnew<Unmooring>(path, options));
+  ASSERT_TRUE(detached);
+  EXPECT_NE(detached->getNativeObjectAsADocument(), opened);
+  EXPECT_EQ(detached->getNativeObjectAsADocument()->getTitle().toUtf8(), "Tower") << "named from the path it was given";
+
+  N::TessaryAPILinkBinder::setAPIEnabled(true);  // add-ins hear events
+  System::EventHandler<P::DocumentCreatingEventArgsProxy> cancel{
+      [](Ref<System::Object>, Ref<P::DocumentCreatingEventArgsProxy> args) { args->Cancel(); }};
+  application->add_DocumentCreating(cancel);
+  Ref<P::ModelPathProxy> other = gcnew<P::CloudPathProxy>(new N::CloudPath(N::AString(L"cloud://hub/Annex")), true);
+  EXPECT_EQ(
+      application->OpenDocumentFile(other, gcnew<P::OpenOptionsProxy>(), gcnew<P::DefaultOpenFromCloudCallbackProxy>()),
+      nullptr)
+      << "a creation a handler cancelled opens nothing";
+  application->remove_DocumentCreating(cancel);
 }
 
 // --- Document operations ----------------------------------------------------------------------------------
