@@ -337,6 +337,37 @@ TEST_F(Callbacks, LinkAndCentralCallbacksAnswerTheOperationsTheyServe) {
   EXPECT_EQ(link->getSavedPositionsCount(), 1);
 }
 
+// Disposes the link operations that own it, and with them itself, while native code asks it.
+struct Unlinking : P::IGetLocalPathForOpenCallbackBase, P::IOnLocalLinkSharedCoordinatesSavedCallbackBase, Lifetime {
+  using Lifetime::Lifetime;
+  String GetLocalPathForOpen(Ref<P::ExternalResourceReferenceProxy>) override {
+    operations->Dispose();
+    return "/local/Tower.model";
+  }
+  void OnLocalLinkSharedCoordinatesSaved(Ref<P::ExternalResourceReferenceProxy>) override { operations->Dispose(); }
+  Ref<P::TessaryLinkOperationsProxy> operations;
+};
+
+TEST_F(Callbacks, LinkOperationsDeletedByTheirOwnCallbackEndTheCallFirst) {
+  N::ExternalResourceReference reference(N::GUIDvalue{7}, {}, N::AString(), N::AString(L"/central/Tower.model"));
+  for (bool path : {true, false}) {
+    bool gone = false;
+    auto* native = new N::TessaryLinkOperations;
+    auto callback = gcnew<Unlinking>(&gone);
+    callback->operations = gcnew<P::TessaryLinkOperationsProxy>(native, true);
+    if (path) {
+      callback->operations->SetGetLocalPathForOpenCallback(callback);
+      EXPECT_EQ(native->getLocalPathForOpen(reference).toUtf8(), "/local/Tower.model");
+    } else {
+      callback->operations->SetOnLocalLinkSharedCoordinatesSavedCallback(callback);
+      native->localLinkSharedCoordinatesSaved(reference);
+    }
+    EXPECT_FALSE(callback->operations->get_IsValidObject());
+    callback = nullptr;
+    EXPECT_TRUE(gone) << "its bridge went once the call returned";
+  }
+}
+
 TEST_F(Callbacks, TheDefaultOpenFromCloudCallbackTravelsThroughItsBridgeToTheNativeDefault) {
   Ref<P::ModelPathProxy> path = gcnew<P::CloudPathProxy>(new N::CloudPath(N::AString(L"cloud://hub/Tower")), true);
   auto options = gcnew<P::OpenOptionsProxy>();
