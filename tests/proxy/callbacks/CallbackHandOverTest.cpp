@@ -690,6 +690,32 @@ TEST_F(Callbacks, AnIdConverterNamesTheGeometrySerializedForAnElement) {
   EXPECT_EQ(nullArgument([&] { wrapper->GetExternalId(nullptr); }), "id");
 }
 
+// Disposes the geometry it is asked to name, whose objects the serialization borrows from their proxies.
+struct DisposingNamer : P::IQTXGeometrySerializationIdConverterBase {
+  String GetExternalId(Ref<P::ElementIdProxy>) override {
+    for (int i = 0; i < geometry->get_Count(); ++i) geometry->get_Item(i)->Dispose();
+    return "wall";
+  }
+  Ref<System::List<Ref<P::GeometryObjectProxy>>> geometry = gcnew<System::List<Ref<P::GeometryObjectProxy>>>();
+};
+
+TEST_F(Callbacks, AnIdConverterThatDisposesTheGeometryStillGetsItSerialized) {
+  N::Transaction transaction(document, N::AString(L"Walls"));
+  transaction.start();
+  N::ElementId wall = document->newElement(N::AString(L"Wall"))->getId();
+  transaction.commit();
+  auto namer = gcnew<DisposingNamer>();
+  namer->geometry->Add(gcnew<P::GeometryObjectProxy>(new N::GCurve({0, 0, 0}, {2, 0, 0}), true));
+  auto blobs = P::GeometrySerializationUtilsProxy::SerializeGeometryAsBinaries(
+      documentProxy, gcnew<P::ElementIdProxy>(wall.value()), namer->geometry, namer);
+  EXPECT_FALSE(namer->geometry->get_Item(0)->get_IsValidObject());
+  ASSERT_EQ(blobs->get_Count(), 1);
+  const auto& bytes = blobs->get_Item(0)->getNativeObjectAsBlob()->getBytes();
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.rfind("wall#0: ", 0), 0u) << text;
+  EXPECT_NE(text.find("0 0 0"), std::string::npos) << "the curve as it was when the call began: " << text;
+}
+
 TEST_F(Callbacks, ABridgeIsReleasedWhenItsHolderLetsGo) {
   bool gone = false;
   {
