@@ -300,6 +300,8 @@ void linkType(Walk& w) {
 
 const wchar_t* const cloudModel = L"cloud://walk/Model";
 
+void openFromCloud(Walk& w);
+
 // The open document that a cloud model opened again conflicts with.
 N::ADocument* openCopy(Walk& w) {
   for (N::ADocument* doc : w.documents)
@@ -316,7 +318,8 @@ struct CloudCallback : P::IOpenFromCloudCallbackBase {
       Ref<P::ModelPathProxy> opening = path;
       Ref<P::OpenOptionsProxy> with = options;
       Steps own{{"dispose the path", [opening] { opening->Dispose(); }},
-                {"dispose the open options", [with] { with->Dispose(); }}};
+                {"dispose the open options", [with] { with->Dispose(); }},
+                {"open the model again", [&w] { openFromCloud(w); }}};
       documentSteps(own, proxyOf(openCopy(w)));
       return own;
     });
@@ -370,13 +373,17 @@ void transientElements(Walk& w) {
       [&] { P::documentProxyOf(doc)->MakeTransientElements(gcnew<TransientMaker>(w.mood(), doc)); });
 }
 
+using GeometryList = Ref<System::List<Ref<P::GeometryObjectProxy>>>;
+
 struct IdNamer : P::IQTXGeometrySerializationIdConverterBase {
-  IdNamer(Mood mood, N::ADocument* doc) : mood(mood), doc(doc) {}
+  IdNamer(Mood mood, N::ADocument* doc, GeometryList geometry) : mood(mood), doc(doc), geometry(std::move(geometry)) {}
   String GetExternalId(Id id) override {
     Walk& w = *walking;
     nest("geometry id converter", [&] {
       N::ElementId element(id->get_Value());
-      Steps own{{"delete the element", [&w, this, element] { deleteFrom(w, doc, element); }}};
+      GeometryList serialized = geometry;
+      Steps own{{"delete the element", [&w, this, element] { deleteFrom(w, doc, element); }},
+                {"dispose the geometry", [serialized] { serialized->get_Item(0)->Dispose(); }}};
       documentSteps(own, proxyOf(doc));
       return own;
     });
@@ -385,6 +392,7 @@ struct IdNamer : P::IQTXGeometrySerializationIdConverterBase {
   }
   Mood mood;
   N::ADocument* doc;
+  GeometryList geometry;  // what the add-in serializes, and may dispose while it names it
 };
 
 // Serializes a curve as the geometry of an element; the converter names it.
@@ -395,10 +403,13 @@ void serializeGeometry(Walk& w) {
   if (ids.size() == 0) return;
   const int64_t element = ids[static_cast<std::int32_t>(w.below(static_cast<std::size_t>(ids.size())))].value();
   auto geometry = gcnew<System::List<Ref<P::GeometryObjectProxy>>>();
-  geometry->Add(gcnew<P::GeometryObjectProxy>(state().edge.get()));
+  if (w.chance(50))
+    geometry->Add(gcnew<P::GeometryObjectProxy>(state().edge.get()));
+  else
+    geometry->Add(gcnew<P::GeometryObjectProxy>(new N::GCurve(N::XYZ{0, 0, 0}, N::XYZ{1, 0, 0}), true));
   w.expect<P::ExternalApplicationExceptionProxy, P::InvalidObjectExceptionProxy>([&] {
     auto blobs = P::GeometrySerializationUtilsProxy::SerializeGeometryAsBinaries(
-        P::documentProxyOf(doc), gcnew<P::ElementIdProxy>(element), geometry, gcnew<IdNamer>(w.mood(), doc));
+        P::documentProxyOf(doc), gcnew<P::ElementIdProxy>(element), geometry, gcnew<IdNamer>(w.mood(), doc, geometry));
     if (blobs->get_Count() != 1) throw std::logic_error("one curve gave another number of blobs");
     const auto& bytes = blobs->get_Item(0)->getNativeObjectAsBlob()->getBytes();
     if (std::string(bytes.begin(), bytes.end()).rfind("walk-" + std::to_string(element) + "#0: ", 0) != 0)
