@@ -293,6 +293,9 @@ void deleteElement(Walk& w) {
 void useElement(Walk& w) {
   if (w.elements.empty()) return;
   Ref<P::ElementProxy> element = w.pick(w.elements);
+  // No quiet point between the readings: there the hospice may give back a scope dropped around the element
+  // and roll the element back with it.
+  N::QuietPointHold steady;
   bool alive = element->get_IsValidObject();
   try {
     std::int64_t id = element->get_Id()->get_Value();

@@ -8,5 +8,7 @@ bool available() noexcept;
 // Allocations made on this thread since the last call to start().
 void start() noexcept;
 int count() noexcept;
+// Blocks allocated and not freed since the last call to start(), on any thread.
+long live() noexcept;
 
 }  // namespace AllocationCounter

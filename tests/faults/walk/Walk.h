@@ -85,7 +85,7 @@ struct ServerEntry {
 inline Walk* walking = nullptr;  // the one walk running; add-ins reach it from their callbacks
 
 struct Walk {
-  // Made and destroyed where the walk's own add-ins are complete types (RandomAddIns.cpp).
+  // Defined with the walk's own add-ins, which the members' clean-up needs whole.
   Walk(uint64_t seed, int nesting);
   ~Walk();
 

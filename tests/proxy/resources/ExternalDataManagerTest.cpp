@@ -262,3 +262,19 @@ TEST_F(ExternalDataTest, IsPrimaryProcessReadsTheHostsSetting) {
   EXPECT_FALSE(M::IsPrimaryProcess());
   N::ExternalDataTypeManager::setPrimaryProcess(true);
 }
+
+// What the manager keeps for a document goes when the document closes, not at some later lookup of another.
+TEST_F(ExternalDataTest, AClosedDocumentsTypesGoWithIt) {
+  System::GC::WaitForPendingFinalizers();
+  const std::int64_t before = N::AObject::liveCount();
+  N::ADocument* annex = app.createDocument(N::AString(L"Annex"));
+  {
+    N::ExternalDataType site;
+    N::ExternalDataTypeManager::addExternalDataType(annex, native(server->id), site, true);
+    site.setId(N::GUIDvalue{0x5173, 0, 0, {}});
+    N::ExternalDataTypeManager::addExternalDataType(annex, native(server->id), site, true);
+  }
+  ASSERT_TRUE(app.closeDocument(annex));
+  System::GC::WaitForPendingFinalizers();
+  EXPECT_EQ(N::AObject::liveCount(), before);
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AllocationCounter.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -367,6 +368,35 @@ class Quitter : public Server {
   Ref<P::ExternalServiceProxy> service;
 };
 }  // namespace
+
+// Document ids are never given again, so a closed document's own choice of servers would never be read or freed.
+TEST_F(Services, ADocumentsOwnChoiceOfServersGoesWithTheDocument) {
+  if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  auto service = registered<MultiService>(proxy, key);
+  auto multi = System::dynamic_ref_cast<P::MultiServerServiceProxy>(proxy);
+  auto server = added(proxy);
+  service->changes.reserve(4);
+  auto chooseAndClose = [&](bool again) {
+    service->changes.clear();  // what the service was told stays with the test, not the library
+    N::ADocument* passing = app.createDocument(N::AString(L"Passing"));
+    Ref<P::DocumentProxy> passingProxy;
+    P::InternalAPITypeConverter::NativeToManaged(passing, passingProxy);
+    multi->SetActiveServers(guids({server->id}), passingProxy);
+    if (again) multi->SetServerState(server->id, passingProxy, false);  // a changed choice keeps one entry
+    app.closeDocument(passing);
+  };
+  chooseAndClose(true);  // the first fills caches that stay
+  System::GC::WaitForPendingFinalizers();
+  app.drainHospice();
+  AllocationCounter::start();
+  constexpr int documents = 100;
+  for (int i = 0; i < documents; ++i) chooseAndClose(i % 2 == 0);
+  System::GC::WaitForPendingFinalizers();
+  app.drainHospice();
+  EXPECT_LT(AllocationCounter::live(), documents) << "blocks left behind by closed documents";
+}
 
 TEST_F(Services, AServerThatRemovesItselfDuringItsRunIsFreedAfterIt) {
   Ref<P::ExternalServiceProxy> proxy;

@@ -7,6 +7,7 @@
 
 #include "native/database/ModelTestSupport.h"
 #include "tessary/native/database/callbacks/Failures.h"
+#include "tessary/native/database/events/DocumentEventArgs.h"
 #include "tessary/native/fundil/BlockTimer.h"
 #include "tessary/native/fundil/DebugModes.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -85,6 +86,9 @@ TEST(APIEventScopesTest, SafetyScopeEndsALeftTransactionWhoseFinalizerThrows) {
     Owner<ITransactionFinalizer> finalizer(new ThrowingFinalizer);
     options.setTransactionFinalizer(finalizer);
     left.setFailureHandlingOptions(options);
+    int changes = 0;
+    Testing::FunctionObserver<DocumentChangedEventArgs> observer(L"Changed",
+                                                                 [&](DocumentChangedEventArgs&, auto&) { ++changes; });
     ElementId id;
     {
       EventSafetyScope safety(firewall, false);
@@ -95,6 +99,7 @@ TEST(APIEventScopesTest, SafetyScopeEndsALeftTransactionWhoseFinalizerThrows) {
     EXPECT_EQ(left.getStatus(), accepting ? TransactionStatus::Committed : TransactionStatus::RolledBack);
     EXPECT_EQ(document.getElement(id) != nullptr, accepting);
     EXPECT_FALSE(document.isModifiable());
+    EXPECT_EQ(changes, 1) << "the model is told of the change before the finalizer fails";
   }
 }
 

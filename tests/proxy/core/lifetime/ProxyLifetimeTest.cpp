@@ -10,6 +10,7 @@
 #include "support/AllocationCounter.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
+#include "tessary/proxy/model/APIApplicationProxy.h"
 
 using namespace Widgets;
 using System::gcnew;
@@ -215,6 +216,18 @@ TEST_F(ProxyLifetime, FinalizerHandsOverToTheRunningApplication) {
   EXPECT_EQ(app.drainHospice(), 1u);
   EXPECT_EQ(Census::alive, before);
   EXPECT_EQ(hospice.count(), 0);
+}
+
+// An application can't wait in its own hospice: draining would free it while it drains. One whose owning proxy
+// was dropped without Dispose stays with the host that runs it.
+TEST_F(ProxyLifetime, TheRunningApplicationIsNeverHandedToItsOwnHospice) {
+  auto* app = new N::TessaryApplication({.hospiceSlots = 4});
+  auto proxy = gcnew<P::ApplicationProxy>(app, true);
+  collect(proxy);
+  EXPECT_EQ(app->getDiscardedObjectsHospice().count(), 0);
+  EXPECT_EQ(app->drainHospice(), 0u);
+  EXPECT_EQ(N::TessaryApplication::Lease().application(), app) << "still running";
+  delete app;
 }
 
 TEST_F(ProxyLifetime, FinalizerWithoutApplicationFollowsTheHospicePolicy) {

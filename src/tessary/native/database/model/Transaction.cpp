@@ -107,8 +107,8 @@ TransactionStatus TransactionState::commit() {
   names.appendOne(std::as_const(name));
   DocumentChangedEventArgs changed(document, UndoOperation::TransactionCommitted, net.added, net.modified, net.deleted,
                                    names);
-  tellFinalizer(true);
   changed.raiseEvent();  // a handler may close the document: nothing of it is touched afterwards
+  tellFinalizer(true);   // last, as for a rollback: what the finalizer throws finds the commit complete
   return TransactionStatus::Committed;
 }
 

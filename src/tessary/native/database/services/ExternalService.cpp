@@ -1,6 +1,8 @@
 #include "tessary/native/database/services/ExternalService.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -147,20 +149,41 @@ void ExternalService::requireActivation() const {
 
 const std::vector<GUIDvalue>* ExternalService::storedChoice(const ADocument* document) const {
   auto found = choices_.find(documentKey(document));
-  return found == choices_.end() ? nullptr : &found->second;
+  return found == choices_.end() || !found->second ? nullptr : &*found->second;
 }
+
+// Goes with a document that has a choice of its own in a service, and takes that choice back: document ids are
+// never given again, so nothing else would ever read or free it.
+class ExternalService::ClosingDocumentsChoice : public AObject {
+  TESSARY_NATIVE_CLASS(ClosingDocumentsChoice, AObject)
+
+ public:
+  ClosingDocumentsChoice(ExternalService* service, std::int32_t document) : service_(service), document_(document) {}
+  ~ClosingDocumentsChoice() override {
+    if (ExternalService* service = service_.ptr()) service->choices_.erase(document_);
+  }
+  ClosingDocumentsChoice(const ClosingDocumentsChoice&) = delete;
+  ClosingDocumentsChoice& operator=(const ClosingDocumentsChoice&) = delete;
+
+ private:
+  WeakPointer<ExternalService> service_;
+  std::int32_t document_;
+};
 
 void ExternalService::changeChoice(const ADocument* document, std::vector<GUIDvalue> servers,
                                    ServerChangeCause::Enum cause) {
   Arr<GUIDvalue> old = toArr(effectiveChoice(document));
-  choices_[documentKey(document)] = std::move(servers);
+  const std::int32_t key = documentKey(document);
+  if (document != nullptr && !choices_.contains(key))
+    const_cast<ADocument*>(document)->addCompanion(std::make_unique<ClosingDocumentsChoice>(this, key));
+  choices_[key] = std::move(servers);
   service_->onServersChanged(const_cast<ADocument*>(document), cause, old);
 }
 
 void ExternalService::dropChoice(const ADocument* document, ServerChangeCause::Enum cause) {
   if (!storedChoice(document)) return;
   Arr<GUIDvalue> old = toArr(effectiveChoice(document));
-  choices_.erase(documentKey(document));
+  choices_[documentKey(document)].reset();
   service_->onServersChanged(const_cast<ADocument*>(document), cause, old);
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tessary/native/database/model/GuidIds.h"
@@ -206,6 +207,7 @@ class ExternalService : public AObject, public ReferenceableClass {
 
  private:
   friend class ExternalServiceRegistry;
+  class ClosingDocumentsChoice;
 
   Owner<IExternalService> service_;
   ExternalServiceId serviceId_;
@@ -219,7 +221,8 @@ class ExternalService : public AObject, public ReferenceableClass {
     std::unique_ptr<IExternalServer> server;
   };
   std::vector<Added> servers_;
-  std::map<std::int32_t, std::vector<GUIDvalue>> choices_;  // by document id; 0 is the application
+  // By document id; 0 is the application. Empty once dropped; a document's entry goes when the document closes.
+  std::map<std::int32_t, std::optional<std::vector<GUIDvalue>>> choices_;
 };
 
 class SingleServerService : public ExternalService {

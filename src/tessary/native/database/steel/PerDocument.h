@@ -1,5 +1,6 @@
-// State that belongs to one document but lives outside it: found by the document's address, and forgotten
-// once the document is gone (its weak link reads null), so a new document at the same address starts afresh.
+// State that belongs to one document but is kept by another subsystem: the document owns it and destroys it
+// when it closes; this index finds it by the document's address, and a new document at the same address
+// starts afresh.
 #pragma once
 
 #include <memory>
@@ -17,27 +18,30 @@ class PerDocument {
   // The document's state, or null.
   State* find(const ADocument* document) {
     purge();
-    for (auto& entry : entries_)
-      if (entry->document == document) return entry->state.get();
+    for (const auto& entry : entries_)
+      if (entry->document == document)
+        if (Held* held = entry->link.ptr()) return &held->state;
     return nullptr;
   }
   State& getOrCreate(ADocument* document) {
     if (State* state = find(document)) return *state;
-    entries_.push_back(std::make_unique<Entry>(document));
-    return *entries_.back()->state;
+    auto held = std::make_unique<Held>();
+    Held* made = held.get();
+    entries_.push_back(std::make_unique<Entry>(document, made));
+    document->addCompanion(std::move(held));
+    return made->state;
   }
-  bool erase(const ADocument* document) {
-    purge();
-    return std::erase_if(entries_, [&](const auto& entry) { return entry->document == document; }) != 0;
-  }
-  void clear() { entries_.clear(); }
 
  private:
+  // The document owns the state, as a companion, so that it goes when the document goes and not at some later
+  // lookup; the index below only finds it again.
+  struct Held : AObject, ReferenceableClass {
+    State state;
+  };
   struct Entry {
-    explicit Entry(ADocument* doc) : document(doc), link(doc), state(std::make_unique<State>()) {}
-    const ADocument* document;
-    ProxyLink link;
-    std::unique_ptr<State> state;
+    Entry(const ADocument* doc, Held* held) : document(doc), link(held) {}
+    const ADocument* document;  // compared, never read
+    WeakPointer<Held> link;
   };
   void purge() {
     std::erase_if(entries_, [](const auto& entry) { return entry->link.ptr() == nullptr; });
