@@ -434,7 +434,7 @@ struct Palette : P::IModelessUIBase {
   Steps steps() {
     Walk& w = *walking;
     System::Guid me = id;
-    auto unregister = [&w, me] {
+    auto unregister = [me] {
       P::ModelessUIManagerProxy::Instance()->UnregisterUI(me);
       std::erase(state().uis, me);
     };
