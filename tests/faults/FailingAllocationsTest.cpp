@@ -65,6 +65,7 @@ struct Operation {
   // allocation where the runtime takes blocks from the heap; elsewhere the test first warms the thread's cache
   // of blocks, so the storage comes from there and can't fail.
   bool bareOnlyFromTheProxysStorage = false;
+  std::function<void(const std::exception&)> checkFailure = [](const std::exception&) {};  // a documented failure
 };
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -114,6 +115,7 @@ class FailingAllocations : public ::testing::Test {
                         << ": " << e.what();
           return -1;
         }
+        op.checkFailure(e);
         failed = true;
       }
       bool fired = FailingAllocator::fired();
@@ -278,6 +280,23 @@ TEST_F(FailingAllocations, ConstructingAProxyThatBuildsItsNativeObject) {
   const auto transmission = gcnew<P::TransmissionDataProxy>(&nativeTransmission);
   N::ExternalResourceLoadData nativeLoad;
   const auto load = gcnew<P::ExternalResourceLoadDataProxy>(&nativeLoad);
+  const auto viewId = gcnew<P::ElementIdProxy>(7), linkId = gcnew<P::ElementIdProxy>(9);
+  // Progress arguments of a raise, which an add-in copies to keep; their location text is copied with them.
+  const N::EventSetup raise{.raiser = document, .document = document};
+  const N::AString location(L"/central/Tower.model");
+  const N::DataTransferState transfer{.mode = N::DataTransferMode::Upload, .speed = 2, .totalSize = 8};
+  N::DocumentSaveToLocalProgressChangedEventArgs nativeToLocal(raise, location, N::TessaryAPIEventStatus::Succeeded,
+                                                               true, 1, 2, false);
+  N::DocumentReloadLatestProgressChangedEventArgs nativeReload(raise, location, N::TessaryAPIEventStatus::Succeeded,
+                                                               transfer, 3, true, false);
+  N::DocumentSaveToCentralProgressChangedEventArgs nativeToCentral(raise, location, N::TessaryAPIEventStatus::Succeeded,
+                                                                   transfer, 4, false, true);
+  N::CreateRelatedFileProgressChangedEventArgs nativeRelated(raise, location, N::TessaryAPIEventStatus::Succeeded,
+                                                             transfer, 5, true, true);
+  const auto toLocal = gcnew<P::DocumentSaveToLocalProgressChangedEventArgsProxy>(&nativeToLocal);
+  const auto reload = gcnew<P::DocumentReloadLatestProgressChangedEventArgsProxy>(&nativeReload);
+  const auto toCentral = gcnew<P::DocumentSaveToCentralProgressChangedEventArgsProxy>(&nativeToCentral);
+  const auto related = gcnew<P::CreateRelatedFileProgressChangedEventArgsProxy>(&nativeRelated);
 
   Ref<Object> made;
   auto valid = [](const auto& proxy) {
@@ -286,37 +305,77 @@ TEST_F(FailingAllocations, ConstructingAProxyThatBuildsItsNativeObject) {
   };
   struct Case {
     const char* what;
+    const char* constructs;  // the native class, which names the construction function
     std::function<Ref<Object>()> make;
   } cases[] = {
-      {"keynote entry", [&] { return valid(gcnew<P::KeynoteEntryProxy>(text, other, text)); }},
-      {"sub-transaction", [&] { return valid(gcnew<P::SubTransactionProxy>(documentProxy)); }},
-      {"element collector", [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy)); }},
-      {"element collector of ids", [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy, ids)); }},
-      {"PDF parameter", [&] { return valid(gcnew<P::PDFParameterProxy>(text)); }},
-      {"external service options", [&] { return valid(gcnew<P::ExternalServiceOptionsProxy>()); }},
-      {"updater id", [&] { return Ref<Object>(gcnew<P::UpdaterIdProxy>(first, second)); }},
-      {"cloud navigation", [&] { return valid(gcnew<P::CloudResourceNavigationEventArgsProxy>()); }},
-      {"hubs requested", [&] { return valid(gcnew<P::GetHubsRequestedEventArgsProxy>()); }},
-      {"projects requested", [&] { return valid(gcnew<P::GetProjectsRequestedEventArgsProxy>(text, other)); }},
-      {"folder contents requested",
+      {"keynote entry", "KeynoteEntry", [&] { return valid(gcnew<P::KeynoteEntryProxy>(text, other, text)); }},
+      {"sub-transaction", "SubTransaction", [&] { return valid(gcnew<P::SubTransactionProxy>(documentProxy)); }},
+      {"element collector", "FilteredElementCollector",
+       [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy)); }},
+      {"element collector of ids", "FilteredElementCollector",
+       [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy, ids)); }},
+      {"element collector of a view", "FilteredElementCollector",
+       [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy, viewId)); }},
+      {"element collector of a linked view", "FilteredElementCollector",
+       [&] { return valid(gcnew<P::FilteredElementCollectorProxy>(documentProxy, viewId, linkId)); }},
+      {"PDF parameter", "PDFParameter", [&] { return valid(gcnew<P::PDFParameterProxy>(text)); }},
+      {"external service options", "ExternalServiceOptions",
+       [&] { return valid(gcnew<P::ExternalServiceOptionsProxy>()); }},
+      {"updater id", "UpdaterId", [&] { return Ref<Object>(gcnew<P::UpdaterIdProxy>(first, second)); }},
+      {"cloud navigation", "CloudResourceNavigationEventArgs",
+       [&] { return valid(gcnew<P::CloudResourceNavigationEventArgsProxy>()); }},
+      {"hubs requested", "GetHubsRequestedEventArgs",
+       [&] { return valid(gcnew<P::GetHubsRequestedEventArgsProxy>()); }},
+      {"projects requested", "GetProjectsRequestedEventArgs",
+       [&] { return valid(gcnew<P::GetProjectsRequestedEventArgsProxy>(text, other)); }},
+      {"folder contents requested", "GetFolderContentsRequestedEventArgs",
        [&] { return valid(gcnew<P::GetFolderContentsRequestedEventArgsProxy>(text, other, text, other)); }},
-      {"default open-from-cloud callback", [&] { return valid(gcnew<P::DefaultOpenFromCloudCallbackProxy>()); }},
-      {"external data type", [&] { return valid(gcnew<P::ExternalDataTypeProxy>(first, second, info)); }},
-      {"external data property", [&] { return valid(gcnew<P::ExternalDataPropertyInfoProxy>()); }},
-      {"resource reference", [&] { return valid(gcnew<P::ExternalResourceReferenceProxy>(first, info, text, other)); }},
-      {"copied resource reference", [&] { return valid(gcnew<P::ExternalResourceReferenceProxy>(reference)); }},
-      {"copied load data", [&] { return valid(gcnew<P::ExternalResourceLoadDataProxy>(load)); }},
-      {"updated reference",
+      {"copied save-to-local progress", "DocumentSaveToLocalProgressChangedEventArgs",
+       [&] { return valid(gcnew<P::DocumentSaveToLocalProgressChangedEventArgsProxy>(toLocal)); }},
+      {"copied reload-latest progress", "DocumentReloadLatestProgressChangedEventArgs",
+       [&] { return valid(gcnew<P::DocumentReloadLatestProgressChangedEventArgsProxy>(reload)); }},
+      {"copied save-to-central progress", "DocumentSaveToCentralProgressChangedEventArgs",
+       [&] { return valid(gcnew<P::DocumentSaveToCentralProgressChangedEventArgsProxy>(toCentral)); }},
+      {"copied related-file progress", "CreateRelatedFileProgressChangedEventArgs",
+       [&] { return valid(gcnew<P::CreateRelatedFileProgressChangedEventArgsProxy>(related)); }},
+      {"failure handling options", "FailureHandlingOptions",
+       [&] { return valid(gcnew<P::FailureHandlingOptionsProxy>()); }},
+      {"transact-with-central options", "TransactWithCentralOptions",
+       [&] { return valid(gcnew<P::TransactWithCentralOptionsProxy>()); }},
+      {"open options", "OpenOptions", [&] { return valid(gcnew<P::OpenOptionsProxy>()); }},
+      {"copy-paste options", "CopyPasteOptions", [&] { return valid(gcnew<P::CopyPasteOptionsProxy>()); }},
+      {"PDF export options", "PDFExportOptions", [&] { return valid(gcnew<P::PDFExportOptionsProxy>()); }},
+      {"default open-from-cloud callback", "DefaultOpenFromCloudCallback",
+       [&] { return valid(gcnew<P::DefaultOpenFromCloudCallbackProxy>()); }},
+      {"external data type", "ExternalDataType",
+       [&] { return valid(gcnew<P::ExternalDataTypeProxy>(first, second, info)); }},
+      {"external data property", "ExternalDataPropertyInfo",
+       [&] { return valid(gcnew<P::ExternalDataPropertyInfoProxy>()); }},
+      {"resource reference", "ExternalResourceReference",
+       [&] { return valid(gcnew<P::ExternalResourceReferenceProxy>(first, info, text, other)); }},
+      {"copied resource reference", "ExternalResourceReference",
+       [&] { return valid(gcnew<P::ExternalResourceReferenceProxy>(reference)); }},
+      {"copied load data", "ExternalResourceLoadData",
+       [&] { return valid(gcnew<P::ExternalResourceLoadDataProxy>(load)); }},
+      {"updated reference", "ExternalResourceReferenceUpdatedDataForWorksharing",
        [&] { return valid(gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(reference)); }},
-      {"failed reference update",
+      {"failed reference update", "ExternalResourceReferenceUpdatedDataForWorksharing",
        [&] { return valid(gcnew<P::ExternalResourceReferenceUpdatedDataForWorksharingProxy>(failureId)); }},
-      {"empty sub-folder", [&] { return valid(gcnew<P::ExternalResourceSubFolderProxy>()); }},
-      {"named sub-folder", [&] { return valid(gcnew<P::ExternalResourceSubFolderProxy>(text, other)); }},
-      {"match options", [&] { return valid(gcnew<P::ExternalResourceMatchOptionsProxy>(keynotes)); }},
-      {"browser data",
+      {"cloud hub", "CloudHub", [&] { return valid(gcnew<P::CloudHubProxy>(text, other)); }},
+      {"cloud project", "CloudProject", [&] { return valid(gcnew<P::CloudProjectProxy>(text, other)); }},
+      {"cloud folder", "CloudFolder", [&] { return valid(gcnew<P::CloudFolderProxy>(text, other)); }},
+      {"cloud model", "CloudModel", [&] { return valid(gcnew<P::CloudModelProxy>(text, other)); }},
+      {"empty sub-folder", "ExternalResourceSubFolder",
+       [&] { return valid(gcnew<P::ExternalResourceSubFolderProxy>()); }},
+      {"named sub-folder", "ExternalResourceSubFolder",
+       [&] { return valid(gcnew<P::ExternalResourceSubFolderProxy>(text, other)); }},
+      {"match options", "ExternalResourceMatchOptions",
+       [&] { return valid(gcnew<P::ExternalResourceMatchOptionsProxy>(keynotes)); }},
+      {"browser data", "ExternalResourceBrowserData",
        [&] { return valid(gcnew<P::ExternalResourceBrowserDataProxy>(documentProxy, first, text, options)); }},
-      {"copied transmission data", [&] { return valid(gcnew<P::TransmissionDataProxy>(transmission)); }},
-      {"image export options", [&] { return valid(gcnew<P::ImageExportOptionsProxy>()); }},
+      {"copied transmission data", "TransmissionData",
+       [&] { return valid(gcnew<P::TransmissionDataProxy>(transmission)); }},
+      {"image export options", "ImageExportOptions", [&] { return valid(gcnew<P::ImageExportOptionsProxy>()); }},
   };
   auto dispose = [&] {
     if (auto disposable = System::dynamic_ref_cast<System::IDisposable>(made)) disposable->Dispose();
@@ -326,14 +385,75 @@ TEST_F(FailingAllocations, ConstructingAProxyThatBuildsItsNativeObject) {
     SCOPED_TRACE(c.what);
     made = c.make();  // warms the cache of blocks of the proxy's size, where there is one
     dispose();
+    // A native failure in a construction function names that function, at the statement that runs the shell.
+    const std::string constructionFunction = std::string("`anonymous-namespace'::") + c.constructs + "_constructor";
+    auto namesTheConstructionFunction = [&](const std::exception& failure) {
+      auto* internal = dynamic_cast<const P::InternalExceptionProxy*>(&failure);
+      if (!internal) return;
+      EXPECT_EQ(internal->get_FunctionId().get_Name(), constructionFunction);
+      EXPECT_EQ(internal->get_FunctionId().get_File().toUtf8().rfind("src/tessary/proxy/", 0), 0u);
+    };
     EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>({
                   .attempt = [&] { made = c.make(); },
                   .afterFailure = [&] { EXPECT_EQ(made, nullptr); },
                   .cleanup = dispose,
                   .bareOnlyFromTheProxysStorage = true,
+                  .checkFailure = namesTheConstructionFunction,
               }),
               0);
   }
+}
+
+// Hand-written factories that give a new proxy a native object of their own: a failure may come out as it is,
+// but leaves nothing behind.
+TEST_F(FailingAllocations, CreatingACurve) {
+  auto point = [](double x) { return gcnew<P::XYZProxy>(x, 0.0, 0.0); };
+  const auto start = point(0), end = point(2), center = point(1);
+  Ref<P::CurveProxy> curve;
+  struct Case {
+    const char* what;
+    std::function<void()> create;
+  } cases[] = {
+      {"a line", [&] { curve = P::CurveProxy::CreateLine(start, end); }},
+      {"a circle", [&] { curve = P::CurveProxy::CreateCircle(center, 1.0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>({
+                  .attempt =
+                      [&] {
+                        c.create();
+                        EXPECT_GT(curve->get_Length(), 0.0);
+                      },
+                  .afterFailure = [&] { EXPECT_EQ(curve, nullptr); },
+                  .cleanup = [&] { curve = nullptr; },
+              }),
+              0);
+  }
+}
+
+TEST_F(FailingAllocations, ReadingAParameter) {
+  N::Element* element = nullptr;
+  {
+    N::Transaction transaction(document, N::AString(L"Mark"));
+    transaction.start();
+    element = document->newElement(N::AString(L"Roof"));
+    element->setParameterValue(N::ElementId(static_cast<std::int64_t>(N::BuiltInParameter::ElementMark)),
+                               N::ParameterValue::ofString(N::AString(L"R1")));
+    transaction.commit();
+  }
+  Ref<P::ElementProxy> proxy;
+  Convert::NativeToManaged(element, proxy);
+  Ref<P::ParameterProxy> mark;
+  EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>({
+                .attempt =
+                    [&] {
+                      mark = proxy->get_Parameter(P::BuiltInParameterProxy::ElementMark);
+                      EXPECT_EQ(mark->AsString(), "R1");
+                    },
+                .cleanup = [&] { mark = nullptr; },
+            }),
+            0);
 }
 
 // The two edits whose native status errToExceptionHandler maps: each either stands and is reported done, or

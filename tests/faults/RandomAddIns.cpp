@@ -791,68 +791,6 @@ void augmentation(Walk& w) {
   if (bound) w.bindings.emplace_back(element, server);
 }
 
-// --- The steel engine --------------------------------------------------------------------------------------
-
-// An engine that answers each task with a block of its own and checks that it is asked to free only that.
-struct SteelEngine : SteelTesting::Engine {
-  using Doc = Ref<P::DocumentProxy>;
-  void ExecuteTask(Doc doc, System::Guid task, void* data, int32_t size, void*& response,
-                   int32_t& responseSize) override {
-    nest("steel engine", [&] { return steps(doc, task); });
-    Engine::ExecuteTask(doc, task, data, size, response, responseSize);
-    response = answer;
-    responseSize = sizeof answer;
-  }
-  void TaskExecuted(Doc doc, System::Guid task, int32_t size, void* data, Ref<P::IdSet> graphics,
-                    Ref<P::HistoryDataList> history) override {
-    nest("steel engine", [&] { return steps(doc, task); });
-    if (data && data != answer) noteFault("a steel engine was told of another engine's task");
-    Engine::TaskExecuted(doc, task, size, data, graphics, history);
-  }
-  void FreeBuffer(void* buffer) override {
-    nest("steel engine", [&] { return steps(nullptr, System::Guid()); });
-    if (buffer != answer) noteFault("a steel engine was asked to free another engine's block");
-    Engine::FreeBuffer(buffer);
-  }
-  Ref<P::ISteelElementBase> GetObject(Doc doc, System::Guid uid) override {
-    nest("steel engine", [&] { return steps(doc, uid); });
-    return Engine::GetObject(doc, uid);
-  }
-  // A wrong call of the host's: the engine would only see it as garbage, so the walk reports it itself.
-  static void noteFault(const char* what) {
-    if (walking && walking->failure.empty()) walking->failure = walking->where() + ": " + what;
-  }
-  Steps steps(const Doc& doc, System::Guid task) {
-    Walk& w = *walking;
-    Steps own{{"replace the engine",
-               [] { P::SteelModelManagerProxy::GetInstance()->RegisterExtModelCallback(gcnew<SteelEngine>()); }}};
-    if (doc && doc->get_IsValidObject()) {
-      N::ADocument* native = doc->getNativeObjectAsADocument();
-      N::GUIDvalue id;
-      P::APIGUIDvalueProxyTypeConverter::ManagedToNative(task, id, nullptr);
-      own.push_back({"cancel the task", [&w, native, id] {
-                       if (w.alive(native)) w.expect<N::ArgumentException>([&] { w.steel.cancelTask(native, id); });
-                     }});
-    }
-    documentSteps(own, doc);
-    return own;
-  }
-  char answer[16] = {};
-};
-
-// Queues a steel task on a document and has the engine execute it; the engine may be replaced meanwhile.
-void steelTask(Walk& w) {
-  N::ADocument* doc = w.document();
-  if (!doc) return;
-  if (!w.steel.getModelCallback() || w.chance(10))
-    P::SteelModelManagerProxy::GetInstance()->RegisterExtModelCallback(gcnew<SteelEngine>());
-  N::GUIDvalue task;
-  P::APIGUIDvalueProxyTypeConverter::ManagedToNative(freshGuid(w), task, nullptr);
-  w.steel.enqueueTask(doc, task, N::AString(L"walk"), N::AString(L"data"));
-  // The engine's failure reaches the host; a task cancelled from inside is gone.
-  w.expect<N::ExternalApplicationException, N::ArgumentException>([&] { w.steel.executeTask(doc, task); });
-}
-
 // --- Document callbacks ------------------------------------------------------------------------------------
 
 struct PdfProvider : P::IPDFParametersProviderBase {
@@ -956,7 +894,6 @@ const Action ownActions[] = {
     {"execute service",    3, executeService},
     {"augmentation",       3, augmentation},
     {"export pdf",         2, exportPdf},
-    {"steel task",         2, steelTask},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "proxy/Caught.h"
+#include "support/AllocationCounter.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -227,6 +228,23 @@ TEST_F(Registered, TheManagerKeepsTheClientsRequestsPerDocument) {
   } catch (const P::ArgumentNullExceptionProxy& e) {
     EXPECT_EQ(e.get_ParamName(), "references");
   }
+}
+
+// Document ids are never given again: requests kept by id would stay for the life of the process.
+TEST_F(Registered, TheManagersRequestsGoWithTheirDocument) {
+  if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+  N::OrvanelClientManager manager;
+  auto requestAndClose = [&] {
+    N::ADocument* passing = app.createDocument(N::AString(L"Passing"));
+    manager.requestSchedulesUpdateAfterDocumentOpen(passing);
+    manager.associationsRepoChanged(passing);
+    app.closeDocument(passing);
+  };
+  requestAndClose();  // the first fills caches that stay
+  AllocationCounter::start();
+  constexpr int documents = 100;
+  for (int i = 0; i < documents; ++i) requestAndClose();
+  EXPECT_LT(AllocationCounter::live(), documents) << "blocks left behind by closed documents";
 }
 
 class Helper : public P::IGenericRepoHelperBase {

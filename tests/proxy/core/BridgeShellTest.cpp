@@ -78,22 +78,26 @@ class ISensorSourceBridge
     : public BridgeOf<ISensorSourceBridge, Native::ISensorSource, ISensorSourceBase, ISensorSourceNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", ISensorSource)
 
-  int poll_() const override { return slot().call<int>(&ISensorSourceBase::Poll); }
+  int poll_() const override { return slot(__PRETTY_FUNCTION__).call<int>(&ISensorSourceBase::Poll); }
   void describe_(Native::AString& label) const override {
-    slot().call(&ISensorSourceBase::Describe, toPublic("label_toPublic", label));
+    slot(__PRETTY_FUNCTION__).call(&ISensorSourceBase::Describe, toPublic("label_toPublic", label));
   }
-  Native::Widget* current_() override { return slot().call<Native::Widget*>(&ISensorSourceBase::Current); }
+  Native::Widget* current_() override {
+    return slot(__PRETTY_FUNCTION__).call<Native::Widget*>(&ISensorSourceBase::Current);
+  }
 };
 class IGaugeSourceBridge
     : public BridgeOf<IGaugeSourceBridge, Native::IGaugeSource, IGaugeSourceBase, IGaugeSourceNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", IGaugeSource)
 
-  int poll_() const override { return slot().call<int>(&IGaugeSourceBase::Poll); }
+  int poll_() const override { return slot(__PRETTY_FUNCTION__).call<int>(&IGaugeSourceBase::Poll); }
   void describe_(Native::AString& label) const override {
-    slot().call(&IGaugeSourceBase::Describe, toPublic("label_toPublic", label));
+    slot(__PRETTY_FUNCTION__).call(&IGaugeSourceBase::Describe, toPublic("label_toPublic", label));
   }
-  Native::Widget* current_() override { return slot().call<Native::Widget*>(&IGaugeSourceBase::Current); }
-  int range_() const override { return slot().call<int>(&IGaugeSourceBase::Range); }
+  Native::Widget* current_() override {
+    return slot(__PRETTY_FUNCTION__).call<Native::Widget*>(&IGaugeSourceBase::Current);
+  }
+  int range_() const override { return slot(__PRETTY_FUNCTION__).call<int>(&IGaugeSourceBase::Range); }
 };
 
 TESSARY_INTERFACE_CONVERTER(ISensorSource)
@@ -237,9 +241,11 @@ struct MonitorBridge : P::BridgeOf<MonitorBridge, N::IDataConversionMonitor, P::
   static constexpr P::BridgeInfo info{"MonitorBridge", "IDataConversionMonitor", __FILE__, "", ""};
   using BridgeOf::BridgeOf;
   void reportProgress_(int32_t done, int32_t total) override {
-    slot().call(&P::IDataConversionMonitorBase::ReportProgress, done, total);
+    slot(__PRETTY_FUNCTION__).call(&P::IDataConversionMonitorBase::ReportProgress, done, total);
   }
-  bool isCancelled_() const override { return slot().call<bool>(&P::IDataConversionMonitorBase::IsCancelled); }
+  bool isCancelled_() const override {
+    return slot(__PRETTY_FUNCTION__).call<bool>(&P::IDataConversionMonitorBase::IsCancelled);
+  }
 };
 
 N::IDataConversionMonitor* monitorBridgeOf(const Ref<P::IDataConversionMonitorBase>& monitor) {

@@ -11,14 +11,17 @@
 #include "tessary/native/fundil/SourceName.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/proxy/callbacks/APIUpdaterProxy.h"
+#include "tessary/proxy/core/BridgeShell.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
 #include "tessary/proxy/events/APIEventArgsProxies.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/model/APIElementSetProxy.h"
+#include "tessary/proxy/model/APIEventNeighbourProxies.h"
 #include "tessary/proxy/model/APISubTransactionProxy.h"
 #include "tessary/proxy/resources/APIExternalResourceBrowserDataProxy.h"
+#include "tessary/proxy/services/APIIZorazaZudurov3UServerProxy.h"
 
 namespace N = Norvale::Tessary::Native;
 namespace P = Norvale::Tessary::Proxy;
@@ -67,6 +70,14 @@ class FunctionIds : public ::testing::Test {
 struct GoneUpdater : P::IUpdaterBridge {
   GoneUpdater() : IUpdaterBridge(Ref<P::IUpdaterBase>()) {}
 };
+// A server bridge whose slots are written once for every server, in a class template.
+struct GoneServer : P::IZorazaZudurov3UServerBridge {
+  GoneServer() : IZorazaZudurov3UServerBridge(Ref<P::IZorazaZudurov3UServerBase>()) {}
+};
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 }  // namespace
 
@@ -160,5 +171,86 @@ TEST_F(FunctionIds, EveryKindNamesAStableFileAndALineOfIt) {
     if (c.atLine) {
       EXPECT_NE(lineOf(c.file, place.line).find(c.atLine), std::string::npos) << "line " << place.line;
     }
+  }
+}
+
+TEST(BridgeSlotSignatures, TheCompilersTextNamedAsASlotOfTheBridgeItself) {
+  const P::BridgeInfo updater{"Norvale::Tessary::Proxy::DB::IUpdaterBridge", "IUpdater", "", "", ""};
+  struct Case {
+    const char* slot;
+    const char* compilerText;
+    const char* signature;
+  } cases[] = {
+      {"execute_", "virtual void Norvale::Tessary::Proxy::DB::IUpdaterBridge::execute_(Native::UpdaterData *)",
+       "void Norvale::Tessary::Proxy::DB::IUpdaterBridge::execute_(Native::UpdaterData *)"},
+      {"getUpdaterName_",
+       "virtual Norvale::Tessary::Native::AString Norvale::Tessary::Proxy::DB::IUpdaterBridge::getUpdaterName_() const",
+       "Norvale::Tessary::Native::AString Norvale::Tessary::Proxy::DB::IUpdaterBridge::getUpdaterName_() const"},
+      // A shared slot, as two compilers name a member of a class template.
+      {"getName_",
+       "virtual AString Slots<Self, N>::getName_() const [with Self = Norvale::X; N = Norvale::Y; AString = A]",
+       "AString Norvale::Tessary::Proxy::DB::IUpdaterBridge::getName_() const"},
+      {"getName_", "virtual AString Slots<Self, Pair<N, M> >::getName_() const [Self = X, N = Y]",
+       "AString Norvale::Tessary::Proxy::DB::IUpdaterBridge::getName_() const"},
+      {"poll_", "int Slots<S>::poll_(void (*)(int), const Arr<ElementId>&) [with S = Z]",
+       "int Norvale::Tessary::Proxy::DB::IUpdaterBridge::poll_(void (*)(int), const Arr<ElementId>&)"},
+      {"execute_", "", "Norvale::Tessary::Proxy::DB::IUpdaterBridge::execute_"},  // nothing to read it from
+  };
+  for (const Case& c : cases) EXPECT_EQ(P::detail::slotSignature(updater, c.slot, c.compilerText), c.signature);
+}
+
+TEST(BridgeSlotSignatures, AGoneAddInIsRefusedUnderTheSlotsFullSignature) {
+  struct Case {
+    const char* slot;
+    std::function<void()> call;
+    std::string begins, ends;
+    const char* mentions;
+  } cases[] = {
+      {"execute_",
+       [] {
+         GoneUpdater bridge;
+         static_cast<N::IUpdater&>(bridge).execute(nullptr);
+       },
+       "void Norvale::Tessary::Proxy::DB::IUpdaterBridge::execute_(", ")", "UpdaterData"},
+      {"getUpdaterName_",
+       [] {
+         GoneUpdater bridge;
+         static_cast<N::IUpdater&>(bridge).getUpdaterName();
+       },
+       "", " Norvale::Tessary::Proxy::DB::IUpdaterBridge::getUpdaterName_() const", "AString"},
+      {"getName_",
+       [] {
+         GoneServer bridge;
+         static_cast<N::IExternalServer&>(bridge).getName();
+       },
+       "", " Norvale::Tessary::Proxy::DB::ZorazaZudurov3U::IZorazaZudurov3UServerBridge::getName_() const", "AString"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    const std::string signature = caught<N::InvalidExternalObjectException>(c.call).getFunctionId().function;
+    EXPECT_EQ(signature.rfind(c.begins, 0), 0u) << signature;
+    EXPECT_TRUE(endsWith(signature, c.ends)) << signature;
+    EXPECT_NE(signature.find(c.mentions), std::string::npos) << signature;
+    EXPECT_EQ(signature.find("virtual"), std::string::npos) << signature;
+  }
+}
+
+TEST_F(FunctionIds, AConstructionFunctionNamesItselfInItsArgumentsDescriptors) {
+  struct Case {
+    const char* argument;
+    std::function<void()> construct;
+    const char* function;
+  } cases[] = {
+      {"document", [] { gcnew<P::SubTransactionProxy>(Ref<P::DocumentProxy>()); }, "SubTransaction_constructor"},
+      {"name", [] { gcnew<P::CloudHubProxy>("hub-1", nullptr); }, "CloudHub_constructor"},
+      {"hubRegion", [] { gcnew<P::GetProjectsRequestedEventArgsProxy>("hub-1", nullptr); },
+       "GetProjectsRequestedEventArgs_constructor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.function);
+    auto refused = caught<P::ArgumentNullExceptionProxy>(c.construct);
+    EXPECT_EQ(refused.get_ParamName(), c.argument);
+    EXPECT_EQ(refused.get_Message().toUtf8(), std::string("The argument \"") + c.argument +
+                                                  "\" of `anonymous-namespace'::" + c.function + " cannot be null.");
   }
 }

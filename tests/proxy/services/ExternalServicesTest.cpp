@@ -806,6 +806,36 @@ TEST_F(Services, ImportersWriteIntoTheRecordTheyAreLent) {
   EXPECT_FALSE(importer->kept->get_IsValidObject());
 }
 
+namespace {
+// Closes the document of the record it is lent, then reads the record's document.
+class ClosingImporter : public ServerOf<P::IKVXImporterServerBase> {
+ public:
+  using ServerOf::ServerOf;
+  bool ImportKVX(Ref<P::KVXImporterServiceDataProxy> data) override {
+    app->closeDocument(data->get_Document()->getNativeObjectAsADocument());
+    after = data->get_Document();
+    return true;
+  }
+  N::TessaryApplication* app = nullptr;
+  Ref<P::DocumentProxy> after;
+};
+}  // namespace
+
+TEST_F(Services, AnImportRecordReadsNoDocumentOnceItsDocumentClosed) {
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto importer = added<ClosingImporter>(proxy);
+  importer->app = &app;
+  auto* bridge =
+      dynamic_cast<N::IKVXImporterServer*>(proxy->getNativeObjectAsExternalService()->getServer(native(importer->id)));
+  ASSERT_TRUE(bridge);
+  N::KVXImporterServiceData data(document, N::AString(L"site.kvx"));
+  EXPECT_TRUE(bridge->importKVX(&data));
+  EXPECT_FALSE(importer->after) << "the record names no document once it closed";
+  EXPECT_EQ(data.getDocument(), nullptr);
+}
+
 // --- Native implementations seen from managed code ----------------------------------------------------------
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tessary/proxy/foundation/ExceptionProxies.h"
@@ -127,6 +128,10 @@ class Engine : public P::ISteelModelCallbackBase {
   Ref<P::IdSet> idSet;
   Ref<P::IdToGuidDictionary> disconnected;
   Ref<IdList> fabricated;
+
+  // Every slot writes down its call through call() below, and then tells heard: a derived engine's own step
+  // in each slot, with the document the slot was given (null for a slot without one).
+  virtual void heard(const char* /*slot*/, const Ref<P::DocumentProxy>& /*doc*/) {}
 
   Ref<P::ISteelElementBase> GetObject(Ref<P::DocumentProxy> doc, Guid uid) override {
     last = call("GetObject", doc, uid);
@@ -324,6 +329,22 @@ class Engine : public P::ISteelModelCallbackBase {
   }
   void MaterialWasRemoved(Ref<P::DocumentProxy> doc, Ref<P::ElementIdProxy> e) override {
     last = call("MaterialWasRemoved", doc, e);
+  }
+
+ private:
+  // Hides the free call() in the slots above. The call's text is made before heard acts, which may close the
+  // document.
+  template <class... A>
+  std::string call(const char* name, const A&... args) {
+    std::string out = SteelTesting::call(name, args...);
+    Ref<P::DocumentProxy> doc;
+    [[maybe_unused]] auto see = [&doc]<class X>(const X& arg) {
+      if constexpr (std::is_same_v<X, Ref<P::DocumentProxy>>)
+        if (!doc) doc = arg;
+    };
+    (see(args), ...);
+    heard(name, doc);
+    return out;
   }
 };
 

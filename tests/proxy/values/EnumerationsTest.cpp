@@ -22,6 +22,7 @@
 #include "tessary/native/database/model/Updater.h"
 #include "tessary/native/database/resources/ExternalData.h"
 #include "tessary/native/database/resources/ExternalFileReference.h"
+#include "tessary/native/database/resources/ExternalResourceBrowse.h"
 #include "tessary/native/database/resources/ExternalResourceLoad.h"
 #include "tessary/native/database/resources/ExternalResourceReference.h"
 #include "tessary/native/database/services/ExternalService.h"
@@ -38,6 +39,7 @@
 #include "tessary/proxy/callbacks/APIUpdaterProxy.h"
 #include "tessary/proxy/events/APIApplicationEventArgsProxy.h"
 #include "tessary/proxy/events/APIDocumentEventArgsProxy.h"
+#include "tessary/proxy/events/APIEventArgsProxy.h"
 #include "tessary/proxy/events/APIGeneratedEventArgsProxy.h"
 #include "tessary/proxy/model/APIBuiltInParameterProxy.h"
 #include "tessary/proxy/model/APICategoryProxy.h"
@@ -48,6 +50,7 @@
 #include "tessary/proxy/model/APITilePatternProxy.h"
 #include "tessary/proxy/resources/APIExternalDataTypeProxy.h"
 #include "tessary/proxy/resources/APIExternalFileReferenceProxy.h"
+#include "tessary/proxy/resources/APIExternalResourceBrowserDataProxy.h"
 #include "tessary/proxy/resources/APIExternalResourceLoadContentProxy.h"
 #include "tessary/proxy/resources/APIExternalResourceReferenceProxy.h"
 #include "tessary/proxy/services/APIExternalServiceProxy.h"
@@ -118,6 +121,8 @@ TEST(Enumerations, EveryMirrorValueIsItsNativeTwinsInteger) {
       TWINS(UndoOperationProxy, N::UndoOperation, TransactionCommitted, TransactionRolledBack,
             TransactionGroupRolledBack, TransactionUndone, TransactionRedone),
       TWINS(TessaryAPIEventStatusProxy, N::TessaryAPIEventStatus, Failed, Succeeded, Cancelled),
+      // The older arguments' status reads the native code once (84 is Cancelled) into the same three values.
+      TWINS(EventStatusProxy, N::TessaryAPIEventStatus, Failed, Succeeded, Cancelled),
       TWINS(BuiltInParameterProxy, N::BuiltInParameter, Invalid, ElementComments, ElementMark, ConnectorWidth,
             ConnectorHeight, ConnectorRadius),
       TWINS(StorageTypeProxy, N::StorageType, None, Integer, Double, String, ElementId),
@@ -144,6 +149,8 @@ TEST(Enumerations, EveryMirrorValueIsItsNativeTwinsInteger) {
       TWINS(LinkLoadResultTypeProxy, N::LinkLoadResultType::Enum, LinkLoaded, LinkNotFound, LinkOpenFailed),
       TWINS(ResourceVersionStatusProxy, N::ResourceVersionStatus::Enum, Current, OutOfDate, Unknown),
       TWINS(PathTypeProxy, N::PathType::Enum, Relative, Absolute, Server, Cloud),
+      TWINS(ExternalResourceUIBrowseResultTypeProxy, N::ExternalResourceUIBrowseResultType::Enum, Success,
+            FolderNotFound, ResourceNotFound),
       TWINS(ExecutionPolicyProxy, N::ExecutionPolicy::Enum, FirstApplicableServer, AllApplicableServers),
       TWINS(ExternalServiceResultProxy, N::ExternalServiceResult::Enum, Succeeded, Failed, Unhandled),
       TWINS(LineConstraintOptionsProxy, N::LineConstraintOptions::Enum, Unset, Fixed, ShiftConstrains,

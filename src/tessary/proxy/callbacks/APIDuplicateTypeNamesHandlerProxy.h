@@ -32,8 +32,8 @@ class IDuplicateTypeNamesHandlerBridge
   // The add-in sees the native arguments themselves, not a copy.
   Native::DuplicateTypeAction::Enum onDuplicateTypeNamesFound_(
       Native::DuplicateTypeNamesHandlerArgs& args) const override {
-    return slot().call<Native::DuplicateTypeAction::Enum>(&IDuplicateTypeNamesHandlerBase::OnDuplicateTypeNamesFound,
-                                                          &args);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::DuplicateTypeAction::Enum>(&IDuplicateTypeNamesHandlerBase::OnDuplicateTypeNamesFound, &args);
   }
 };
 

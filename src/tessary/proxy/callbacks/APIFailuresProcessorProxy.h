@@ -27,9 +27,12 @@ class IFailuresProcessorBridge : public BridgeOf<IFailuresProcessorBridge, Nativ
   TESSARY_BRIDGE_CLASS("DB", IFailuresProcessor)
 
   Native::FailureProcessingResult::Enum processFailures_(Native::FailuresAccessor* accessor) override {
-    return slot().call<Native::FailureProcessingResult::Enum>(&IFailuresProcessorBase::ProcessFailures, accessor);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::FailureProcessingResult::Enum>(&IFailuresProcessorBase::ProcessFailures, accessor);
   }
-  void dismiss_(Native::ADocument* document) override { slot().call(&IFailuresProcessorBase::Dismiss, document); }
+  void dismiss_(Native::ADocument* document) override {
+    slot(__PRETTY_FUNCTION__).call(&IFailuresProcessorBase::Dismiss, document);
+  }
 };
 
 TESSARY_INTERFACE_CONVERTER(IFailuresProcessor)

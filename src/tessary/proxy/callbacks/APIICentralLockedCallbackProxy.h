@@ -27,7 +27,7 @@ class ICentralLockedCallbackBridge : public BridgeOf<ICentralLockedCallbackBridg
   TESSARY_BRIDGE_CLASS("DB", ICentralLockedCallback)
 
   bool ShouldWaitForLockAvailability_() override {
-    return slot().call<bool>(&ICentralLockedCallbackBase::ShouldWaitForLockAvailability);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&ICentralLockedCallbackBase::ShouldWaitForLockAvailability);
   }
 };
 

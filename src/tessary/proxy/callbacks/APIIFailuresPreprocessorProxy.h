@@ -39,7 +39,8 @@ class IFailuresPreprocessorBridge : public BridgeOf<IFailuresPreprocessorBridge,
   TESSARY_BRIDGE_CLASS("DB", IFailuresPreprocessor)
 
   Native::FailureProcessingResult::Enum preprocessFailures_(Native::FailuresAccessor* accessor) override {
-    return slot().call<Native::FailureProcessingResult::Enum>(&IFailuresPreprocessorBase::PreprocessFailures, accessor);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::FailureProcessingResult::Enum>(&IFailuresPreprocessorBase::PreprocessFailures, accessor);
   }
 };
 

@@ -28,7 +28,8 @@ class IGetLocalPathForOpenCallbackBridge
   TESSARY_BRIDGE_CLASS("DB", IGetLocalPathForOpenCallback)
 
   Native::AString getLocalPathForOpen_(Native::ExternalResourceReference desiredResource) const override {
-    return slot().call<Native::AString>(&IGetLocalPathForOpenCallbackBase::GetLocalPathForOpen, &desiredResource);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::AString>(&IGetLocalPathForOpenCallbackBase::GetLocalPathForOpen, &desiredResource);
   }
 };
 

@@ -32,8 +32,8 @@ class IModelessUIBridge
     : public BridgeOf<IModelessUIBridge, Native::IModelessUI, IModelessUIBase, IModelessUINativeWrapper> {
   TESSARY_BRIDGE_CLASS("UI", IModelessUI)
 
-  void selectionChanged_() override { slot().call(&IModelessUIBase::SelectionChanged); }
-  void accessGranted_() override { slot().call(&IModelessUIBase::AccessGranted); }
+  void selectionChanged_() override { slot(__PRETTY_FUNCTION__).call(&IModelessUIBase::SelectionChanged); }
+  void accessGranted_() override { slot(__PRETTY_FUNCTION__).call(&IModelessUIBase::AccessGranted); }
 };
 
 TESSARY_INTERFACE_CONVERTER(IModelessUI)

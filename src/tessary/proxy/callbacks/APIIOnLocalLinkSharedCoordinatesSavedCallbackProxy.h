@@ -31,7 +31,8 @@ class IOnLocalLinkSharedCoordinatesSavedCallbackBridge
   TESSARY_BRIDGE_CLASS("DB", IOnLocalLinkSharedCoordinatesSavedCallback)
 
   void onLocalLinkSharedCoordinatesSaved_(Native::ExternalResourceReference changedResource) const override {
-    slot().call(&IOnLocalLinkSharedCoordinatesSavedCallbackBase::OnLocalLinkSharedCoordinatesSaved, &changedResource);
+    slot(__PRETTY_FUNCTION__)
+        .call(&IOnLocalLinkSharedCoordinatesSavedCallbackBase::OnLocalLinkSharedCoordinatesSaved, &changedResource);
   }
 };
 

@@ -37,7 +37,8 @@ class IOpenFromCloudCallbackBridge : public BridgeOf<IOpenFromCloudCallbackBridg
   TESSARY_BRIDGE_CLASS("DB", IOpenFromCloudCallback)
 
   Native::OpenConflictResult::Enum OnOpenConflict_(Native::OpenConflictScenario::Enum scenario) override {
-    return slot().call<Native::OpenConflictResult::Enum>(&IOpenFromCloudCallbackBase::OnOpenConflict, scenario);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::OpenConflictResult::Enum>(&IOpenFromCloudCallbackBase::OnOpenConflict, scenario);
   }
 };
 

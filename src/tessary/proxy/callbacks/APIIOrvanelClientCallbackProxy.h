@@ -44,25 +44,28 @@ class IOrvanelClientCallbackBridge : public BridgeOf<IOrvanelClientCallbackBridg
   using IdSetNative = Native::crs_impl::Set<Native::ElementId>;
 
   bool hasTemporaryGraphicsOverrides_(Native::ADocument* document, const Native::ElementId& id) override {
-    return slot().call<bool>(&IOrvanelClientCallbackBase::HasTemporaryGraphicsOverrides, document, id);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&IOrvanelClientCallbackBase::HasTemporaryGraphicsOverrides, document, id);
   }
   bool addAssociationBetweenLocalElements_(Native::ADocument* document, IdSetNative firstGroup,
                                            IdSetNative secondGroup) override {
-    return slot().call<bool>(&IOrvanelClientCallbackBase::AddAssociationBetweenLocalElements, document, firstGroup,
-                             secondGroup);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&IOrvanelClientCallbackBase::AddAssociationBetweenLocalElements, document, firstGroup, secondGroup);
   }
   bool removeAssociationsForLocalElement_(Native::ADocument* document, Native::ElementId id) override {
-    return slot().call<bool>(&IOrvanelClientCallbackBase::RemoveAssociationsForLocalElement, document, id);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&IOrvanelClientCallbackBase::RemoveAssociationsForLocalElement, document, id);
   }
   IdSetNative getLocalCounterParts_(Native::ADocument* document, Native::ElementId id) override {
-    return slot().call<IdSetNative>(&IOrvanelClientCallbackBase::GetLocalCounterParts, document, id);
+    return slot(__PRETTY_FUNCTION__).call<IdSetNative>(&IOrvanelClientCallbackBase::GetLocalCounterParts, document, id);
   }
   IdSetNative getExternalCounterParts_(Native::ADocument* document, Native::ElementId id) override {
-    return slot().call<IdSetNative>(&IOrvanelClientCallbackBase::GetExternalCounterParts, document, id);
+    return slot(__PRETTY_FUNCTION__)
+        .call<IdSetNative>(&IOrvanelClientCallbackBase::GetExternalCounterParts, document, id);
   }
   void executeChangesRequestForElement_(Native::ADocument* document, Native::ElementId id,
                                         const Native::AString& changes) override {
-    slot().call(&IOrvanelClientCallbackBase::ExecuteChangesRequestForElement, document, id, changes);
+    slot(__PRETTY_FUNCTION__).call(&IOrvanelClientCallbackBase::ExecuteChangesRequestForElement, document, id, changes);
   }
 };
 

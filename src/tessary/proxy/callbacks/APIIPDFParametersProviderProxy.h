@@ -50,17 +50,19 @@ class IPDFParametersProviderBridge : public BridgeOf<IPDFParametersProviderBridg
 
   Native::PDFParameter* provideParameter_(Native::ADocument* document, Native::ElementId viewId, int viewRegionIndex,
                                           Native::ElementId viewportId, const Native::Trf& transform) override {
-    return slot().call<Native::PDFParameter*>(RegionParameter(&IPDFParametersProviderBase::ProvideParameter), document,
-                                              viewId, viewRegionIndex, viewportId, transform);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::PDFParameter*>(RegionParameter(&IPDFParametersProviderBase::ProvideParameter), document, viewId,
+                                     viewRegionIndex, viewportId, transform);
   }
   Native::PDFParameter* provideParameter_(Native::ADocument* document, Native::ElementId elemId,
                                           Native::ElementId linkInstanceId, Native::ElementId viewId) override {
-    return slot().call<Native::PDFParameter*>(ElementParameter(&IPDFParametersProviderBase::ProvideParameter), document,
-                                              elemId, linkInstanceId, viewId);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::PDFParameter*>(ElementParameter(&IPDFParametersProviderBase::ProvideParameter), document, elemId,
+                                     linkInstanceId, viewId);
   }
   // The add-in sees the page's box itself, which goes when the slot returns.
   void onPageSize_(Native::ElementId viewId, Native::Envelope mediaBox) override {
-    slot().call(&IPDFParametersProviderBase::OnPageSize, viewId, &mediaBox);
+    slot(__PRETTY_FUNCTION__).call(&IPDFParametersProviderBase::OnPageSize, viewId, &mediaBox);
   }
 };
 

@@ -36,8 +36,9 @@ class ISaveSharedCoordinatesCallbackForUnloadLocallyBridge
 
   Native::SaveModifiedLinksOptionsForUnloadLocally::Enum getSaveModifiedLinksOptionForUnloadLocally_(
       Native::TsyLinkSymbol* link) override {
-    return slot().call<Native::SaveModifiedLinksOptionsForUnloadLocally::Enum>(
-        &ISaveSharedCoordinatesCallbackForUnloadLocallyBase::GetSaveModifiedLinksOptionForUnloadLocally, link);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::SaveModifiedLinksOptionsForUnloadLocally::Enum>(
+            &ISaveSharedCoordinatesCallbackForUnloadLocallyBase::GetSaveModifiedLinksOptionForUnloadLocally, link);
   }
 };
 

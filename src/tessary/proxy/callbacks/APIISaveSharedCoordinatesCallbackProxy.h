@@ -29,8 +29,9 @@ class ISaveSharedCoordinatesCallbackBridge
   TESSARY_BRIDGE_CLASS("DB", ISaveSharedCoordinatesCallback)
 
   Native::SaveModifiedLinksOptions::Enum getSaveModifiedLinksOption_(Native::TsyLinkSymbol* link) override {
-    return slot().call<Native::SaveModifiedLinksOptions::Enum>(
-        &ISaveSharedCoordinatesCallbackBase::GetSaveModifiedLinksOption, link);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::SaveModifiedLinksOptions::Enum>(&ISaveSharedCoordinatesCallbackBase::GetSaveModifiedLinksOption,
+                                                      link);
   }
 };
 

@@ -28,10 +28,10 @@ class ITransactionFinalizerBridge : public BridgeOf<ITransactionFinalizerBridge,
   TESSARY_BRIDGE_CLASS("DB", ITransactionFinalizer)
 
   void onCommitted_(Native::ADocument* document, const Native::AString& name) override {
-    slot().call(&ITransactionFinalizerBase::OnCommitted, document, name);
+    slot(__PRETTY_FUNCTION__).call(&ITransactionFinalizerBase::OnCommitted, document, name);
   }
   void onRolledBack_(Native::ADocument* document, const Native::AString& name) override {
-    slot().call(&ITransactionFinalizerBase::OnRolledBack, document, name);
+    slot(__PRETTY_FUNCTION__).call(&ITransactionFinalizerBase::OnRolledBack, document, name);
   }
 };
 

@@ -25,7 +25,7 @@ class ITransientElementMakerBridge : public BridgeOf<ITransientElementMakerBridg
                                                      ITransientElementMakerBase, ITransientElementMakerNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", ITransientElementMaker)
 
-  void Execute_() override { slot().call(&ITransientElementMakerBase::Execute); }
+  void Execute_() override { slot(__PRETTY_FUNCTION__).call(&ITransientElementMakerBase::Execute); }
 };
 
 TESSARY_INTERFACE_CONVERTER(ITransientElementMaker)

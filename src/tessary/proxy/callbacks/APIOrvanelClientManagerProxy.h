@@ -47,16 +47,16 @@ class IGenericRepoHelperBridge : public BridgeOf<IGenericRepoHelperBridge, Nativ
 
   void mergeIntoSelf_(Native::ADocument* document, Native::AppInfoElementsAssociations* centralData,
                       Native::crs_impl::Set<Native::ElementId> toDeleteFromOther) override {
-    slot().call(&IGenericRepoHelperBase::MergeIntoSelf, document, centralData, toDeleteFromOther);
+    slot(__PRETTY_FUNCTION__).call(&IGenericRepoHelperBase::MergeIntoSelf, document, centralData, toDeleteFromOther);
   }
   void prepareForSaveToCentral_(Native::ADocument* document) override {
-    slot().call(&IGenericRepoHelperBase::PrepareForSaveToCentral, document);
+    slot(__PRETTY_FUNCTION__).call(&IGenericRepoHelperBase::PrepareForSaveToCentral, document);
   }
   void saveToCentralSucceeded_(Native::ADocument* document) override {
-    slot().call(&IGenericRepoHelperBase::SaveToCentralSucceeded, document);
+    slot(__PRETTY_FUNCTION__).call(&IGenericRepoHelperBase::SaveToCentralSucceeded, document);
   }
   void saveToCentralFailed_(Native::ADocument* document) override {
-    slot().call(&IGenericRepoHelperBase::SaveToCentralFailed, document);
+    slot(__PRETTY_FUNCTION__).call(&IGenericRepoHelperBase::SaveToCentralFailed, document);
   }
 };
 

@@ -40,20 +40,22 @@ class IParamDefExternalButtonValueProviderBridge
 
   Native::AString getStringRepresentation_(Native::ADocument* document, Native::ElementId elemId,
                                            Native::ElementId paramId) override {
-    return slot().call<Native::AString>(&IParamDefExternalButtonValueProviderBase::GetStringRepresentation, document,
-                                        elemId, paramId);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::AString>(&IParamDefExternalButtonValueProviderBase::GetStringRepresentation, document, elemId,
+                               paramId);
   }
   Native::AString getParameterName_(Native::ADocument* document, Native::ElementId paramId) override {
-    return slot().call<Native::AString>(&IParamDefExternalButtonValueProviderBase::GetParameterName, document, paramId);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::AString>(&IParamDefExternalButtonValueProviderBase::GetParameterName, document, paramId);
   }
   Native::UpdaterId getProviderId_() const override {
-    return slot().call<Native::UpdaterId>(&IParamDefExternalButtonValueProviderBase::GetProviderId);
+    return slot(__PRETTY_FUNCTION__).call<Native::UpdaterId>(&IParamDefExternalButtonValueProviderBase::GetProviderId);
   }
   Native::AString getProviderName_() const override {
-    return slot().call<Native::AString>(&IParamDefExternalButtonValueProviderBase::GetProviderName);
+    return slot(__PRETTY_FUNCTION__).call<Native::AString>(&IParamDefExternalButtonValueProviderBase::GetProviderName);
   }
   bool shouldBeListed_(Native::ADocument* document) const override {
-    return slot().call<bool>(&IParamDefExternalButtonValueProviderBase::ShouldBeListed, document);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&IParamDefExternalButtonValueProviderBase::ShouldBeListed, document);
   }
 };
 

@@ -41,21 +41,26 @@ class IPerformanceAdviserRuleBridge
   TESSARY_BRIDGE_CLASS("DB", IPerformanceAdviserRule)
 
   void initCheck_(Native::ADocument* document) override {
-    slot().call(&IPerformanceAdviserRuleBase::InitCheck, document);
+    slot(__PRETTY_FUNCTION__).call(&IPerformanceAdviserRuleBase::InitCheck, document);
   }
   void finalizeCheck_(Native::ADocument* document) override {
-    slot().call(&IPerformanceAdviserRuleBase::FinalizeCheck, document);
+    slot(__PRETTY_FUNCTION__).call(&IPerformanceAdviserRuleBase::FinalizeCheck, document);
   }
   void executeElementCheck_(Native::ADocument* document, Native::Element* element) override {
-    slot().call(&IPerformanceAdviserRuleBase::ExecuteElementCheck, document, element);
+    slot(__PRETTY_FUNCTION__).call(&IPerformanceAdviserRuleBase::ExecuteElementCheck, document, element);
   }
-  bool willCheckElements_() override { return slot().call<bool>(&IPerformanceAdviserRuleBase::WillCheckElements); }
+  bool willCheckElements_() override {
+    return slot(__PRETTY_FUNCTION__).call<bool>(&IPerformanceAdviserRuleBase::WillCheckElements);
+  }
   Native::ElementFilter* getElementFilter_(Native::ADocument* document) override {
-    return slot().call<Native::ElementFilter*>(&IPerformanceAdviserRuleBase::GetElementFilter, document);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::ElementFilter*>(&IPerformanceAdviserRuleBase::GetElementFilter, document);
   }
-  Native::AString getName_() override { return slot().call<Native::AString>(&IPerformanceAdviserRuleBase::GetName); }
+  Native::AString getName_() override {
+    return slot(__PRETTY_FUNCTION__).call<Native::AString>(&IPerformanceAdviserRuleBase::GetName);
+  }
   Native::AString getDescription_() override {
-    return slot().call<Native::AString>(&IPerformanceAdviserRuleBase::GetDescription);
+    return slot(__PRETTY_FUNCTION__).call<Native::AString>(&IPerformanceAdviserRuleBase::GetDescription);
   }
 };
 

@@ -27,7 +27,8 @@ class IQTXGeometrySerializationIdConverterBridge
   TESSARY_BRIDGE_CLASS("DB", IQTXGeometrySerializationIdConverter)
 
   Native::AString getExternalId_(Native::ElementId id) const override {
-    return slot().call<Native::AString>(&IQTXGeometrySerializationIdConverterBase::GetExternalId, id);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::AString>(&IQTXGeometrySerializationIdConverterBase::GetExternalId, id);
   }
 };
 

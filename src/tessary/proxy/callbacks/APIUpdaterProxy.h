@@ -60,18 +60,18 @@ class IUpdaterNativeWrapper : public NativeWrapperOf<IUpdaterNativeWrapper, Nati
 class IUpdaterBridge : public BridgeOf<IUpdaterBridge, Native::IUpdater, IUpdaterBase, IUpdaterNativeWrapper> {
   TESSARY_BRIDGE_CLASS("DB", IUpdater)
 
-  void execute_(Native::UpdaterData* data) override { slot().call(&IUpdaterBase::Execute, data); }
+  void execute_(Native::UpdaterData* data) override { slot(__PRETTY_FUNCTION__).call(&IUpdaterBase::Execute, data); }
   Native::UpdaterId getUpdaterId_() const override {
-    return slot().call<Native::UpdaterId>(&IUpdaterBase::GetUpdaterId);
+    return slot(__PRETTY_FUNCTION__).call<Native::UpdaterId>(&IUpdaterBase::GetUpdaterId);
   }
   Native::ChangePriority::Enum getChangePriority_() const override {
-    return slot().call<Native::ChangePriority::Enum>(&IUpdaterBase::GetChangePriority);
+    return slot(__PRETTY_FUNCTION__).call<Native::ChangePriority::Enum>(&IUpdaterBase::GetChangePriority);
   }
   Native::AString getUpdaterName_() const override {
-    return slot().call<Native::AString>(&IUpdaterBase::GetUpdaterName);
+    return slot(__PRETTY_FUNCTION__).call<Native::AString>(&IUpdaterBase::GetUpdaterName);
   }
   Native::AString getAdditionalInformation_() const override {
-    return slot().call<Native::AString>(&IUpdaterBase::GetAdditionalInformation);
+    return slot(__PRETTY_FUNCTION__).call<Native::AString>(&IUpdaterBase::GetAdditionalInformation);
   }
 };
 

@@ -8,9 +8,36 @@
 
 namespace Norvale::Tessary::Proxy::detail {
 
-void throwInvalidExternalObject(const BridgeInfo& bridge, const char* slot, int line) {
+std::string slotSignature(const BridgeInfo& bridge, const char* slot, std::string_view compilerText) {
+  const std::string qualified = std::string(bridge.name) + "::" + slot;
+  const std::string marker = std::string("::") + slot + "(";
+  const auto at = compilerText.rfind(marker);
+  if (at == std::string_view::npos) return qualified;
+  // The class that the compiler names the slot a member of: the word before the slot, template arguments and all.
+  std::size_t classStart = at;
+  for (int depth = 0; classStart > 0; --classStart) {
+    const char c = compilerText[classStart - 1];
+    if (c == '>') ++depth;
+    if (c == '<') --depth;
+    if (c == ' ' && depth == 0) break;
+  }
+  std::string_view result = compilerText.substr(0, classStart);
+  if (result.starts_with("virtual ")) result.remove_prefix(8);
+  // The parameters, then what qualifies the slot (const), up to the template arguments' values, if any.
+  const std::size_t open = at + marker.size() - 1;
+  std::size_t close = open;
+  for (int depth = 0; close < compilerText.size(); ++close) {
+    if (compilerText[close] == '(') ++depth;
+    if (compilerText[close] == ')' && --depth == 0) break;
+  }
+  std::string_view rest = compilerText.substr(open);
+  if (auto values = rest.find(" [", close - open); values != std::string_view::npos) rest = rest.substr(0, values);
+  return std::string(result) + qualified + std::string(rest);
+}
+
+void throwInvalidExternalObject(const BridgeInfo& bridge, const char* slot, const char* signature, int line) {
   throw Native::InvalidExternalObjectException(
-      Native::FunctionId{bridge.file, line, std::string(bridge.name) + "::" + slot},
+      Native::FunctionId{bridge.file, line, slotSignature(bridge, slot, signature)},
       std::string("The managed instance of the ") + bridge.interfaceName + " interface is not valid.");
 }
 

@@ -3,8 +3,12 @@
 //   class IUpdaterBridge : public BridgeOf<IUpdaterBridge, Native::IUpdater, IUpdaterBase, IUpdaterNativeWrapper> {
 //     TESSARY_BRIDGE_CLASS("DB", IUpdater)
 //    protected:
-//     void execute_(Native::UpdaterData* data) override { slot().call(&IUpdaterBase::Execute, data); }
-//     AString getUpdaterName_() const override { return slot().call<AString>(&IUpdaterBase::GetUpdaterName); }
+//     void execute_(Native::UpdaterData* data) override {
+//       slot(__PRETTY_FUNCTION__).call(&IUpdaterBase::Execute, data);
+//     }
+//     AString getUpdaterName_() const override {
+//       return slot(__PRETTY_FUNCTION__).call<AString>(&IUpdaterBase::GetUpdaterName);
+//     }
 //   };
 //   TESSARY_REGISTER_BRIDGE(IUpdater)   // in the .cpp: the creator, registered at load
 //
@@ -15,12 +19,17 @@
 // ExternalApplicationException "An exception was thrown in the managed object.". A bridge runs on the thread
 // that calls it; its creator, converter and wrapper are written once here for all interfaces.
 //
+// A slot hands the shell the compiler's text of its own signature: the refusal of a gone add-in object names the
+// slot by it, as the bridge's class and the slot's full native signature. Nothing else reads it.
+//
 // An add-in may delete the very bridge that calls it (it replaces itself on the options that own the bridge,
 // or removes itself from its service). A slot therefore holds the add-in object itself for the call, and
 // reaches the bridge after the call only through a weak link to it: a result that the bridge would have kept
 // alive is refused with InvalidExternalObjectException once the bridge is gone.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -45,7 +54,11 @@ struct BridgeInfo {
 
 namespace detail {
 
-[[noreturn]] void throwInvalidExternalObject(const BridgeInfo& bridge, const char* slot, int line);
+[[noreturn]] void throwInvalidExternalObject(const BridgeInfo& bridge, const char* slot, const char* signature,
+                                             int line);
+// The slot's full signature, from the compiler's text of it (__PRETTY_FUNCTION__), named as a slot of the bridge
+// itself: a slot written once in a class template of shared slots is named there as a member of the template.
+std::string slotSignature(const BridgeInfo& bridge, const char* slot, std::string_view compilerText);
 [[noreturn]] void reportManagedFailure(const System::Exception& failure);
 [[noreturn]] void reportOtherFailure();
 [[noreturn]] void throwNullCopyResult(const char* nativeClass);
@@ -115,13 +128,14 @@ class BridgeSlot {
   using ManagedI = typename Bridge::ManagedInterface;
 
  public:
-  BridgeSlot(const Bridge* bridge, const char* slot, int line) noexcept : bridge_(bridge), slot_(slot), line_(line) {}
+  BridgeSlot(const Bridge* bridge, const char* signature, const char* slot, int line) noexcept
+      : bridge_(bridge), signature_(signature), slot_(slot), line_(line) {}
 
   template <class R = void, class Member, class... A>
   R call(Member member, A&&... nativeArgs) const {
     Native::QuietPointHold hold;  // the native caller is in the middle of its operation
     ManagedI* object = bridge_->managedObject();
-    if (!object) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
+    if (!object) detail::throwInvalidExternalObject(Bridge::info, slot_, signature_, line_);
     // Held for the whole call: the add-in may delete the bridge meanwhile, and with it the bridge's own hold.
     const Ref<ManagedI> managed = System::ref(object);
     if constexpr (detail::KeptByBridge<R>) {
@@ -134,7 +148,7 @@ class BridgeSlot {
         auto result = invokeManaged(*managed, member, nativeArgs...);
         return toNative<R>(result, bridgeLink, bridgeGone);
       });
-      if (bridgeGone) detail::throwInvalidExternalObject(Bridge::info, slot_, line_);
+      if (bridgeGone) detail::throwInvalidExternalObject(Bridge::info, slot_, signature_, line_);
       return native;
     } else {
       return detail::bridgeGuarded([&]() -> R {
@@ -246,6 +260,7 @@ class BridgeSlot {
   }
 
   const Bridge* bridge_;
+  const char* signature_;
   const char* slot_;
   int line_;
 };
@@ -279,8 +294,10 @@ class BridgeOf : public NativeI, public InterfaceBridge {
   }
 
  protected:
-  BridgeSlot<Self> slot(const char* name = __builtin_FUNCTION(), int line = __builtin_LINE()) const noexcept {
-    return BridgeSlot<Self>(static_cast<const Self*>(this), name, line);
+  // signature: __PRETTY_FUNCTION__ of the slot.
+  BridgeSlot<Self> slot(const char* signature, const char* name = __builtin_FUNCTION(),
+                        int line = __builtin_LINE()) const noexcept {
+    return BridgeSlot<Self>(static_cast<const Self*>(this), signature, name, line);
   }
 
  private:

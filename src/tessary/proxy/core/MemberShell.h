@@ -20,8 +20,11 @@
 // converted before the thread can reach a quiet point (APICallDepth.h), where the hospice may free objects.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -503,6 +506,24 @@ StaticShell shell(const char* member = __builtin_FUNCTION(), const char* file = 
 inline StaticShell constructorShell(const char* member = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
                                     int line = __builtin_LINE()) noexcept {
   return StaticShell(FunctionId{file, line, "`anonymous-namespace'", member});
+}
+
+// The name of the construction function of a proxy's native class, "FailureHandlingOptions_constructor", for the
+// construction functions that a template writes once for several classes.
+template <class Proxy>
+struct ConstructionFunctionName {
+  static constexpr std::size_t kSuffix = sizeof("_constructor");  // with its terminating null
+  static constexpr std::size_t kLength = std::char_traits<char>::length(Proxy::classInfo.nativeName);
+  static constexpr auto text = [] {
+    std::array<char, kLength + kSuffix> name{};
+    std::copy_n(Proxy::classInfo.nativeName, kLength, name.begin());
+    std::copy_n("_constructor", kSuffix, name.begin() + kLength);
+    return name;
+  }();
+};
+template <class Proxy>
+StaticShell constructorShellOf(const char* file = __builtin_FILE(), int line = __builtin_LINE()) noexcept {
+  return constructorShell(ConstructionFunctionName<Proxy>::text.data(), file, line);
 }
 
 // Builds a native object from converted arguments: constructorShell().call(construct<SubTransaction, ADocument&>, ...).

@@ -15,9 +15,10 @@ TESSARY_REGISTER_PROXY(TransactWithCentralOptionsProxy, TransactWithCentralOptio
 TESSARY_REGISTER_PROXY(QTXGeometrySerializationOptionsProxy, QTXGeometrySerializationOptions)
 
 namespace {
-template <class N>
-N* defaultConstructed() {
-  return constructorShell().call(construct<N>);
+// The construction function of a proxy whose native object starts as its class's default.
+template <class Proxy>
+typename Proxy::NativeClass* defaultConstructed() {
+  return constructorShellOf<Proxy>().call(construct<typename Proxy::NativeClass>);
 }
 Native::PDFParameter* PDFParameter_constructor(String value) {
   return constructorShell().call(construct<Native::PDFParameter, Native::AString>, required("value", value));
@@ -36,12 +37,12 @@ int32_t FailuresAccessorProxy::GetNumberOfErrors() {
 void FailuresAccessorProxy::DeleteAllWarnings() { shell(this).call(&Native::FailuresAccessor::deleteAllWarnings); }
 
 FailureHandlingOptionsProxy::FailureHandlingOptionsProxy()
-    : OwnedOnlyProxy(defaultConstructed<Native::FailureHandlingOptions>()) {}
+    : OwnedOnlyProxy(defaultConstructed<FailureHandlingOptionsProxy>()) {}
 
 TransactWithCentralOptionsProxy::TransactWithCentralOptionsProxy()
-    : WeakOrOwnedProxy(Owning{}, defaultConstructed<Native::TransactWithCentralOptions>()) {}
+    : WeakOrOwnedProxy(Owning{}, defaultConstructed<TransactWithCentralOptionsProxy>()) {}
 
-OpenOptionsProxy::OpenOptionsProxy() : OwnedOnlyProxy(defaultConstructed<Native::OpenOptions>()) {}
+OpenOptionsProxy::OpenOptionsProxy() : OwnedOnlyProxy(defaultConstructed<OpenOptionsProxy>()) {}
 
 Ref<DocumentProxy> DuplicateTypeNamesHandlerArgsProxy::get_Document() {
   return shell(this).call(&Native::DuplicateTypeNamesHandlerArgs::getDocument);
@@ -51,13 +52,13 @@ Ref<System::ICollection<Ref<ElementIdProxy>>> DuplicateTypeNamesHandlerArgsProxy
 }
 
 CopyPasteOptionsProxy::CopyPasteOptionsProxy()
-    : WeakOrOwnedProxy(Owning{}, defaultConstructed<Native::CopyPasteOptions>()) {}
+    : WeakOrOwnedProxy(Owning{}, defaultConstructed<CopyPasteOptionsProxy>()) {}
 
 PDFParameterProxy::PDFParameterProxy(String value) : WeakOrOwnedProxy(Owning{}, PDFParameter_constructor(value)) {}
 String PDFParameterProxy::get_Value() { return shell(this).call(&Native::PDFParameter::getValue); }
 
 PDFExportOptionsProxy::PDFExportOptionsProxy()
-    : WeakOrOwnedProxy(Owning{}, defaultConstructed<Native::PDFExportOptions>()) {}
+    : WeakOrOwnedProxy(Owning{}, defaultConstructed<PDFExportOptionsProxy>()) {}
 
 Ref<PerformanceAdviserProxy> PerformanceAdviserProxy::GetPerformanceAdviser() {
   return shell<PerformanceAdviserProxy>().call(&Native::PerformanceAdviser::getPerformanceAdviser);

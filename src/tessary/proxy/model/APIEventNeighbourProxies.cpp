@@ -28,8 +28,8 @@ String CloudValueProxy<Self, N>::get_Name() {
 }
 template <class Self, class N>
 N* CloudValueProxy<Self, N>::make(const String& id, const String& name) {
-  return constructorShell().call(construct<N, const Native::AString&, const Native::AString&>, required("id", id),
-                                 required("name", name));
+  return constructorShellOf<Self>().call(construct<N, const Native::AString&, const Native::AString&>,
+                                         required("id", id), required("name", name));
 }
 template class CloudValueProxy<CloudHubProxy, Native::CloudHub>;
 template class CloudValueProxy<CloudProjectProxy, Native::CloudProject>;

@@ -1,6 +1,7 @@
 #include "tessary/proxy/model/APIParameterProxy.h"
 
 #include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/containers/Owner.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/model/APIElementProxy.h"
@@ -12,10 +13,13 @@ constexpr const char* kClass = "Norvale::Tessary::Proxy::DB::ParameterProxy";
 }
 
 ParameterProxy::ParameterProxy(Native::Element* element, Native::ElementId parameter)
-    : m_wpRefObject(element),
-      m_pDocAccess(new Native::ControlledConstDocAccess(element->getDocument())),
-      m_pParameterId(new Native::ElementId(parameter)) {
+    : m_wpRefObject(element), m_pDocAccess(nullptr), m_pParameterId(nullptr) {
+  // Held until nothing can fail any more: a constructor that throws frees neither member.
+  Native::Owner<Native::ControlledConstDocAccess> access(new Native::ControlledConstDocAccess(element->getDocument()));
+  Native::Owner<Native::ElementId> id(new Native::ElementId(parameter));
   registerForFinalize();  // the access object and the id are released even without Dispose
+  m_pDocAccess = access.relinquish();
+  m_pParameterId = id.relinquish();
 }
 
 void ParameterProxy::Dispose(bool disposing) {

@@ -138,98 +138,112 @@ class IExternalDataTypeServerBridge
   template <class... P>
   using Form = Ref<ExternalDataTypeProxy> (Base::*)(Ref<DocumentProxy>, P...);
 
-  Infos getTypePropertiesNames_() override { return slot().call<Infos>(&Base::GetTypePropertiesNames); }
+  Infos getTypePropertiesNames_() override {
+    return slot(__PRETTY_FUNCTION__).call<Infos>(&Base::GetTypePropertiesNames);
+  }
   Data getNewExternalDataType_(Doc doc, Text filePath, Options linkOptions, Native::Trf* initialTrf) override {
-    return slot().call<Data>(static_cast<Form<String, Ref<CoordinationModelLinkOptionsProxy>, Ref<TransformProxy>>>(
-                                 &Base::GetNewExternalDataType),
-                             doc, filePath, linkOptions, initialTrf);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Data>(static_cast<Form<String, Ref<CoordinationModelLinkOptionsProxy>, Ref<TransformProxy>>>(
+                        &Base::GetNewExternalDataType),
+                    doc, filePath, linkOptions, initialTrf);
   }
   Data getNewExternalDataType_(Doc doc, Text accountId, Text projectId, Text fileId, Text viewName, Options linkOptions,
                                Native::Trf* initialTrf, Text* message) override {
-    return slot().call<Data>(static_cast<Form<String, String, String, String, Ref<CoordinationModelLinkOptionsProxy>,
-                                              Ref<TransformProxy>, String&>>(&Base::GetNewExternalDataType),
-                             doc, accountId, projectId, fileId, viewName, linkOptions, initialTrf,
-                             toPublicIfGiven("exceptionMessage_toPublic", message));
+    return slot(__PRETTY_FUNCTION__)
+        .call<Data>(static_cast<Form<String, String, String, String, Ref<CoordinationModelLinkOptionsProxy>,
+                                     Ref<TransformProxy>, String&>>(&Base::GetNewExternalDataType),
+                    doc, accountId, projectId, fileId, viewName, linkOptions, initialTrf,
+                    toPublicIfGiven("exceptionMessage_toPublic", message));
   }
   Data getNewExternalDataType_(Doc doc, bool isLocal, Data* curData) override {
-    return slot().call<Data>(static_cast<Form<bool, Ref<ExternalDataTypeProxy>>>(&Base::GetNewExternalDataType), doc,
-                             isLocal, curData);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Data>(static_cast<Form<bool, Ref<ExternalDataTypeProxy>>>(&Base::GetNewExternalDataType), doc, isLocal,
+                    curData);
   }
-  void dataRemoved_(Doc doc, Data data) override { slot().call(&Base::DataRemoved, doc, data); }
+  void dataRemoved_(Doc doc, Data data) override { slot(__PRETTY_FUNCTION__).call(&Base::DataRemoved, doc, data); }
   void draw_(Doc doc, View view, Native::DisplayStyle::Enum displayStyle, Data data, Id handleInstanceId) override {
-    slot().call(&Base::Draw, doc, view, displayStyle, data, handleInstanceId);
+    slot(__PRETTY_FUNCTION__).call(&Base::Draw, doc, view, displayStyle, data, handleInstanceId);
   }
   Native::Outline getOutline_(Doc doc, View view, Data data) override {
-    return slot().call<Native::Outline>(&Base::GetOutline, doc, view, data);
+    return slot(__PRETTY_FUNCTION__).call<Native::Outline>(&Base::GetOutline, doc, view, data);
   }
   Native::ExternalDataTypeStatus::Enum getStatus_(Doc doc, const Id& handleTypeId, Data data) override {
-    return slot().call<Native::ExternalDataTypeStatus::Enum>(&Base::GetStatus, doc, handleTypeId, data);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::ExternalDataTypeStatus::Enum>(&Base::GetStatus, doc, handleTypeId, data);
   }
   Data* getLatestExternalData_(const Id& handleTypeId, Data data) override {
-    return slot().call<Data*>(&Base::GetLatestExternalData, handleTypeId, data);
+    return slot(__PRETTY_FUNCTION__).call<Data*>(&Base::GetLatestExternalData, handleTypeId, data);
   }
   void requestUpdateToLatestExternalData_(Doc doc, const Id& handleTypeId, Data data) override {
-    slot().call(&Base::RequestUpdateToLatestExternalData, doc, handleTypeId, data);
+    slot(__PRETTY_FUNCTION__).call(&Base::RequestUpdateToLatestExternalData, doc, handleTypeId, data);
   }
   bool updateToLatestExternalData_(Doc doc, const Id& handleTypeId, Data data) override {
-    return slot().call<bool>(&Base::UpdateToLatestExternalData, doc, handleTypeId, data);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::UpdateToLatestExternalData, doc, handleTypeId, data);
   }
   void dataUnloaded_(Doc doc, const Id& handleTypeId, Data data) override {
-    slot().call(&Base::DataUnloaded, doc, handleTypeId, data);
+    slot(__PRETTY_FUNCTION__).call(&Base::DataUnloaded, doc, handleTypeId, data);
   }
   void dataReloaded_(Doc doc, const Id& handleTypeId, Data curData, Data newData) override {
-    slot().call(&Base::DataReloaded, doc, handleTypeId, curData, newData);
+    slot(__PRETTY_FUNCTION__).call(&Base::DataReloaded, doc, handleTypeId, curData, newData);
   }
   Ints pickPoint_(Doc doc, View view, Data data, const Id& handleInstanceId, int32_t xCoord, int32_t yCoord,
                   double pickEps) override {
-    return slot().call<Ints>(&Base::PickPoint, doc, view, data, handleInstanceId, xCoord, yCoord, pickEps);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Ints>(&Base::PickPoint, doc, view, data, handleInstanceId, xCoord, yCoord, pickEps);
   }
   Ints pickBox_(Doc doc, View view, Data data, const Id& handleInstanceId, int32_t xCoordMin, int32_t yCoordMin,
                 int32_t xCoordMax, int32_t yCoordMax) override {
-    return slot().call<Ints>(&Base::PickBox, doc, view, data, handleInstanceId, xCoordMin, yCoordMin, xCoordMax,
-                             yCoordMax);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Ints>(&Base::PickBox, doc, view, data, handleInstanceId, xCoordMin, yCoordMin, xCoordMax, yCoordMax);
   }
   bool overrideGraphicsColor_(Doc doc, View view, Data data, const Id& handleInstanceId, Ints objectIds,
                               const Native::AColor& color) override {
-    return slot().call<bool>(&Base::OverrideGraphicsColor, doc, view, data, handleInstanceId, objectIds, color);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::OverrideGraphicsColor, doc, view, data, handleInstanceId, objectIds, color);
   }
-  Infos getAllParameters_(Data data) override { return slot().call<Infos>(&Base::GetAllParameters, data); }
+  Infos getAllParameters_(Data data) override {
+    return slot(__PRETTY_FUNCTION__).call<Infos>(&Base::GetAllParameters, data);
+  }
   bool resetGraphicsColorOverride_(Doc doc, View view, Data data, const Id& handleInstanceId, Ints objectIds) override {
-    return slot().call<bool>(&Base::ResetGraphicsColorOverride, doc, view, data, handleInstanceId, objectIds);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::ResetGraphicsColorOverride, doc, view, data, handleInstanceId, objectIds);
   }
   bool selected_(bool isSelected, Doc doc, Data data, Id handleInstanceId, Ints objectIds) override {
-    return slot().call<bool>(&Base::Selected, isSelected, doc, data, handleInstanceId, objectIds);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::Selected, isSelected, doc, data, handleInstanceId, objectIds);
   }
   bool preselected_(bool isPreselected, Doc doc, View view, Data data, Id handleInstanceId, int32_t objectId) override {
-    return slot().call<bool>(&Base::Preselected, isPreselected, doc, view, data, handleInstanceId, objectId);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::Preselected, isPreselected, doc, view, data, handleInstanceId, objectId);
   }
   Infos getObjectParameters_(Data data, int32_t objectKey) override {
-    return slot().call<Infos>(&Base::GetObjectParameters, data, objectKey);
+    return slot(__PRETTY_FUNCTION__).call<Infos>(&Base::GetObjectParameters, data, objectKey);
   }
   Text getParameterValue_(Data data, int32_t objectKey, Text paramCategory, Text paramInternalName) override {
-    return slot().call<Text>(&Base::GetParameterValue, data, objectKey, paramCategory, paramInternalName);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Text>(&Base::GetParameterValue, data, objectKey, paramCategory, paramInternalName);
   }
   Text getExternalObjectId_(Data data, int32_t objectKey) override {
-    return slot().call<Text>(&Base::GetExternalObjectId, data, objectKey);
+    return slot(__PRETTY_FUNCTION__).call<Text>(&Base::GetExternalObjectId, data, objectKey);
   }
   Text getExternalObjectOriginalId_(Data data, int32_t objectKey) override {
-    return slot().call<Text>(&Base::GetExternalObjectOriginalId, data, objectKey);
+    return slot(__PRETTY_FUNCTION__).call<Text>(&Base::GetExternalObjectOriginalId, data, objectKey);
   }
   int32_t getObjectKey_(Data data, Text externalObjectId) override {
-    return slot().call<int32_t>(&Base::GetObjectKey, data, externalObjectId);
+    return slot(__PRETTY_FUNCTION__).call<int32_t>(&Base::GetObjectKey, data, externalObjectId);
   }
-  void updateOnDocumentOpened_(Doc doc) override { slot().call(&Base::UpdateOnDocumentOpened, doc); }
+  void updateOnDocumentOpened_(Doc doc) override { slot(__PRETTY_FUNCTION__).call(&Base::UpdateOnDocumentOpened, doc); }
   Data* createExternalDataTypeFromSourceId_(Doc doc, const Text& sourceId) override {
-    return slot().call<Data*>(&Base::CreateExternalDataTypeFromSourceId, doc, sourceId);
+    return slot(__PRETTY_FUNCTION__).call<Data*>(&Base::CreateExternalDataTypeFromSourceId, doc, sourceId);
   }
-  Text getTopicId_() override { return slot().call<Text>(&Base::GetTopicId); }
+  Text getTopicId_() override { return slot(__PRETTY_FUNCTION__).call<Text>(&Base::GetTopicId); }
   bool adjustLocalPointForMirroring_(Doc doc, View view, Id handleInstanceId, Native::XYZ inPoint,
                                      Native::XYZ* adjustedPoint) override {
-    return slot().call<bool>(&Base::AdjustLocalPointForMirroring, doc, view, handleInstanceId, inPoint,
-                             toPublicIfGiven("adjustedPoint_toPublic", adjustedPoint));
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::AdjustLocalPointForMirroring, doc, view, handleInstanceId, inPoint,
+                    toPublicIfGiven("adjustedPoint_toPublic", adjustedPoint));
   }
   Text getObjectCategory_(Data data, int32_t objectKey) override {
-    return slot().call<Text>(&Base::GetObjectCategory, data, objectKey);
+    return slot(__PRETTY_FUNCTION__).call<Text>(&Base::GetObjectCategory, data, objectKey);
   }
 };
 

@@ -65,33 +65,37 @@ class IExternalResourceServerInternalBridge
 
   // A model path by value is lent to the add-in for the call, and dies with the call.
   bool canHandleModelPath_(Native::ModelPath modelPath, Type resourceType, bool isForFileOpen) override {
-    return slot().call<bool>(&Base::CanHandleModelPath, &modelPath, resourceType, isForFileOpen);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::CanHandleModelPath, &modelPath, resourceType, isForFileOpen);
   }
   Reference getExternalResourceReferenceFromModelPath_(Native::ModelPath modelPath, Type resourceType) override {
-    return slot().call<Reference>(&Base::GetExternalResourceReferenceFromModelPath, &modelPath, resourceType);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Reference>(&Base::GetExternalResourceReferenceFromModelPath, &modelPath, resourceType);
   }
   Native::AString getFullPathFromJournalPath_(Native::AString displayPath) override {
-    return slot().call<Native::AString>(&Base::GetFullPathFromJournalPath, displayPath);
+    return slot(__PRETTY_FUNCTION__).call<Native::AString>(&Base::GetFullPathFromJournalPath, displayPath);
   }
   bool resourceNeedsUpdateForWorksharing_(Reference resource) override {
-    return slot().call<bool>(&Base::ResourceNeedsUpdateForWorksharing, resource);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::ResourceNeedsUpdateForWorksharing, resource);
   }
   Native::ExternalResourceReferenceUpdatedDataForWorksharing getUpdatedResourceDataForWorksharing_(
       Reference resource) override {
-    return slot().call<Native::ExternalResourceReferenceUpdatedDataForWorksharing>(
-        &Base::GetUpdatedResourceDataForWorksharing, resource);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::ExternalResourceReferenceUpdatedDataForWorksharing>(&Base::GetUpdatedResourceDataForWorksharing,
+                                                                          resource);
   }
-  bool isHiddenInUI_() override { return slot().call<bool>(&Base::IsHiddenInUI); }
-  Native::AString getCacheRoot_() override { return slot().call<Native::AString>(&Base::GetCacheRoot); }
+  bool isHiddenInUI_() override { return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsHiddenInUI); }
+  Native::AString getCacheRoot_() override {
+    return slot(__PRETTY_FUNCTION__).call<Native::AString>(&Base::GetCacheRoot);
+  }
   void preProcessResources_(const Native::OwnerArr<Native::ExternalResourceLoadData>& loadData) override {
-    slot().call(&Base::PreProcessResources, loadData);
+    slot(__PRETTY_FUNCTION__).call(&Base::PreProcessResources, loadData);
   }
-  bool supportBatchLoad_() override { return slot().call<bool>(&Base::SupportBatchLoad); }
+  bool supportBatchLoad_() override { return slot(__PRETTY_FUNCTION__).call<bool>(&Base::SupportBatchLoad); }
   bool hasCustomServerNameForSessionPath_() override {
-    return slot().call<bool>(&Base::HasCustomServerNameForSessionPath);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::HasCustomServerNameForSessionPath);
   }
   bool rootBelongsToServer_(Native::AString rootName) override {
-    return slot().call<bool>(&Base::RootBelongsToServer, rootName);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::RootBelongsToServer, rootName);
   }
 };
 

@@ -78,37 +78,44 @@ class ResourceServerBridgeOf : public ServerBridgeOf<Self, NativeI, ManagedI, Wr
 
  protected:
   bool supportsExternalResourceType_(const Native::ExternalResourceType& type) override {
-    return this->slot().template call<bool>(&Base::SupportsExternalResourceType, type);
+    return this->slot(__PRETTY_FUNCTION__).template call<bool>(&Base::SupportsExternalResourceType, type);
   }
   void loadResource_(Native::GUIDvalue loadRequestId, Native::ExternalResourceType resourceType,
                      Native::ExternalResourceReference desiredResource, Native::ExternalResourceLoadContext loadContext,
                      Native::ExternalResourceLoadContent* loadResults) override {
-    this->slot().call(&Base::LoadResource, loadRequestId, resourceType, desiredResource, loadContext, loadResults);
+    this->slot(__PRETTY_FUNCTION__)
+        .call(&Base::LoadResource, loadRequestId, resourceType, desiredResource, loadContext, loadResults);
   }
   bool isResourceWellFormed_(Native::ExternalResourceReference& extRef) override {
-    return this->slot().template call<bool>(&Base::IsResourceWellFormed, extRef);
+    return this->slot(__PRETTY_FUNCTION__).template call<bool>(&Base::IsResourceWellFormed, extRef);
   }
   Native::AString getInSessionPath_(Native::ExternalResourceReference reference,
                                     Native::AString originalDisplayPath) override {
-    return this->slot().template call<Native::AString>(&Base::GetInSessionPath, reference, originalDisplayPath);
+    return this->slot(__PRETTY_FUNCTION__)
+        .template call<Native::AString>(&Base::GetInSessionPath, reference, originalDisplayPath);
   }
   Native::ResourceVersionStatus::Enum getResourceVersionStatus_(Native::ExternalResourceReference reference) override {
-    return this->slot().template call<Native::ResourceVersionStatus::Enum>(&Base::GetResourceVersionStatus, reference);
+    return this->slot(__PRETTY_FUNCTION__)
+        .template call<Native::ResourceVersionStatus::Enum>(&Base::GetResourceVersionStatus, reference);
   }
   bool areSameResources_(Native::ExternalResourceInformationMap reference1,
                          Native::ExternalResourceInformationMap reference2) override {
-    return this->slot().template call<bool>(&Base::AreSameResources, reference1, reference2);
+    return this->slot(__PRETTY_FUNCTION__).template call<bool>(&Base::AreSameResources, reference1, reference2);
   }
   void setupBrowserData_(Native::ExternalResourceBrowserData* browseData) override {
-    this->slot().call(&Base::SetupBrowserData, browseData);
+    this->slot(__PRETTY_FUNCTION__).call(&Base::SetupBrowserData, browseData);
   }
-  Native::AString getIconPath_() override { return this->slot().template call<Native::AString>(&Base::GetIconPath); }
-  Native::AString getShortName_() override { return this->slot().template call<Native::AString>(&Base::GetShortName); }
+  Native::AString getIconPath_() override {
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&Base::GetIconPath);
+  }
+  Native::AString getShortName_() override {
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&Base::GetShortName);
+  }
   void getTypeSpecificServerOperations_(Native::ExternalResourceServerExtensions* extensions) override {
-    this->slot().call(&Base::GetTypeSpecificServerOperations, extensions);
+    this->slot(__PRETTY_FUNCTION__).call(&Base::GetTypeSpecificServerOperations, extensions);
   }
   Native::AString getInformationLink_() override {
-    return this->slot().template call<Native::AString>(&Base::GetInformationLink);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&Base::GetInformationLink);
   }
 };
 

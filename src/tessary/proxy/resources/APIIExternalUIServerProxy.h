@@ -33,7 +33,7 @@ class IExternalUIServerBridge : public ServerBridgeOf<IExternalUIServerBridge, N
 
   void showExternalDataManagementWindow_(Native::ADocument* doc, const Native::GUIDvalue& serverId,
                                          void* hWnd) override {
-    slot().call(&IExternalUIServerBase::ShowExternalDataManagementWindow, doc, serverId, hWnd);
+    slot(__PRETTY_FUNCTION__).call(&IExternalUIServerBase::ShowExternalDataManagementWindow, doc, serverId, hWnd);
   }
 };
 

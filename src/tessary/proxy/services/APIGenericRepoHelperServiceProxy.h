@@ -53,10 +53,10 @@ class IGenericRepoHelperServerBridge
   TESSARY_BRIDGE_CLASS("DB::ExternalService", IGenericRepoHelperServer)
 
   void undo_(Native::ADocument* document, Native::GUIDvalue entryId) override {
-    slot().call(&IGenericRepoHelperServerBase::Undo, document, entryId);
+    slot(__PRETTY_FUNCTION__).call(&IGenericRepoHelperServerBase::Undo, document, entryId);
   }
   void redo_(Native::ADocument* document, Native::GUIDvalue entryId) override {
-    slot().call(&IGenericRepoHelperServerBase::Redo, document, entryId);
+    slot(__PRETTY_FUNCTION__).call(&IGenericRepoHelperServerBase::Redo, document, entryId);
   }
 };
 

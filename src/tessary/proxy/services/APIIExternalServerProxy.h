@@ -51,19 +51,19 @@ class ServerBridgeOf : public BridgeOf<Self, NativeI, ManagedI, Wrapper> {
 
  protected:
   Native::GUIDvalue getServerId_() const override {
-    return this->slot().template call<Native::GUIDvalue>(&IExternalServerBase::GetServerId);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::GUIDvalue>(&IExternalServerBase::GetServerId);
   }
   Native::ExternalServiceId getServiceId_() const override {
-    return this->slot().template call<Native::ExternalServiceId>(&IExternalServerBase::GetServiceId);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::ExternalServiceId>(&IExternalServerBase::GetServiceId);
   }
   Native::AString getName_() const override {
-    return this->slot().template call<Native::AString>(&IExternalServerBase::GetName);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&IExternalServerBase::GetName);
   }
   Native::AString getVendorId_() const override {
-    return this->slot().template call<Native::AString>(&IExternalServerBase::GetVendorId);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&IExternalServerBase::GetVendorId);
   }
   Native::AString getDescription_() const override {
-    return this->slot().template call<Native::AString>(&IExternalServerBase::GetDescription);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&IExternalServerBase::GetDescription);
   }
 };
 

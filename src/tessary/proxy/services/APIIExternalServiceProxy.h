@@ -61,31 +61,33 @@ class ServiceBridgeOf : public BridgeOf<Self, NativeI, ManagedI, Wrapper> {
 
  protected:
   Native::ExternalServiceId getServiceId_() const override {
-    return this->slot().template call<Native::ExternalServiceId>(&IExternalServiceBase::GetServiceId);
+    return this->slot(__PRETTY_FUNCTION__)
+        .template call<Native::ExternalServiceId>(&IExternalServiceBase::GetServiceId);
   }
   Native::AString getName_() const override {
-    return this->slot().template call<Native::AString>(&IExternalServiceBase::GetName);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&IExternalServiceBase::GetName);
   }
   Native::AString getVendorId_() const override {
-    return this->slot().template call<Native::AString>(&IExternalServiceBase::GetVendorId);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&IExternalServiceBase::GetVendorId);
   }
   Native::AString getDescription_() const override {
-    return this->slot().template call<Native::AString>(&IExternalServiceBase::GetDescription);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&IExternalServiceBase::GetDescription);
   }
   bool isValidServer_(Native::IExternalServer* server) override {
-    return this->slot().template call<bool>(&IExternalServiceBase::IsValidServer, server);
+    return this->slot(__PRETTY_FUNCTION__).template call<bool>(&IExternalServiceBase::IsValidServer, server);
   }
   bool execute_(Native::IExternalServer* server, Native::ADocument* document, Native::IExternalData* data) override {
-    return this->slot().template call<bool>(&IExternalServiceBase::Execute, server, document, data);
+    return this->slot(__PRETTY_FUNCTION__).template call<bool>(&IExternalServiceBase::Execute, server, document, data);
   }
   Native::DisparityResponse::Enum onServersDisparity_(Native::ADocument* document,
                                                       Native::Arr<Native::GUIDvalue>& oldServers) override {
-    return this->slot().template call<Native::DisparityResponse::Enum>(&IExternalServiceBase::OnServersDisparity,
-                                                                       document, oldServers);
+    return this->slot(__PRETTY_FUNCTION__)
+        .template call<Native::DisparityResponse::Enum>(&IExternalServiceBase::OnServersDisparity, document,
+                                                        oldServers);
   }
   void onServersChanged_(Native::ADocument* document, Native::ServerChangeCause::Enum cause,
                          Native::Arr<Native::GUIDvalue>& oldServers) override {
-    this->slot().call(&IExternalServiceBase::OnServersChanged, document, cause, oldServers);
+    this->slot(__PRETTY_FUNCTION__).call(&IExternalServiceBase::OnServersChanged, document, cause, oldServers);
   }
 };
 

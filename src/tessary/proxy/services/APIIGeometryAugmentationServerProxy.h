@@ -70,29 +70,33 @@ class IGeometryAugmentationServerBridge
   using Id = Native::ElementId;
 
   Native::ExternallyTaggedGeometryObjects augmentGeometry_(Doc document, Id viewId, Id target) override {
-    return slot().call<Native::ExternallyTaggedGeometryObjects>(&Base::AugmentGeometry, document, viewId, target);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::ExternallyTaggedGeometryObjects>(&Base::AugmentGeometry, document, viewId, target);
   }
   Native::Arr<Id> getExtraAppearanceDependencies_(Doc document, Id target) override {
-    return slot().call<Native::Arr<Id>>(&Base::GetExtraAppearanceDependencies, document, target);
+    return slot(__PRETTY_FUNCTION__).call<Native::Arr<Id>>(&Base::GetExtraAppearanceDependencies, document, target);
   }
   Native::Arr<Native::KelmTypeId> getExtraSpecTypeDependencies_(Doc document, Id target) override {
-    return slot().call<Native::Arr<Native::KelmTypeId>>(&Base::GetExtraSpecTypeDependencies, document, target);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::Arr<Native::KelmTypeId>>(&Base::GetExtraSpecTypeDependencies, document, target);
   }
   bool validateElement_(Doc document, Id target) override {
-    return slot().call<bool>(&Base::ValidateElement, document, target);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::ValidateElement, document, target);
   }
   Native::Arr<Native::ExternalGeometryId> getAllUsableReferences_(Doc document, Id target) override {
-    return slot().call<Native::Arr<Native::ExternalGeometryId>>(&Base::GetAllUsableReferences, document, target);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::Arr<Native::ExternalGeometryId>>(&Base::GetAllUsableReferences, document, target);
   }
   Native::Arr<Native::ExternalGeometryId> getMovableReferences_(Doc document, Id target) override {
-    return slot().call<Native::Arr<Native::ExternalGeometryId>>(&Base::GetMovableReferences, document, target);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::Arr<Native::ExternalGeometryId>>(&Base::GetMovableReferences, document, target);
   }
   Native::Trf getCoordinateSystem_(Doc document, Id target) override {
-    return slot().call<Native::Trf>(&Base::GetCoordinateSystem, document, target);
+    return slot(__PRETTY_FUNCTION__).call<Native::Trf>(&Base::GetCoordinateSystem, document, target);
   }
   void getMoveConstraints_(Doc document, Id viewId, Id targetId, Native::ExternalGeometryId geometryId,
                            Native::MoveConstraintSettings* settings) override {
-    slot().call(&Base::GetMoveConstraints, document, viewId, targetId, geometryId, settings);
+    slot(__PRETTY_FUNCTION__).call(&Base::GetMoveConstraints, document, viewId, targetId, geometryId, settings);
   }
 };
 

@@ -28,7 +28,7 @@ class IKVXImporterServerBridge : public ServerBridgeOf<IKVXImporterServerBridge,
   TESSARY_BRIDGE_CLASS("DB", IKVXImporterServer)
 
   bool importKVX_(Native::KVXImporterServiceData* data) override {
-    return slot().call<bool>(&IKVXImporterServerBase::ImportKVX, data);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&IKVXImporterServerBase::ImportKVX, data);
   }
 };
 

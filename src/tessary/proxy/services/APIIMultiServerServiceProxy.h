@@ -27,7 +27,7 @@ class IMultiServerServiceBridge : public ServiceBridgeOf<IMultiServerServiceBrid
   TESSARY_BRIDGE_CLASS("DB::ExternalService", IMultiServerService)
 
   bool canExecute_(Native::IExternalServer* server, Native::ADocument* document, Native::IExternalData* data) override {
-    return slot().call<bool>(&IMultiServerServiceBase::CanExecute, server, document, data);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&IMultiServerServiceBase::CanExecute, server, document, data);
   }
 };
 

@@ -36,13 +36,14 @@ class IVistamodExporterBridge : public ServerBridgeOf<IVistamodExporterBridge, N
 
   void Export_(Native::ADocument* document, const Native::AString& folder, const Native::AString& name,
                Native::VistamodExportOptions& options) override {
-    slot().call(&IVistamodExporterBase::Export, document, folder, name, options);
+    slot(__PRETTY_FUNCTION__).call(&IVistamodExporterBase::Export, document, folder, name, options);
   }
   // A caller that passes no message string gets none written.
   bool validateExportOptions_(Native::ADocument* document, const Native::AString& folder, const Native::AString& name,
                               Native::VistamodExportOptions& options, Native::AString* message) override {
-    return slot().call<bool>(&IVistamodExporterBase::ValidateExportOptions, document, folder, name, options,
-                             toPublicIfGiven("exceptionMessage_toPublic", message));
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&IVistamodExporterBase::ValidateExportOptions, document, folder, name, options,
+                    toPublicIfGiven("exceptionMessage_toPublic", message));
   }
 };
 

@@ -68,22 +68,24 @@ class ZorazaZudurov3UServerBridgeOf : public ServerBridgeOf<Self, NativeI, Manag
 
  protected:
   using Base = IZorazaZudurov3UServerBase;
-  bool canExecute_(Native::DBView* view) override { return this->slot().template call<bool>(&Base::CanExecute, view); }
+  bool canExecute_(Native::DBView* view) override {
+    return this->slot(__PRETTY_FUNCTION__).template call<bool>(&Base::CanExecute, view);
+  }
   Native::AString getApplicationId_() const override {
-    return this->slot().template call<Native::AString>(&Base::GetApplicationId);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&Base::GetApplicationId);
   }
   Native::AString getSourceId_() const override {
-    return this->slot().template call<Native::AString>(&Base::GetSourceId);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::AString>(&Base::GetSourceId);
   }
-  bool usesHandles_() const override { return this->slot().template call<bool>(&Base::UsesHandles); }
+  bool usesHandles_() const override { return this->slot(__PRETTY_FUNCTION__).template call<bool>(&Base::UsesHandles); }
   Native::Outline getBoundingBox_(Native::DBView* view) override {
-    return this->slot().template call<Native::Outline>(&Base::GetBoundingBox, view);
+    return this->slot(__PRETTY_FUNCTION__).template call<Native::Outline>(&Base::GetBoundingBox, view);
   }
   bool useInTransparentPass_(Native::DBView* view) override {
-    return this->slot().template call<bool>(&Base::UseInTransparentPass, view);
+    return this->slot(__PRETTY_FUNCTION__).template call<bool>(&Base::UseInTransparentPass, view);
   }
   void renderScene_(Native::DBView* view, Native::DisplayStyle::Enum displayStyle) override {
-    this->slot().call(&Base::RenderScene, view, displayStyle);
+    this->slot(__PRETTY_FUNCTION__).call(&Base::RenderScene, view, displayStyle);
   }
 };
 
@@ -100,10 +102,10 @@ class IZorazaZudurov3UHandleServerBridge
   TESSARY_BRIDGE_CLASS("DB::ZorazaZudurov3U", IZorazaZudurov3UHandleServer)
 
   Native::ElementId getHandleId_() const override {
-    return slot().call<Native::ElementId>(&IZorazaZudurov3UHandleServerBase::GetHandleId);
+    return slot(__PRETTY_FUNCTION__).call<Native::ElementId>(&IZorazaZudurov3UHandleServerBase::GetHandleId);
   }
   bool match_(Native::ElementId handleId, Native::ElementId instanceId) const override {
-    return slot().call<bool>(&IZorazaZudurov3UHandleServerBase::Match, handleId, instanceId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&IZorazaZudurov3UHandleServerBase::Match, handleId, instanceId);
   }
 };
 

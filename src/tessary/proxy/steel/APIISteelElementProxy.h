@@ -108,74 +108,87 @@ class ISteelElementBridge
 
   using Base = ISteelElementBase;
 
-  bool isValid_() override { return slot().call<bool>(&Base::IsValid); }
+  bool isValid_() override { return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsValid); }
   bool getGraphics_(bool bShowDrivenModifiers, Native::SteelElementGeometryData* pGeometryContainer) override {
-    return slot().call<bool>(&Base::GetGraphics, bShowDrivenModifiers, pGeometryContainer);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::GetGraphics, bShowDrivenModifiers, pGeometryContainer);
   }
-  Native::Trf* getTrickTransform_() override { return slot().call<Native::Trf*>(&Base::GetTrickTransform); }
-  bool transformBy_(Native::Trf transform) override { return slot().call<bool>(&Base::TransformBy, transform); }
+  Native::Trf* getTrickTransform_() override {
+    return slot(__PRETTY_FUNCTION__).call<Native::Trf*>(&Base::GetTrickTransform);
+  }
+  bool transformBy_(Native::Trf transform) override {
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::TransformBy, transform);
+  }
   bool setUserDefinedPointPosition_(const Native::XYZ& pos) override {
-    return slot().call<bool>(&Base::SetUserDefinedPointPosition, pos);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::SetUserDefinedPointPosition, pos);
   }
-  void updateFrom_(Native::ElementId id) override { slot().call(&Base::UpdateFrom, id); }
+  void updateFrom_(Native::ElementId id) override { slot(__PRETTY_FUNCTION__).call(&Base::UpdateFrom, id); }
   Native::Arr<Native::GUIDvalue> getModifiers_(bool createdByConn) override {
-    return slot().call<Native::Arr<Native::GUIDvalue>>(&Base::GetModifiers, createdByConn);
+    return slot(__PRETTY_FUNCTION__).call<Native::Arr<Native::GUIDvalue>>(&Base::GetModifiers, createdByConn);
   }
-  bool isModifierCreatedByConn_() override { return slot().call<bool>(&Base::IsModifierCreatedByConn); }
+  bool isModifierCreatedByConn_() override {
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsModifierCreatedByConn);
+  }
   Native::Arr<Native::GUIDvalue> getConnectionInputIds_() const override {
-    return slot().call<Native::Arr<Native::GUIDvalue>>(&Base::GetConnectionInputIds);
+    return slot(__PRETTY_FUNCTION__).call<Native::Arr<Native::GUIDvalue>>(&Base::GetConnectionInputIds);
   }
-  bool hasNonModifierSubelements_() const override { return slot().call<bool>(&Base::HasNonModifierSubelements); }
+  bool hasNonModifierSubelements_() const override {
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::HasNonModifierSubelements);
+  }
   void getSubelementsIds_(Native::Arr<Native::GUIDvalue>* subelementsIds, Native::Arr<int>* subelementsKeys,
                           Native::Arr<Native::GUIDvalue>* directParentIds) const override {
-    slot().call(&Base::GetSubelementsIds, toPublic("subelementsIds_toPublic", *subelementsIds),
-                toPublic("subelementsKeys_toPublic", *subelementsKeys),
-                toPublic("directParentIds_toPublic", *directParentIds));
+    slot(__PRETTY_FUNCTION__)
+        .call(&Base::GetSubelementsIds, toPublic("subelementsIds_toPublic", *subelementsIds),
+              toPublic("subelementsKeys_toPublic", *subelementsKeys),
+              toPublic("directParentIds_toPublic", *directParentIds));
   }
-  Native::ElementId getDriverId_() const override { return slot().call<Native::ElementId>(&Base::GetDriverId); }
+  Native::ElementId getDriverId_() const override {
+    return slot(__PRETTY_FUNCTION__).call<Native::ElementId>(&Base::GetDriverId);
+  }
   Native::ParameterValue* getParameterValue_(Native::ElementId paramId) const override {
-    return slot().call<Native::ParameterValue*>(&Base::GetParameterValue, paramId);
+    return slot(__PRETTY_FUNCTION__).call<Native::ParameterValue*>(&Base::GetParameterValue, paramId);
   }
   bool setParameterValue_(Native::ElementId paramId, Native::ParameterValue* value) override {
-    return slot().call<bool>(&Base::SetParameterValue, paramId, value);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::SetParameterValue, paramId, value);
   }
   bool isParameterModifiable_(Native::ElementId paramId) override {
-    return slot().call<bool>(&Base::IsParameterModifiable, paramId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsParameterModifiable, paramId);
   }
-  Native::CurveLoop* getCurveLoop_() override { return slot().call<Native::CurveLoop*>(&Base::GetCurveLoop); }
+  Native::CurveLoop* getCurveLoop_() override {
+    return slot(__PRETTY_FUNCTION__).call<Native::CurveLoop*>(&Base::GetCurveLoop);
+  }
   bool getNormal_(Native::XYZ* normal) override {
-    return slot().call<bool>(&Base::GetNormal, toPublic("normal_toPublic", *normal));
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::GetNormal, toPublic("normal_toPublic", *normal));
   }
-  bool isEditable_() override { return slot().call<bool>(&Base::IsEditable); }
-  bool isSketchEditable_() override { return slot().call<bool>(&Base::IsSketchEditable); }
+  bool isEditable_() override { return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsEditable); }
+  bool isSketchEditable_() override { return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsSketchEditable); }
   bool isSubelementOfCustomConnection_(Native::ElementId connId) override {
-    return slot().call<bool>(&Base::IsSubelementOfCustomConnection, connId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsSubelementOfCustomConnection, connId);
   }
   void listParams_(Native::Arr<Native::ElementId>* paramIds) const override {
-    slot().call(&Base::ListParams, toPublic("paramIds_toPublic", *paramIds));
+    slot(__PRETTY_FUNCTION__).call(&Base::ListParams, toPublic("paramIds_toPublic", *paramIds));
   }
   void listAllParams_(Native::Arr<Native::ElementId>* paramIds) const override {
-    slot().call(&Base::ListAllParams, toPublic("paramIds_toPublic", *paramIds));
+    slot(__PRETTY_FUNCTION__).call(&Base::ListAllParams, toPublic("paramIds_toPublic", *paramIds));
   }
   bool isParameterValid_(Native::ElementId paramId) const override {
-    return slot().call<bool>(&Base::IsParameterValid, paramId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsParameterValid, paramId);
   }
   Native::GeomObjectType::Enum getObjectType_() const override {
-    return slot().call<Native::GeomObjectType::Enum>(&Base::GetObjectType);
+    return slot(__PRETTY_FUNCTION__).call<Native::GeomObjectType::Enum>(&Base::GetObjectType);
   }
-  int getSubelementKey_() const override { return slot().call<int>(&Base::GetSubelementKey); }
+  int getSubelementKey_() const override { return slot(__PRETTY_FUNCTION__).call<int>(&Base::GetSubelementKey); }
   void getDeletionChildrenIds_(Native::Arr<Native::ElementId>* idsToDelete) const override {
-    slot().call(&Base::GetDeletionChildrenIds, toPublic("idsToDelete_toPublic", *idsToDelete));
+    slot(__PRETTY_FUNCTION__).call(&Base::GetDeletionChildrenIds, toPublic("idsToDelete_toPublic", *idsToDelete));
   }
   Native::GUIDvalue getConnectionTypeGuid_() const override {
-    return slot().call<Native::GUIDvalue>(&Base::GetConnectionTypeGuid);
+    return slot(__PRETTY_FUNCTION__).call<Native::GUIDvalue>(&Base::GetConnectionTypeGuid);
   }
   Native::Arr<Native::GUIDvalue> getConnectedElementsUids_() const override {
-    return slot().call<Native::Arr<Native::GUIDvalue>>(&Base::GetConnectedElementsUids);
+    return slot(__PRETTY_FUNCTION__).call<Native::Arr<Native::GUIDvalue>>(&Base::GetConnectedElementsUids);
   }
-  void elementHardChanged_() const override { slot().call(&Base::ElementHardChanged); }
+  void elementHardChanged_() const override { slot(__PRETTY_FUNCTION__).call(&Base::ElementHardChanged); }
   void getGripPoints_(Native::GuidToPointMap* gripPoints) const override {
-    slot().call(&Base::GetGripPoints, toPublic("gripPoints_toPublic", *gripPoints));
+    slot(__PRETTY_FUNCTION__).call(&Base::GetGripPoints, toPublic("gripPoints_toPublic", *gripPoints));
   }
 };
 

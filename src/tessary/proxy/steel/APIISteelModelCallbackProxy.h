@@ -225,83 +225,98 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
   using Base = ISteelModelCallbackBase;
 
   Native::ISteelElement* getObject_(Native::ADocument* doc, Native::GUIDvalue uid) override {
-    return slot().call<Native::ISteelElement*>(&Base::GetObject, doc, uid);
+    return slot(__PRETTY_FUNCTION__).call<Native::ISteelElement*>(&Base::GetObject, doc, uid);
   }
   void elementsDeleted_(Native::ADocument* doc, Native::Arr<Native::ElementId> arrIdsDeleted,
                         Native::Arr<Native::GUIDvalue> arrUidsDeleted) override {
-    slot().call(&Base::ElementsDeleted, doc, arrIdsDeleted, arrUidsDeleted);
+    slot(__PRETTY_FUNCTION__).call(&Base::ElementsDeleted, doc, arrIdsDeleted, arrUidsDeleted);
   }
   void onCopyElements_(Native::ADocument* SourceDoc, Native::IdSet arrIdsCopied, Native::GUIDvalue cutId) override {
-    slot().call(&Base::OnCopyElements, SourceDoc, arrIdsCopied, cutId);
+    slot(__PRETTY_FUNCTION__).call(&Base::OnCopyElements, SourceDoc, arrIdsCopied, cutId);
   }
   void initializeTargetDoc_(Native::ADocument* TargetDoc, Native::GUIDvalue cutId) override {
-    slot().call(&Base::InitializeTargetDoc, TargetDoc, cutId);
+    slot(__PRETTY_FUNCTION__).call(&Base::InitializeTargetDoc, TargetDoc, cutId);
   }
   void onPasteElements_(Native::ADocument* TargetDoc, Native::GUIDvalue cutId, Native::IdToIdMap& idsMap) override {
-    slot().call(&Base::OnPasteElements, TargetDoc, cutId, idsMap);
+    slot(__PRETTY_FUNCTION__).call(&Base::OnPasteElements, TargetDoc, cutId, idsMap);
   }
   bool splitElement_(Native::ADocument* Doc, Native::ElementId oldTsyElemId, Native::ElementId newTsyElemId,
                      Native::IdToGuidMap& disconnectedElements) override {
-    return slot().call<bool>(&Base::SplitElement, Doc, oldTsyElemId, newTsyElemId, disconnectedElements);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::SplitElement, Doc, oldTsyElemId, newTsyElemId, disconnectedElements);
   }
   bool disconnectFabricationModelElements_(Native::ADocument* Doc, Native::ElementId oldTsyElemId,
                                            Native::IdToGuidMap* disconnectedElements) override {
-    return slot().call<bool>(&Base::DisconnectFabricationModelElements, Doc, oldTsyElemId,
-                             toPublic("disconnectedElements_toPublic", *disconnectedElements));
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::DisconnectFabricationModelElements, Doc, oldTsyElemId,
+                    toPublic("disconnectedElements_toPublic", *disconnectedElements));
   }
   void rollbackFailedFabricationElementDisconnect_(Native::ADocument* Doc, Native::ElementId oldTsyElemId,
                                                    Native::IdToGuidMap& disconnectedElements) override {
-    slot().call(&Base::RollbackFailedFabricationElementDisconnect, Doc, oldTsyElemId, disconnectedElements);
+    slot(__PRETTY_FUNCTION__)
+        .call(&Base::RollbackFailedFabricationElementDisconnect, Doc, oldTsyElemId, disconnectedElements);
   }
   bool setForceSyncExecution_(Native::ADocument* Doc, bool newValue) override {
-    return slot().call<bool>(&Base::SetForceSyncExecution, Doc, newValue);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::SetForceSyncExecution, Doc, newValue);
   }
-  void loadSteelEngine_() override { slot().call(&Base::LoadSteelEngine); }
+  void loadSteelEngine_() override { slot(__PRETTY_FUNCTION__).call(&Base::LoadSteelEngine); }
   void onReplaceDummyParents_(Native::ADocument* TargetDoc, Native::ElementId elemId, bool bAccepted,
                               Native::GuidToGuidMap& idsMap) override {
-    slot().call(&Base::OnReplaceDummyParents, TargetDoc, elemId, bAccepted, idsMap);
+    slot(__PRETTY_FUNCTION__).call(&Base::OnReplaceDummyParents, TargetDoc, elemId, bAccepted, idsMap);
   }
   void afterReplaceDummyParents_(Native::ADocument* TargetDoc) override {
-    slot().call(&Base::AfterReplaceDummyParents, TargetDoc);
+    slot(__PRETTY_FUNCTION__).call(&Base::AfterReplaceDummyParents, TargetDoc);
   }
-  void onCutWillBeDestroyed_(Native::GUIDvalue cutd) override { slot().call(&Base::OnCutWillBeDestroyed, cutd); }
-  void startPasteEditMode_(Native::ADocument* Doc) override { slot().call(&Base::StartPasteEditMode, Doc); }
-  void startDragging_(Native::ADocument* Doc) override { slot().call(&Base::StartDragging, Doc); }
-  void endDragging_(Native::ADocument* Doc) override { slot().call(&Base::EndDragging, Doc); }
+  void onCutWillBeDestroyed_(Native::GUIDvalue cutd) override {
+    slot(__PRETTY_FUNCTION__).call(&Base::OnCutWillBeDestroyed, cutd);
+  }
+  void startPasteEditMode_(Native::ADocument* Doc) override {
+    slot(__PRETTY_FUNCTION__).call(&Base::StartPasteEditMode, Doc);
+  }
+  void startDragging_(Native::ADocument* Doc) override { slot(__PRETTY_FUNCTION__).call(&Base::StartDragging, Doc); }
+  void endDragging_(Native::ADocument* Doc) override { slot(__PRETTY_FUNCTION__).call(&Base::EndDragging, Doc); }
   bool reloadLatest_(Native::ADocument* doc, Native::AString strCentralExtModelId, int nChangesAlreadySyncd) override {
-    return slot().call<bool>(&Base::ReloadLatest, doc, strCentralExtModelId, nChangesAlreadySyncd);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::ReloadLatest, doc, strCentralExtModelId, nChangesAlreadySyncd);
   }
-  bool prepareForCheckin_(Native::ADocument* doc) override { return slot().call<bool>(&Base::PrepareForCheckin, doc); }
-  void checkinEnded_(Native::ADocument* doc) override { slot().call(&Base::CheckinEnded, doc); }
+  bool prepareForCheckin_(Native::ADocument* doc) override {
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::PrepareForCheckin, doc);
+  }
+  void checkinEnded_(Native::ADocument* doc) override { slot(__PRETTY_FUNCTION__).call(&Base::CheckinEnded, doc); }
   bool projectBecomesCentral_(Native::ADocument* doc) override {
-    return slot().call<bool>(&Base::ProjectBecomesCentral, doc);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::ProjectBecomesCentral, doc);
   }
-  void updateExternalModel_(Native::ADocument* doc) override { slot().call(&Base::UpdateExternalModel, doc); }
-  bool saveModelData_(Native::ADocument* doc) override { return slot().call<bool>(&Base::SaveModelData, doc); }
+  void updateExternalModel_(Native::ADocument* doc) override {
+    slot(__PRETTY_FUNCTION__).call(&Base::UpdateExternalModel, doc);
+  }
+  bool saveModelData_(Native::ADocument* doc) override {
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::SaveModelData, doc);
+  }
   void getBeamModifiersGeometry_(Native::ADocument* doc, Native::ElementId id, Native::PlaneList* planes) override {
-    slot().call(&Base::GetBeamModifiersGeometry, doc, id, toPublic("planes_toPublic", *planes));
+    slot(__PRETTY_FUNCTION__).call(&Base::GetBeamModifiersGeometry, doc, id, toPublic("planes_toPublic", *planes));
   }
   bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type,
                               const Native::PickList& parents, const Native::XYZ& pickPoint,
                               int* subelementId) override {
-    return slot().call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<ReferenceList>,
-                                    Ref<XYZProxy>, int32_t&>(&Base::CreateExternalElement),
-                             doc, id, type, parents, pickPoint, toPublic("subelementId_toPublic", *subelementId));
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<ReferenceList>,
+                           Ref<XYZProxy>, int32_t&>(&Base::CreateExternalElement),
+                    doc, id, type, parents, pickPoint, toPublic("subelementId_toPublic", *subelementId));
   }
   bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type,
                               Native::Arr<Native::CurveLoop*>& crvLoop, const Native::PickList& parents,
                               const Native::XYZ& normal, int* subelementId) override {
-    return slot().call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<CurveLoopList>,
-                                    Ref<ReferenceList>, Ref<XYZProxy>, int32_t&>(&Base::CreateExternalElement),
-                             doc, id, type, crvLoop, parents, normal, toPublic("subelementId_toPublic", *subelementId));
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<CurveLoopList>,
+                           Ref<ReferenceList>, Ref<XYZProxy>, int32_t&>(&Base::CreateExternalElement),
+                    doc, id, type, crvLoop, parents, normal, toPublic("subelementId_toPublic", *subelementId));
   }
   bool createExternalElement_(Native::ADocument* doc, Native::ElementId id, Native::GeomObjectType::Enum type,
                               Native::Arr<Native::XYZ> inputPoints,
                               Native::Arr<Native::GUIDvalue> inputPointsUids) override {
-    return slot().call<bool>(
-        select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<PointList>, Ref<GuidList>>(
-            &Base::CreateExternalElement),
-        doc, id, type, inputPoints, inputPointsUids);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(select<Ref<DocumentProxy>, Ref<ElementIdProxy>, GeomObjectTypeProxy, Ref<PointList>, Ref<GuidList>>(
+                        &Base::CreateExternalElement),
+                    doc, id, type, inputPoints, inputPointsUids);
   }
   bool createUserConnectionTemplate_(Native::ADocument* ADoc, Native::ElementId connectionId,
                                      const Native::PickList& drivenMembers,
@@ -309,125 +324,139 @@ class ISteelModelCallbackBridge : public BridgeOf<ISteelModelCallbackBridge, Nat
                                      void** templateData, int* nTemplateDataSize, Native::AString* templateHash,
                                      Native::GUIDvalue* templateUniqueId,
                                      Native::Arr<int>* rejectedDrivenMembersPos) override {
-    return slot().call<bool>(
-        &Base::CreateUserConnectionTemplate, ADoc, connectionId, drivenMembers, removedDrivenMembers, creationMode,
-        toPublic("templateData_toPublic", *templateData), toPublic("nTemplateDataSize_toPublic", *nTemplateDataSize),
-        toPublic("templateHash_toPublic", *templateHash), toPublic("templateUniqueId_toPublic", *templateUniqueId),
-        toPublic("rejectedDrivenMembersPos_toPublic", *rejectedDrivenMembersPos));
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::CreateUserConnectionTemplate, ADoc, connectionId, drivenMembers, removedDrivenMembers,
+                    creationMode, toPublic("templateData_toPublic", *templateData),
+                    toPublic("nTemplateDataSize_toPublic", *nTemplateDataSize),
+                    toPublic("templateHash_toPublic", *templateHash),
+                    toPublic("templateUniqueId_toPublic", *templateUniqueId),
+                    toPublic("rejectedDrivenMembersPos_toPublic", *rejectedDrivenMembersPos));
   }
-  void freeBuffer_(void* buffer) override { slot().call(&Base::FreeBuffer, buffer); }
+  void freeBuffer_(void* buffer) override { slot(__PRETTY_FUNCTION__).call(&Base::FreeBuffer, buffer); }
   void delayedPropagationStarted_(Native::ADocument* doc) override {
-    slot().call(&Base::DelayedPropagationStarted, doc);
+    slot(__PRETTY_FUNCTION__).call(&Base::DelayedPropagationStarted, doc);
   }
-  void delayedPropagationEnded_(Native::ADocument* doc) override { slot().call(&Base::DelayedPropagationEnded, doc); }
+  void delayedPropagationEnded_(Native::ADocument* doc) override {
+    slot(__PRETTY_FUNCTION__).call(&Base::DelayedPropagationEnded, doc);
+  }
   bool addFabricationDataFromUpgrader_(Native::ADocument* doc, Native::IdSet ids) override {
-    return slot().call<bool>(&Base::AddFabricationDataFromUpgrader, doc, ids);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::AddFabricationDataFromUpgrader, doc, ids);
   }
   Native::Arr<Native::ElementId> addFabricationData_(Native::ADocument* doc, Native::Arr<Native::ElementId> ids,
                                                      bool forceExecutionOfDelayedTasks) override {
-    return slot().call<Native::Arr<Native::ElementId>>(&Base::AddFabricationData, doc, ids,
-                                                       forceExecutionOfDelayedTasks);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::Arr<Native::ElementId>>(&Base::AddFabricationData, doc, ids, forceExecutionOfDelayedTasks);
   }
   bool isInputElementForADetailedConnection_(Native::ADocument* doc, Native::ElementId inputElementId) override {
-    return slot().call<bool>(&Base::IsInputElementForADetailedConnection, doc, inputElementId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsInputElementForADetailedConnection, doc, inputElementId);
   }
   bool breakConnection_(Native::ADocument* doc, Native::ElementId id) override {
-    return slot().call<bool>(&Base::BreakConnection, doc, id);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::BreakConnection, doc, id);
   }
   bool connectionTypeOrInputChanged_(Native::ADocument* doc, Native::ElementId id, bool bTypeChanged) override {
-    return slot().call<bool>(&Base::ConnectionTypeOrInputChanged, doc, id, bTypeChanged);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::ConnectionTypeOrInputChanged, doc, id, bTypeChanged);
   }
-  void executeDelayedTask_(Native::ADocument* doc) override { slot().call(&Base::ExecuteDelayedTask, doc); }
+  void executeDelayedTask_(Native::ADocument* doc) override {
+    slot(__PRETTY_FUNCTION__).call(&Base::ExecuteDelayedTask, doc);
+  }
   void executeConnectionUpdate_(Native::ADocument* doc, Native::AString connectionUid,
                                 Native::AString strData) override {
-    slot().call(&Base::ExecuteConnectionUpdate, doc, connectionUid, strData);
+    slot(__PRETTY_FUNCTION__).call(&Base::ExecuteConnectionUpdate, doc, connectionUid, strData);
   }
   bool isAnyTaskInProgress_(Native::ADocument* document) override {
-    return slot().call<bool>(&Base::IsAnyTaskInProgress, document);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsAnyTaskInProgress, document);
   }
   void getElementsToCheckout_(Native::ADocument* document, Native::IdSet* ids) override {
-    slot().call(&Base::GetElementsToCheckout, document, toPublic("ids_toPublic", *ids));
+    slot(__PRETTY_FUNCTION__).call(&Base::GetElementsToCheckout, document, toPublic("ids_toPublic", *ids));
   }
   int getCodeCheckStatus_(Native::ADocument* document, Native::ElementId connectionId) override {
-    return slot().call<int>(&Base::GetCodeCheckStatus, document, connectionId);
+    return slot(__PRETTY_FUNCTION__).call<int>(&Base::GetCodeCheckStatus, document, connectionId);
   }
   bool createUndoItemForSteelElementsChanges_(Native::ADocument* document, bool bCommitting,
                                               Native::TransactionStatus status) override {
-    return slot().call<bool>(&Base::CreateUndoItemForSteelElementsChanges, document, bCommitting, status);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::CreateUndoItemForSteelElementsChanges, document, bCommitting, status);
   }
   void onUndo_(Native::ADocument* document, Native::GUIDvalue uid) override {
-    slot().call(&Base::OnUndo, document, uid);
+    slot(__PRETTY_FUNCTION__).call(&Base::OnUndo, document, uid);
   }
   void onRedo_(Native::ADocument* document, Native::GUIDvalue uid) override {
-    slot().call(&Base::OnRedo, document, uid);
+    slot(__PRETTY_FUNCTION__).call(&Base::OnRedo, document, uid);
   }
   bool areChangesRegistered_(Native::ADocument* document) override {
-    return slot().call<bool>(&Base::AreChangesRegistered, document);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::AreChangesRegistered, document);
   }
   void getSubelementInfo_(Native::ADocument* document, Native::GUIDvalue uid, Native::ElementId* parendId,
                           int* subelementKey) override {
-    slot().call(&Base::GetSubelementInfo, document, uid, toPublic("parendId_toPublic", *parendId),
-                toPublic("subelementKey_toPublic", *subelementKey));
+    slot(__PRETTY_FUNCTION__)
+        .call(&Base::GetSubelementInfo, document, uid, toPublic("parendId_toPublic", *parendId),
+              toPublic("subelementKey_toPublic", *subelementKey));
   }
   void clearUndoItemInfo_(Native::ADocument* document, Native::GUIDvalue uid) override {
-    slot().call(&Base::ClearUndoItemInfo, document, uid);
+    slot(__PRETTY_FUNCTION__).call(&Base::ClearUndoItemInfo, document, uid);
   }
   void requestSteelModelUpdateOnUpgrader_(Native::ADocument* document, Native::GUIDvalue uidUpgrader) override {
-    slot().call(&Base::RequestSteelModelUpdateOnUpgrader, document, uidUpgrader);
+    slot(__PRETTY_FUNCTION__).call(&Base::RequestSteelModelUpdateOnUpgrader, document, uidUpgrader);
   }
   bool createPreviewDetailedConnection_(Native::ADocument* document, Native::Pick* selection,
                                         Native::IdSet* tempElements) override {
-    return slot().call<bool>(&Base::CreatePreviewDetailedConnection, document, selection,
-                             toPublic("tempElements_toPublic", *tempElements));
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::CreatePreviewDetailedConnection, document, selection,
+                    toPublic("tempElements_toPublic", *tempElements));
   }
   bool connectionOverrideParametersChanged_(Native::ADocument* document, Native::ElementId id) override {
-    return slot().call<bool>(&Base::ConnectionOverrideParametersChanged, document, id);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::ConnectionOverrideParametersChanged, document, id);
   }
   int getDetailedParametersBuffer_(Native::ADocument* doc, Native::ElementId tempConnectionId, void** params) override {
-    return slot().call<int>(&Base::GetDetailedParametersBuffer, doc, tempConnectionId,
-                            toPublic("params_toPublic", *params));
+    return slot(__PRETTY_FUNCTION__)
+        .call<int>(&Base::GetDetailedParametersBuffer, doc, tempConnectionId, toPublic("params_toPublic", *params));
   }
   bool getTaskData_(Native::ADocument* document, const Native::GUIDvalue& taskId, void** responseData,
                     int* nResponseDataSize) override {
-    return slot().call<bool>(&Base::GetTaskData, document, taskId, toPublic("responseData_toPublic", *responseData),
-                             toPublic("nResponseDataSize_toPublic", *nResponseDataSize));
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::GetTaskData, document, taskId, toPublic("responseData_toPublic", *responseData),
+                    toPublic("nResponseDataSize_toPublic", *nResponseDataSize));
   }
   void executeTask_(Native::ADocument* document, const Native::GUIDvalue& taskId, void* taskData, int taskDataSize,
                     void** responseData, int* nResponseDataSize) override {
-    slot().call(&Base::ExecuteTask, document, taskId, taskData, taskDataSize,
-                toPublic("responseData_toPublic", *responseData),
-                toPublic("nResponseDataSize_toPublic", *nResponseDataSize));
+    slot(__PRETTY_FUNCTION__)
+        .call(&Base::ExecuteTask, document, taskId, taskData, taskDataSize,
+              toPublic("responseData_toPublic", *responseData),
+              toPublic("nResponseDataSize_toPublic", *nResponseDataSize));
   }
   void taskExecuted_(Native::ADocument* document, const Native::GUIDvalue& taskId, int taskDataSize, void* taskData,
                      Native::IdSet graphicsCalculatedFor, const Native::HistoryDataList& geomData) override {
-    slot().call(&Base::TaskExecuted, document, taskId, taskDataSize, taskData, graphicsCalculatedFor, geomData);
+    slot(__PRETTY_FUNCTION__)
+        .call(&Base::TaskExecuted, document, taskId, taskDataSize, taskData, graphicsCalculatedFor, geomData);
   }
   bool isElementCalculating_(Native::ADocument* document, Native::ElementId elemId) override {
-    return slot().call<bool>(&Base::IsElementCalculating, document, elemId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsElementCalculating, document, elemId);
   }
   bool isElementAboutToBeCalculated_(Native::ADocument* document, Native::ElementId elemId) override {
-    return slot().call<bool>(&Base::IsElementAboutToBeCalculated, document, elemId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::IsElementAboutToBeCalculated, document, elemId);
   }
   bool propagateConnection_(Native::ADocument* document, Native::ElementId connectionId) override {
-    return slot().call<bool>(&Base::PropagateConnection, document, connectionId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::PropagateConnection, document, connectionId);
   }
   bool taskExists_(Native::ADocument* document, const Native::GUIDvalue& taskId) override {
-    return slot().call<bool>(&Base::TaskExists, document, taskId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::TaskExists, document, taskId);
   }
   bool modifyExternalObject_(Native::ADocument* doc, Native::GUIDvalue extId, const Native::PickList& parents,
                              Native::GeomObjectType::Enum type, Native::Arr<Native::CurveLoop*>& crvLoop,
                              const Native::XYZ& normal) override {
-    return slot().call<bool>(&Base::ModifyExternalObject, doc, extId, parents, type, crvLoop, normal);
+    return slot(__PRETTY_FUNCTION__)
+        .call<bool>(&Base::ModifyExternalObject, doc, extId, parents, type, crvLoop, normal);
   }
   bool addConnectionIdRequiringRefresh_(Native::ADocument* doc, Native::ElementId connId) override {
-    return slot().call<bool>(&Base::AddConnectionIdRequiringRefresh, doc, connId);
+    return slot(__PRETTY_FUNCTION__).call<bool>(&Base::AddConnectionIdRequiringRefresh, doc, connId);
   }
   void excludeFromConnectionAndCreateTessaryElements_(Native::ADocument* doc, Native::ElementId connId,
                                                       const Native::PickList& removedComponents) override {
-    slot().call(&Base::ExcludeFromConnectionAndCreateTessaryElements, doc, connId, removedComponents);
+    slot(__PRETTY_FUNCTION__)
+        .call(&Base::ExcludeFromConnectionAndCreateTessaryElements, doc, connId, removedComponents);
   }
   void materialWasRemoved_(Native::ADocument* doc, Native::ElementId materialId) override {
-    slot().call(&Base::MaterialWasRemoved, doc, materialId);
+    slot(__PRETTY_FUNCTION__).call(&Base::MaterialWasRemoved, doc, materialId);
   }
 };
 

@@ -47,19 +47,19 @@ class ISteelModelLibraryBridge : public BridgeOf<ISteelModelLibraryBridge, Nativ
 
   Native::Arr<Native::AString> getKeys_(const ParamType& paramType, Native::ADocument* doc,
                                         Native::Arr<Native::GUIDvalue>& arr) override {
-    return slot().call<Native::Arr<Native::AString>>(&Base::GetKeys, paramType, doc, arr);
+    return slot(__PRETTY_FUNCTION__).call<Native::Arr<Native::AString>>(&Base::GetKeys, paramType, doc, arr);
   }
   Native::Arr<int> getIntKeys_(const ParamType& paramType, Native::ADocument* doc,
                                Native::Arr<Native::GUIDvalue>& arr) override {
-    return slot().call<Native::Arr<int>>(&Base::GetIntKeys, paramType, doc, arr);
+    return slot(__PRETTY_FUNCTION__).call<Native::Arr<int>>(&Base::GetIntKeys, paramType, doc, arr);
   }
   Native::AString getParamDescription_(const ParamType& paramType, int key) override {
-    return slot().call<Native::AString>(select<SteelElementParamTypeProxy, int32_t>(&Base::GetParamDescription),
-                                        paramType, key);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::AString>(select<SteelElementParamTypeProxy, int32_t>(&Base::GetParamDescription), paramType, key);
   }
   Native::AString getParamDescription_(const ParamType& paramType, const Native::AString& key) override {
-    return slot().call<Native::AString>(select<SteelElementParamTypeProxy, String>(&Base::GetParamDescription),
-                                        paramType, key);
+    return slot(__PRETTY_FUNCTION__)
+        .call<Native::AString>(select<SteelElementParamTypeProxy, String>(&Base::GetParamDescription), paramType, key);
   }
 };
 

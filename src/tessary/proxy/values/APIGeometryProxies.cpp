@@ -24,18 +24,22 @@ Native::XYZ pointOf(const Ref<XYZProxy>& point, const char* name) {
   if (point == nullptr) throw ArgumentNullExceptionProxy(here(CurveProxy::classInfo.name), name);
   return {point->get_X(), point->get_Y(), point->get_Z()};
 }
+// A new proxy that owns a curve made for it; the curve goes again if the proxy can't be made.
+Ref<CurveProxy> owningProxyOf(Native::Owner<Native::GCurve> curve) {
+  return detail::adoptFrom<CurveProxy>(curve, [](Native::GCurve* c) { return detail::newOwningProxy<CurveProxy>(c); });
+}
 }  // namespace
 
 Ref<CurveProxy> CurveProxy::CreateLine(const Ref<XYZProxy>& start, const Ref<XYZProxy>& end) {
   Native::XYZ from = pointOf(start, "start"), to = pointOf(end, "end");
-  return System::gcnew<CurveProxy>(new Native::GLine(from, to), true);
+  return owningProxyOf(Native::Owner<Native::GCurve>(new Native::GLine(from, to)));
 }
 
 Ref<CurveProxy> CurveProxy::CreateCircle(const Ref<XYZProxy>& center, double radius) {
   Native::XYZ at = pointOf(center, "center");
   if (!(radius > 0))
     throw ArgumentOutOfRangeExceptionProxy(here(CurveProxy::classInfo.name), "radius", "The radius must be positive.");
-  return System::gcnew<CurveProxy>(new Native::GArc(at, radius), true);
+  return owningProxyOf(Native::Owner<Native::GCurve>(new Native::GArc(at, radius)));
 }
 
 double CurveProxy::get_Length() { return shell(this).call(&Native::GCurve::length); }

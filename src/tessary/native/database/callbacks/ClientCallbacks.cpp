@@ -252,14 +252,11 @@ OrvanelClientManager::OrvanelClientManager() {
 OrvanelClientManager::~OrvanelClientManager() { s_instance = nullptr; }
 OrvanelClientManager* OrvanelClientManager::getInstance() noexcept { return s_instance; }
 
-OrvanelClientManager::PerDocument& OrvanelClientManager::of(const ADocument* document) {
-  requireDocument(document);
-  return documents_[document->getDocumentId()];
+OrvanelClientManager::DocumentState& OrvanelClientManager::of(const ADocument* document) {
+  return documents_.getOrCreate(const_cast<ADocument*>(&requireDocument(document)));
 }
-const OrvanelClientManager::PerDocument* OrvanelClientManager::find(const ADocument* document) const {
-  requireDocument(document);
-  auto found = documents_.find(document->getDocumentId());
-  return found == documents_.end() ? nullptr : &found->second;
+const OrvanelClientManager::DocumentState* OrvanelClientManager::find(const ADocument* document) const {
+  return documents_.find(&requireDocument(document));
 }
 
 void OrvanelClientManager::requestGraphicalUpdateForElements(ADocument* document, const crs_impl::Set<ElementId>& ids) {
@@ -278,11 +275,11 @@ void OrvanelClientManager::highlightReferences(ADocument* document, const OwnerA
 void OrvanelClientManager::associationsRepoChanged(ADocument* document) { ++of(document).repoChanges; }
 
 bool OrvanelClientManager::hasAnyTemporaryGraphicsOverrides(const ADocument* document) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   return state && !state->temporaryOverrides.empty();
 }
 bool OrvanelClientManager::hasTemporaryGraphicsOverrides(const ADocument* document, const ElementId id) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   return state && state->temporaryOverrides.find(id) != state->temporaryOverrides.end();
 }
 void OrvanelClientManager::addTemporaryGraphicsOverrides(const ADocument* document,
@@ -296,18 +293,17 @@ void OrvanelClientManager::removeTemporaryGraphicsOverrides(const ADocument* doc
   for (ElementId id : ids) overrides.erase(id);
 }
 crs_impl::Set<ElementId> OrvanelClientManager::getTemporaryGraphicsOverrides(const ADocument* document) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   return state ? state->temporaryOverrides : crs_impl::Set<ElementId>();
 }
 void OrvanelClientManager::changesRequestForElementExecuted(const ADocument* document, const ElementId id,
                                                             const AString changeType) const {
-  requireDocument(document);
-  PerDocument& state = documents_[document->getDocumentId()];  // the map is mutable: answers are kept
+  DocumentState& state = documents_.getOrCreate(const_cast<ADocument*>(&requireDocument(document)));  // kept
   state.executedChanges[id] = changeType;
   state.pendingChanges.erase(id);
 }
 AString OrvanelClientManager::getExecutedChangeType(const ADocument* document, ElementId id) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   if (!state) return AString();
   auto found = state->executedChanges.find(id);
   return found == state->executedChanges.end() ? AString() : found->second;
@@ -346,7 +342,7 @@ void OrvanelClientManager::requestChanges(ADocument* document, ElementId id, con
   callback_->executeChangesRequestForElement(document, id, changes);
 }
 bool OrvanelClientManager::isChangeRequestPending(const ADocument* document, ElementId id) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   return state && state->pendingChanges.find(id) != state->pendingChanges.end();
 }
 void OrvanelClientManager::mergeFromCentral(ADocument* document, AppInfoElementsAssociations* central,
@@ -370,19 +366,19 @@ void OrvanelClientManager::saveToCentral(ADocument* document, bool succeeds) {
 }
 
 crs_impl::Set<ElementId> OrvanelClientManager::getPendingGraphicalUpdates(const ADocument* document) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   return state ? state->graphicalUpdates : crs_impl::Set<ElementId>();
 }
 bool OrvanelClientManager::isSchedulesUpdatePending(const ADocument* document) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   return state && state->schedulesUpdate;
 }
 Arr<ElementId> OrvanelClientManager::getHighlightedElements(const ADocument* document) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   return state ? state->highlighted : Arr<ElementId>();
 }
 std::int32_t OrvanelClientManager::getAssociationsRepoChangeCount(const ADocument* document) const {
-  const PerDocument* state = find(document);
+  const DocumentState* state = find(document);
   return state ? state->repoChanges : 0;
 }
 

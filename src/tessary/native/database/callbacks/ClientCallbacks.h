@@ -20,6 +20,7 @@
 #include "tessary/native/database/filters/ElementFilter.h"
 #include "tessary/native/database/model/GuidIds.h"
 #include "tessary/native/database/model/Updater.h"
+#include "tessary/native/database/steel/PerDocument.h"
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/ElementId.h"
 #include "tessary/native/fundil/InterfaceBase.h"
@@ -309,7 +310,7 @@ class OrvanelClientManager : public AObject, public ReferenceableClass {
   std::int32_t getAssociationsRepoChangeCount(const ADocument* document) const;
 
  private:
-  struct PerDocument {
+  struct DocumentState {
     crs_impl::Set<ElementId> graphicalUpdates;
     bool schedulesUpdate = false;
     Arr<ElementId> highlighted;
@@ -318,12 +319,12 @@ class OrvanelClientManager : public AObject, public ReferenceableClass {
     crs_impl::Set<ElementId> pendingChanges;
     std::map<ElementId, AString> executedChanges;
   };
-  PerDocument& of(const ADocument* document);
-  const PerDocument* find(const ADocument* document) const;
+  DocumentState& of(const ADocument* document);
+  const DocumentState* find(const ADocument* document) const;
 
   CallbackHolder<IOrvanelClientCallback> callback_;
   CallbackHolder<IGenericRepoHelper> helper_;
-  mutable std::map<std::int32_t, PerDocument> documents_;  // by document id, never reused
+  mutable PerDocument<DocumentState> documents_;  // goes with each document
 };
 
 }  // namespace Norvale::Tessary::Native

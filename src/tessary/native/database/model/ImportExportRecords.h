@@ -23,7 +23,8 @@ class KVXImporterServiceData : public AObject, public ReferenceableClass {
         createMassFloors_(createMassFloors),
         onlyVisibleLayers_(onlyVisibleLayers) {}
 
-  ADocument* getDocument() const noexcept { return document_; }
+  // Null once the document has closed: an importer may close it while the record is still lent out.
+  ADocument* getDocument() const noexcept { return document_.ptr(); }
   const AString& getFilePath() const noexcept { return filePath_; }
   bool getImportLevels() const noexcept { return importLevels_; }
   bool getCreateMassFloors() const noexcept { return createMassFloors_; }
@@ -32,7 +33,7 @@ class KVXImporterServiceData : public AObject, public ReferenceableClass {
   const AString& getOutputPath() const noexcept { return outputPath_; }
 
  private:
-  ADocument* document_;
+  WeakPointer<ADocument> document_;
   AString filePath_;
   bool importLevels_;
   bool createMassFloors_;

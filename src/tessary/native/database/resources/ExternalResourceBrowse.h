@@ -9,6 +9,7 @@
 // and match options are values.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,11 @@ class ExternalResourceSubFolder : public AObject {
  private:
   AString folderName_;
   AString iconPath_;
+};
+
+// How a browse of a server's folder ended.
+struct ExternalResourceUIBrowseResultType {
+  enum Enum : std::int32_t { Success = 0, FolderNotFound = 1, ResourceNotFound = 2 };
 };
 
 // The kind of resource a browse looks for.
