@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/native/geometry/Curves.h"
 #include "tessary/proxy/callbacks/Callbacks.h"
+#include "tessary/proxy/events/APIEventArgsProxies.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
 #include "tessary/proxy/model/WorksharingFamily.h"
@@ -335,6 +337,37 @@ TEST_F(Callbacks, LinkAndCentralCallbacksAnswerTheOperationsTheyServe) {
   EXPECT_EQ(link->getSavedPositionsCount(), 1);
 }
 
+// Disposes the link operations that own it, and with them itself, while native code asks it.
+struct Unlinking : P::IGetLocalPathForOpenCallbackBase, P::IOnLocalLinkSharedCoordinatesSavedCallbackBase, Lifetime {
+  using Lifetime::Lifetime;
+  String GetLocalPathForOpen(Ref<P::ExternalResourceReferenceProxy>) override {
+    operations->Dispose();
+    return "/local/Tower.model";
+  }
+  void OnLocalLinkSharedCoordinatesSaved(Ref<P::ExternalResourceReferenceProxy>) override { operations->Dispose(); }
+  Ref<P::TessaryLinkOperationsProxy> operations;
+};
+
+TEST_F(Callbacks, LinkOperationsDeletedByTheirOwnCallbackEndTheCallFirst) {
+  N::ExternalResourceReference reference(N::GUIDvalue{7}, {}, N::AString(), N::AString(L"/central/Tower.model"));
+  for (bool path : {true, false}) {
+    bool gone = false;
+    auto* native = new N::TessaryLinkOperations;
+    auto callback = gcnew<Unlinking>(&gone);
+    callback->operations = gcnew<P::TessaryLinkOperationsProxy>(native, true);
+    if (path) {
+      callback->operations->SetGetLocalPathForOpenCallback(callback);
+      EXPECT_EQ(native->getLocalPathForOpen(reference).toUtf8(), "/local/Tower.model");
+    } else {
+      callback->operations->SetOnLocalLinkSharedCoordinatesSavedCallback(callback);
+      native->localLinkSharedCoordinatesSaved(reference);
+    }
+    EXPECT_FALSE(callback->operations->get_IsValidObject());
+    callback = nullptr;
+    EXPECT_TRUE(gone) << "its bridge went once the call returned";
+  }
+}
+
 TEST_F(Callbacks, TheDefaultOpenFromCloudCallbackTravelsThroughItsBridgeToTheNativeDefault) {
   Ref<P::ModelPathProxy> path = gcnew<P::CloudPathProxy>(new N::CloudPath(N::AString(L"cloud://hub/Tower")), true);
   auto options = gcnew<P::OpenOptionsProxy>();
@@ -352,6 +385,52 @@ TEST_F(Callbacks, TheDefaultOpenFromCloudCallbackTravelsThroughItsBridgeToTheNat
   EXPECT_EQ(nullArgument([] { Ref<P::DefaultOpenFromCloudCallbackProxy>()->OnOpenConflict({}); }),
             "IOpenFromCloudCallback")
       << "the member implements the interface";
+}
+
+// Disposes the path and options it was opened with while it decides, then keeps the local changes.
+class Unmooring : public P::IOpenFromCloudCallbackBase {
+ public:
+  Unmooring(Ref<P::ModelPathProxy> path, Ref<P::OpenOptionsProxy> options)
+      : path(std::move(path)), options(std::move(options)) {}
+  P::OpenConflictResultProxy OnOpenConflict(P::OpenConflictScenarioProxy) override {
+    path->Dispose();
+    options->Dispose();
+    return P::OpenConflictResultProxy::DetachFromCentral;
+  }
+  Ref<P::ModelPathProxy> path;
+  Ref<P::OpenOptionsProxy> options;
+};
+
+TEST_F(Callbacks, OpeningACloudModelReadsNothingTheCallbackOrAHandlerTookAway) {
+  auto application = gcnew<P::ApplicationProxy>(&app);
+  auto cloudPath = [] {
+    return Ref<P::ModelPathProxy>(gcnew<P::CloudPathProxy>(new N::CloudPath(N::AString(L"cloud://hub/Tower")), true));
+  };
+  Ref<P::ModelPathProxy> path = cloudPath();
+  auto options = gcnew<P::OpenOptionsProxy>();
+  N::ADocument* opened =
+      application->OpenDocumentFile(path, options, gcnew<Unmooring>(path, options))->getNativeObjectAsADocument();
+  N::Transaction edit(opened, N::AString(L"Edit"));
+  edit.start();
+  opened->newElement(N::AString(L"Wall"));
+  edit.commit();
+  path = cloudPath();
+  options = gcnew<P::OpenOptionsProxy>();
+  auto detached = application->OpenDocumentFile(path, options, gcnew<Unmooring>(path, options));
+  ASSERT_TRUE(detached);
+  EXPECT_NE(detached->getNativeObjectAsADocument(), opened);
+  EXPECT_EQ(detached->getNativeObjectAsADocument()->getTitle().toUtf8(), "Tower") << "named from the path it was given";
+
+  N::TessaryAPILinkBinder::setAPIEnabled(true);  // add-ins hear events
+  System::EventHandler<P::DocumentCreatingEventArgsProxy> cancel{
+      [](Ref<System::Object>, Ref<P::DocumentCreatingEventArgsProxy> args) { args->Cancel(); }};
+  application->add_DocumentCreating(cancel);
+  Ref<P::ModelPathProxy> other = gcnew<P::CloudPathProxy>(new N::CloudPath(N::AString(L"cloud://hub/Annex")), true);
+  EXPECT_EQ(
+      application->OpenDocumentFile(other, gcnew<P::OpenOptionsProxy>(), gcnew<P::DefaultOpenFromCloudCallbackProxy>()),
+      nullptr)
+      << "a creation a handler cancelled opens nothing";
+  application->remove_DocumentCreating(cancel);
 }
 
 // --- Document operations ----------------------------------------------------------------------------------
@@ -609,6 +688,32 @@ TEST_F(Callbacks, AnIdConverterNamesTheGeometrySerializedForAnElement) {
   ASSERT_TRUE(System::dynamic_ref_cast<P::IQTXGeometrySerializationIdConverterNativeWrapper>(wrapper));
   EXPECT_EQ(wrapper->GetExternalId(gcnew<P::ElementIdProxy>(5)), "native-5");
   EXPECT_EQ(nullArgument([&] { wrapper->GetExternalId(nullptr); }), "id");
+}
+
+// Disposes the geometry it is asked to name, whose objects the serialization borrows from their proxies.
+struct DisposingNamer : P::IQTXGeometrySerializationIdConverterBase {
+  String GetExternalId(Ref<P::ElementIdProxy>) override {
+    for (int i = 0; i < geometry->get_Count(); ++i) geometry->get_Item(i)->Dispose();
+    return "wall";
+  }
+  Ref<System::List<Ref<P::GeometryObjectProxy>>> geometry = gcnew<System::List<Ref<P::GeometryObjectProxy>>>();
+};
+
+TEST_F(Callbacks, AnIdConverterThatDisposesTheGeometryStillGetsItSerialized) {
+  N::Transaction transaction(document, N::AString(L"Walls"));
+  transaction.start();
+  N::ElementId wall = document->newElement(N::AString(L"Wall"))->getId();
+  transaction.commit();
+  auto namer = gcnew<DisposingNamer>();
+  namer->geometry->Add(gcnew<P::GeometryObjectProxy>(new N::GCurve({0, 0, 0}, {2, 0, 0}), true));
+  auto blobs = P::GeometrySerializationUtilsProxy::SerializeGeometryAsBinaries(
+      documentProxy, gcnew<P::ElementIdProxy>(wall.value()), namer->geometry, namer);
+  EXPECT_FALSE(namer->geometry->get_Item(0)->get_IsValidObject());
+  ASSERT_EQ(blobs->get_Count(), 1);
+  const auto& bytes = blobs->get_Item(0)->getNativeObjectAsBlob()->getBytes();
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.rfind("wall#0: ", 0), 0u) << text;
+  EXPECT_NE(text.find("0 0 0"), std::string::npos) << "the curve as it was when the call began: " << text;
 }
 
 TEST_F(Callbacks, ABridgeIsReleasedWhenItsHolderLetsGo) {

@@ -1,7 +1,7 @@
 #pragma once
-// Where native registries keep the callback objects they own. A callback may drop itself (or be replaced)
-// while it runs; what is let go during a call is deleted only when the outermost call into the registry's
-// callbacks returns, so that nothing is freed under its own call.
+// Where native registries keep the callback objects they own. A callback may drop itself (or be replaced,
+// or have its holder deleted) while it runs; what is let go during a call is deleted only when the outermost
+// call into the registry's callbacks returns, so that nothing is freed under its own call.
 //
 //   CallbackHolder<IModelessUI> ui;
 //   ui.take(owner);                        // owner is empty now
@@ -18,22 +18,29 @@
 
 namespace Norvale::Tessary::Native {
 
-// Defers deleting callbacks let go while one of them runs.
+// Defers deleting callbacks let go while one of them runs. The record of running calls and retired callbacks
+// is shared with the calls, so a callback may even delete the object that holds it: the call still ends on a
+// live record, and deletes what was retired, its own callback too, as the last one returns.
 template <class T>
 class Retirement {
+  struct Record {
+    std::vector<std::unique_ptr<T>> retired;
+    int running = 0;
+  };
+
  public:
   class Call {
    public:
-    explicit Call(Retirement& retirement) noexcept : retirement_(retirement) { ++retirement_.running_; }
+    explicit Call(std::shared_ptr<Record> record) noexcept : record_(std::move(record)) { ++record_->running; }
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
     ~Call() {
-      if (--retirement_.running_ == 0) retirement_.retired_.clear();
+      if (--record_->running == 0) record_->retired.clear();
     }
     explicit operator bool() const noexcept { return true; }
 
    private:
-    Retirement& retirement_;
+    std::shared_ptr<Record> record_;
   };
 
   Retirement() = default;
@@ -41,14 +48,13 @@ class Retirement {
   Retirement& operator=(const Retirement&) = delete;
 
   // Marks a call into a callback for as long as the result lives.
-  Call enter() noexcept { return Call(*this); }
+  Call enter() noexcept { return Call(record_); }
   void retire(std::unique_ptr<T> old) {
-    if (old && running_ > 0) retired_.push_back(std::move(old));  // deleted when the running call returns
+    if (old && record_->running > 0) record_->retired.push_back(std::move(old));  // deleted when the call returns
   }
 
  private:
-  std::vector<std::unique_ptr<T>> retired_;
-  int running_ = 0;
+  std::shared_ptr<Record> record_ = std::make_shared<Record>();
 };
 
 // One owned callback.
@@ -58,7 +64,7 @@ class CallbackHolder {
   CallbackHolder() = default;
   CallbackHolder(const CallbackHolder&) = delete;
   CallbackHolder& operator=(const CallbackHolder&) = delete;
-  ~CallbackHolder() { object_.reset(); }
+  ~CallbackHolder() { reset(); }  // a callback that runs now is deleted when its call returns
 
   T* get() const noexcept { return object_.get(); }
   T* operator->() const noexcept { return object_.get(); }

@@ -55,11 +55,13 @@ OwnerArr<Blob> GeometrySerializationUtils::serializeGeometryAsBinaries(
   if (!document || !document->getElement(elementId))
     throw ArgumentException(here(), "The element is not in the document.");
   if (!converter) throw ArgumentException(here(), "No id converter.");
+  // Serialized before the converter runs: the objects may be lent by their owners, who can delete them then.
+  std::vector<std::string> shapes(static_cast<std::size_t>(geometry.size()));
+  for (std::int32_t i = 0; i < geometry.size(); ++i) geometry[i]->serialize(shapes[static_cast<std::size_t>(i)]);
   const std::string externalId = converter->getExternalId(elementId).toUtf8();
   OwnerArr<Blob> blobs;
-  for (std::int32_t i = 0; i < geometry.size(); ++i) {
-    std::string tag = externalId + "#" + std::to_string(i) + ": ";
-    geometry[i]->serialize(tag);
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    std::string tag = externalId + "#" + std::to_string(i) + ": " + shapes[i];
     Owner<Blob> blob(new Blob(std::vector<std::uint8_t>(tag.begin(), tag.end())));
     blobs.appendOne(blob);
   }

@@ -115,10 +115,12 @@ AString titleOf(const AString& pathName) {
 // A cloud model that is open here with unsaved changes conflicts with the central copy being opened again.
 ADocument* TessaryApplication::openDocumentFile(const ModelPath& path, const OpenOptions& options,
                                                 IOpenFromCloudCallback* callback) {
-  if (path.getUserVisiblePath().empty()) throw ArgumentException(here(), "The model path is empty.");
+  // Read now: the callback may delete the path and the options it was opened with.
+  const AString visiblePath = path.getUserVisiblePath();
+  if (visiblePath.empty()) throw ArgumentException(here(), "The model path is empty.");
   ADocument* open = nullptr;
   for (const auto& document : documents_)
-    if (document->getPathName() == path.getUserVisiblePath()) open = document.get();
+    if (document->getPathName() == visiblePath) open = document.get();
   bool detach = options.getDetachFromCentral();
   if (open && dynamic_cast<const CloudPath*>(&path) != nullptr && open->isModified()) {
     DefaultOpenFromCloudCallback fallback;
@@ -141,8 +143,8 @@ ADocument* TessaryApplication::openDocumentFile(const ModelPath& path, const Ope
   } else if (open && !detach) {
     return open;
   }
-  ADocument* document = createDocument(titleOf(path.getUserVisiblePath()));
-  if (!detach) document->pathName_ = path.getUserVisiblePath();
+  ADocument* document = createDocument(titleOf(visiblePath));
+  if (document && !detach) document->pathName_ = visiblePath;  // null: a creation handler cancelled or closed it
   return document;
 }
 
