@@ -364,7 +364,10 @@ TEST_F(Callbacks, LinkOperationsDeletedByTheirOwnCallbackEndTheCallFirst) {
     }
     EXPECT_FALSE(callback->operations->get_IsValidObject());
     callback = nullptr;
-    EXPECT_TRUE(gone) << "its bridge went once the call returned";
+    // Disposed inside native code's call, the operations waited for the application's next quiet point.
+    EXPECT_FALSE(gone) << "freed under the call that was using it";
+    app.drainHospice();
+    EXPECT_TRUE(gone) << "its bridge went with the operations";
   }
 }
 

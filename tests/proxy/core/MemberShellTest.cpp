@@ -8,6 +8,7 @@
 #include "proxy/Widgets.h"
 #include "support/AllocationCounter.h"
 #include "tessary/native/database/model/OptionsFamily.h"
+#include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/proxy/core/MemberShell.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
@@ -186,6 +187,36 @@ TEST(MemberShell, AReceiverWhoseLastReferenceGoesMidCallLivesUntilTheCallEnds) {
     System::GC::WaitForPendingFinalizers();
     EXPECT_EQ(Census::alive, before) << "the widget goes once the call has ended";
   }
+}
+
+// An add-in that disposes the proxy of an object that native code is using, from inside that code's call, has
+// it freed only once the call has ended: the object waits in the application's hospice for the quiet point.
+TEST(MemberShell, AnObjectDisposedMidCallIsFreedWhenTheCallEnds) {
+  N::TessaryApplication app({.hospiceSlots = 4});
+  struct Case {
+    const char* form;
+    std::function<void(Ref<WidgetProxy>&)> call;
+  } cases[] = {
+      {"call", [](Ref<WidgetProxy>& proxy) { EXPECT_EQ(proxy->Poke(), 5); }},
+      {"fluent", [](Ref<WidgetProxy>& proxy) { EXPECT_NE(proxy->Touch(), nullptr); }},
+  };
+  const int before = Census::alive;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    Ref<WidgetProxy> holder = WidgetProxy::make(5);
+    Widget::midway = [&] {
+      holder->Dispose();
+      EXPECT_EQ(Census::alive, before + 1) << "freed under the native operation";
+    };
+    c.call(holder);
+    Widget::midway = nullptr;
+    EXPECT_EQ(Census::alive, before) << "the widget goes once the call has ended";
+    EXPECT_FALSE(holder->get_IsValidObject());
+  }
+  // Disposed outside any native operation, the object goes at once.
+  Ref<WidgetProxy> plain = WidgetProxy::make(5);
+  plain->Dispose();
+  EXPECT_EQ(Census::alive, before);
 }
 
 TEST(MemberShell, AScalarCallAllocatesNothing) {
