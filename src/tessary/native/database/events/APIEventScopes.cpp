@@ -40,7 +40,11 @@ void EventSafetyScope::closeTransactionLeftOpen(ADocument& document) noexcept {
   // Held here, not through its object: the finalizer thread may destroy that while this commits.
   document.rollBackAbandonedFrames();
   std::shared_ptr<TransactionState> left = document.getOpenTransaction();
-  if (!left) return;
+  if (!left) {
+    // None, or abandoned since the line above: an abandoned mark is never taken back, so this finds it.
+    document.rollBackAbandonedFrames();
+    return;
+  }
   // Committing and rolling back both tell the transaction's finalizer, which is add-in code and may throw.
   // A destructor can't pass that on: it becomes a warning, and a commit that failed is undone.
   auto warnOf = [](const std::exception& failure) {
