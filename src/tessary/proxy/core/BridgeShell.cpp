@@ -9,7 +9,7 @@
 namespace Norvale::Tessary::Proxy::detail {
 
 std::string slotSignature(const BridgeInfo& bridge, const char* slot, std::string_view compilerText) {
-  const std::string qualified = std::string(bridge.name) + "::" + slot;
+  std::string qualified = std::string(bridge.name) + "::" + slot;
   const std::string marker = std::string("::") + slot + "(";
   const auto at = compilerText.rfind(marker);
   if (at == std::string_view::npos) return qualified;
