@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "native/database/ModelTestSupport.h"
@@ -100,6 +101,18 @@ TEST_F(SavingTest, SavesThatCannotHappenAreRefusedBeforeAnyEvent) {
     EXPECT_THROW(app.saveDocument(first), InvalidOperationException);
   }
   EXPECT_EQ(saving->calls, 0);
+}
+
+// A transaction whose object was destroyed on another thread holds the document open no longer: the save rolls
+// it back first, as the next transaction's start would.
+TEST_F(SavingTest, ATransactionAbandonedOnAnotherThreadDoesNotHoldTheSaveBack) {
+  auto* transaction = new Transaction(first, AString(L"Abandoned"));
+  transaction->start();
+  ElementId added = first->newElement(AString(L"Wall"))->getId();
+  std::thread([transaction] { delete transaction; }).join();
+  EXPECT_EQ(app.saveDocument(first), TessaryAPIEventStatus::Succeeded);
+  EXPECT_FALSE(first->isModifiable());
+  EXPECT_EQ(first->getElement(added), nullptr) << "rolled back";
 }
 
 TEST_F(SavingTest, SavingTheDocumentFromItsOwnSavingHandlerIsRefused) {

@@ -153,6 +153,7 @@ void TessaryApplication::requireSavable(ADocument* document) const {
   if (!ownsDocument(document)) throw ArgumentException(here(), "The document does not belong to this application.");
   if (((limitation_ | document->getAPILimitation()) & APILimitationNoSave) != 0)
     throw InvalidOperationException(here(), "The document cannot be saved while it is being saved.");
+  document->rollBackAbandonedFrames();  // a scope destroyed on another thread holds the document open no longer
   if (document->isModifiable())
     throw InvalidOperationException(here(), "A document with an open transaction cannot be saved.");
 }
