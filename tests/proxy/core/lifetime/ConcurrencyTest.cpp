@@ -15,6 +15,7 @@
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APICallbackHolderProxies.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
+#include "tessary/proxy/model/TransactionFamily.h"
 
 using namespace Widgets;
 using System::gcnew;
@@ -119,6 +120,33 @@ TEST_P(DroppedEditScopes, RaceNothingWhileTheModelClosesTheirTransactions) {
     EXPECT_EQ(document->elementCount(), added) << "each scope lived until its commit";
   }
   EXPECT_EQ(N::AObject::liveCount(), live + static_cast<std::int64_t>(document->elementCount()));
+}
+
+// Disposing a scope is an act on the model, not only a release: one disposed inside a handler rolls back there and
+// then, before the handler's safety scope could commit it.
+TEST_P(DroppedEditScopes, AScopeDisposedInAHandlerRollsBackAtOnce) {
+  bool transaction = true;
+  std::vector<N::ElementId> added;
+  application->add_DocumentSaving(Saving{[&](Ref<System::Object>, Ref<P::DocumentSavingEventArgsProxy>) {
+    Ref<System::IDisposable> scope;
+    if (transaction) {
+      auto* native = new N::Transaction(document, N::AString(L"Annotate"));
+      scope = gcnew<P::TransactionProxy>(native, true);
+      native->start();
+    } else {
+      auto* native = new N::EditScope(document, N::AString(L"Annotate"));
+      scope = gcnew<P::EditScopeProxy>(native, true);
+      native->start();
+    }
+    added.push_back(document->newElement(N::AString(L"Note"))->getId());
+    scope->Dispose();
+    EXPECT_FALSE(document->isModifiable()) << "rolled back by Dispose";
+  }});
+  for (bool kind : {true, false}) {
+    transaction = kind;
+    ASSERT_EQ(app.saveDocument(document), N::TessaryAPIEventStatus::Succeeded);
+    EXPECT_EQ(document->getElement(added.back()), nullptr) << (kind ? "transaction" : "edit scope");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hospice, DroppedEditScopes, ::testing::Values(std::size_t{1024}, std::size_t{0}),

@@ -8,8 +8,8 @@ namespace Norvale::Tessary::Proxy {
 void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& releaser) {
   // Disposed from inside a native operation (by an add-in that native code called back), the object may still be
   // in use by that operation, which was lent it: it waits in the hospice for the operation's end, as a finalized
-  // object does.
-  if (disposing && !Native::isInNativeOperation()) return releaser.destroy(object);
+  // object does. A scope ends when disposed, wherever (endsWhenDisposed).
+  if (disposing && (releaser.endsWhenDisposed || !Native::isInNativeOperation())) return releaser.destroy(object);
   Native::TessaryApplication::Lease lease;  // the application can't go away during the hand-over
   if (Native::TessaryApplication* application = lease.application()) {
     // The running application can't wait in its own hospice, which frees what it holds while the application

@@ -38,6 +38,11 @@
 #include "tessary/proxy/foundation/FunctionId.h"
 #include "tessary/runtime/IDisposable.h"
 
+namespace Norvale::Tessary::Native {
+class UndoCommitPhaseCore;
+class EditScope;
+}  // namespace Norvale::Tessary::Native
+
 namespace Norvale::Tessary::Proxy {
 
 // What the messages of a class need: its qualified name, its native class's name and its source. The file and
@@ -52,16 +57,25 @@ struct ClassInfo {
 
 struct NullReceiverTag {};
 
+// Objects whose destruction is itself an act on the model: a transaction, sub-transaction, group or edit scope
+// rolls back what it still has open. Disposed, they end at once, even inside a native operation; native code
+// working on them holds their state on its own, so it is never left with a freed one.
+template <class T>
+inline constexpr bool endsWhenDisposed =
+    std::is_base_of_v<Native::UndoCommitPhaseCore, T> || std::is_base_of_v<Native::EditScope, T>;
+
 // How to delete, or hand over, an owned object of one native class.
 struct NativeReleaser {
   void (*destroy)(void* object);
   void (*handOver)(Native::DiscardedObjectsHospice& hospice, void* object);
+  bool endsWhenDisposed;
 };
 
 template <class T>
 inline constexpr NativeReleaser releaserOf{
     [](void* object) { delete static_cast<T*>(object); },
-    [](Native::DiscardedObjectsHospice& hospice, void* object) { hospice.addOne(static_cast<T*>(object)); }};
+    [](Native::DiscardedObjectsHospice& hospice, void* object) { hospice.addOne(static_cast<T*>(object)); },
+    endsWhenDisposed<T>};
 
 // Releases an owned object by the rule above; the caller has already forgotten it. Compiled once.
 void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& releaser);
