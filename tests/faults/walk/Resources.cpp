@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "faults/walk/Walk.h"
+#include "support/AcceptingService.h"
 #include "tessary/native/database/resources/ExternalData.h"
 #include "tessary/native/database/resources/ExternalResourceServer.h"
 
@@ -325,18 +326,8 @@ struct UIServer : WalkServer<P::IExternalUIServerBase> {
 };
 
 // The service of the walk's external data and UI servers: it takes any server.
-struct DataService : P::ISingleServerServiceBase {
-  Ref<P::ExternalServiceIdProxy> GetServiceId() override { return id; }
-  String GetName() override { return "walk data"; }
-  String GetVendorId() override { return "ACME"; }
-  String GetDescription() override { return nullptr; }
-  bool IsValidServer(Ref<P::IExternalServerBase>) override { return true; }
-  bool Execute(Ref<P::IExternalServerBase>, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase>) override { return true; }
-  P::DisparityResponseProxy OnServersDisparity(Ref<P::DocumentProxy>, Ref<P::GuidList>) override {
-    return P::DisparityResponseProxy::ApplyDefaults;
-  }
-  void OnServersChanged(Ref<P::DocumentProxy>, P::ServerChangeCauseProxy, Ref<P::GuidList>) override {}
-  Ref<P::ExternalServiceIdProxy> id = gcnew<P::ExternalServiceIdProxy>(System::Guid::NewGuid());
+struct DataService : Support::AcceptingService {
+  DataService() : AcceptingService(System::Guid::NewGuid(), "walk data") {}
 };
 
 // --- The part's state -----------------------------------------------------------------------------------

@@ -163,17 +163,22 @@ TEST(MemberShell, ADerivedProxyOfAnotherClassRaisesInsteadOfCrashing) {
   EXPECT_EQ(e.get_FunctionId().get_Name(), "Norvale::Tessary::Proxy::DB::GadgetProxy::Teeth::get");
 }
 
+namespace {
+// The shell's forms of a member whose native operation runs add-in code midway (Widget::midway).
+struct MidCallForm {
+  const char* form;
+  std::function<void(Ref<WidgetProxy>&)> call;
+};
+const MidCallForm midCallForms[] = {
+    {"call", [](Ref<WidgetProxy>& proxy) { EXPECT_EQ(proxy->Poke(), 5); }},
+    {"fluent", [](Ref<WidgetProxy>& proxy) { EXPECT_NE(proxy->Touch(), nullptr); }},
+    {"in a scope", [](Ref<WidgetProxy>& proxy) { proxy->Edit(8); }},
+};
+}  // namespace
+
 TEST(MemberShell, AReceiverWhoseLastReferenceGoesMidCallLivesUntilTheCallEnds) {
-  struct Case {
-    const char* form;
-    std::function<void(Ref<WidgetProxy>&)> call;
-  } cases[] = {
-      {"call", [](Ref<WidgetProxy>& proxy) { EXPECT_EQ(proxy->Poke(), 5); }},
-      {"fluent", [](Ref<WidgetProxy>& proxy) { EXPECT_NE(proxy->Touch(), nullptr); }},
-      {"in a scope", [](Ref<WidgetProxy>& proxy) { proxy->Edit(8); }},
-  };
   const int before = Census::alive;
-  for (const Case& c : cases) {
+  for (const MidCallForm& c : midCallForms) {
     SCOPED_TRACE(c.form);
     Ref<WidgetProxy> holder = WidgetProxy::make(5);
     // The add-in drops the only reference and lets the finalizers run; without the shell's hold the widget
@@ -193,15 +198,8 @@ TEST(MemberShell, AReceiverWhoseLastReferenceGoesMidCallLivesUntilTheCallEnds) {
 // it freed only once the call has ended: the object waits in the application's hospice for the quiet point.
 TEST(MemberShell, AnObjectDisposedMidCallIsFreedWhenTheCallEnds) {
   N::TessaryApplication app({.hospiceSlots = 4});
-  struct Case {
-    const char* form;
-    std::function<void(Ref<WidgetProxy>&)> call;
-  } cases[] = {
-      {"call", [](Ref<WidgetProxy>& proxy) { EXPECT_EQ(proxy->Poke(), 5); }},
-      {"fluent", [](Ref<WidgetProxy>& proxy) { EXPECT_NE(proxy->Touch(), nullptr); }},
-  };
   const int before = Census::alive;
-  for (const Case& c : cases) {
+  for (const MidCallForm& c : midCallForms) {
     SCOPED_TRACE(c.form);
     Ref<WidgetProxy> holder = WidgetProxy::make(5);
     Widget::midway = [&] {

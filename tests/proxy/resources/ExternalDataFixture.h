@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "proxy/model/ModelFixture.h"
+#include "support/AcceptingService.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
@@ -71,20 +72,9 @@ inline std::string text(const Ref<System::IList<int32_t>>& ids) {
   return "[" + out + "]";
 }
 
-class ServiceHolder : public P::ISingleServerServiceBase {
+class ServiceHolder : public Support::AcceptingService {
  public:
-  Ref<P::ExternalServiceIdProxy> GetServiceId() override { return id; }
-  String GetName() override { return "External data"; }
-  String GetVendorId() override { return "ACME"; }
-  String GetDescription() override { return nullptr; }
-  bool IsValidServer(Ref<P::IExternalServerBase>) override { return true; }
-  bool Execute(Ref<P::IExternalServerBase>, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase>) override { return true; }
-  P::DisparityResponseProxy OnServersDisparity(Ref<P::DocumentProxy>, Ref<P::GuidList>) override {
-    return P::DisparityResponseProxy::ApplyDefaults;
-  }
-  void OnServersChanged(Ref<P::DocumentProxy>, P::ServerChangeCauseProxy, Ref<P::GuidList>) override {}
-
-  Ref<P::ExternalServiceIdProxy> id = gcnew<P::ExternalServiceIdProxy>(freshGuid());
+  ServiceHolder() : AcceptingService(freshGuid(), "External data") {}
 };
 
 template <class Base>

@@ -148,6 +148,12 @@ class Services : public ::testing::Test {
     return server;
   }
 
+  // The bridge that native code calls for an added server, seen as the native interface I.
+  template <class I, class S>
+  static I* bridgeOf(const Ref<P::ExternalServiceProxy>& service, const Ref<S>& server) {
+    return dynamic_cast<I*>(service->getNativeObjectAsExternalService()->getServer(native(server->id)));
+  }
+
   Ref<P::ElementProxy> newBeam() {
     N::Transaction transaction(document, N::AString(L"Add a beam"));
     transaction.start();
@@ -591,8 +597,7 @@ TEST_F(Services, AnAugmentationServerAnswersNativeCodeAndTheRegistryKeepsItsBind
   Guid key;
   registered<SingleService>(proxy, key);
   auto augmenter = added<Augmenter>(proxy);
-  auto* bridge = dynamic_cast<N::IGeometryAugmentationServer*>(
-      proxy->getNativeObjectAsExternalService()->getServer(native(augmenter->id)));
+  auto* bridge = bridgeOf<N::IGeometryAugmentationServer>(proxy, augmenter);
   ASSERT_TRUE(bridge);
 
   EXPECT_EQ(nativeFailure([&] { bridge->augmentGeometry(document, N::ElementId(3), N::ElementId(4)); }),
@@ -756,8 +761,7 @@ TEST_F(Services, ExportersSeeClonedOptionsAndFillTheMessageOnlyWhenTheyGiveOne) 
   Guid key;
   registered<SingleService>(proxy, key);
   auto exporter = added<Exporter>(proxy);
-  auto* bridge =
-      dynamic_cast<N::IVistamodExporter*>(proxy->getNativeObjectAsExternalService()->getServer(native(exporter->id)));
+  auto* bridge = bridgeOf<N::IVistamodExporter>(proxy, exporter);
   ASSERT_TRUE(bridge);
   N::VistamodExportOptions options;
   bridge->Export(document, N::AString(L"C:/out"), N::AString(L"tower"), options);
@@ -792,8 +796,7 @@ TEST_F(Services, ImportersWriteIntoTheRecordTheyAreLent) {
   Guid key;
   registered<SingleService>(proxy, key);
   auto importer = added<Importer>(proxy);
-  auto* bridge =
-      dynamic_cast<N::IKVXImporterServer*>(proxy->getNativeObjectAsExternalService()->getServer(native(importer->id)));
+  auto* bridge = bridgeOf<N::IKVXImporterServer>(proxy, importer);
   ASSERT_TRUE(bridge);
   EXPECT_FALSE(bridge->importKVX(nullptr));
   EXPECT_FALSE(importer->kept);
@@ -827,8 +830,7 @@ TEST_F(Services, AnImportRecordReadsNoDocumentOnceItsDocumentClosed) {
   registered<SingleService>(proxy, key);
   auto importer = added<ClosingImporter>(proxy);
   importer->app = &app;
-  auto* bridge =
-      dynamic_cast<N::IKVXImporterServer*>(proxy->getNativeObjectAsExternalService()->getServer(native(importer->id)));
+  auto* bridge = bridgeOf<N::IKVXImporterServer>(proxy, importer);
   ASSERT_TRUE(bridge);
   N::KVXImporterServiceData data(document, N::AString(L"site.kvx"));
   EXPECT_TRUE(bridge->importKVX(&data));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "native/database/ModelTestSupport.h"
@@ -52,54 +53,41 @@ TEST(APIEventScopesTest, FirewallRefusesTransactionsUnlessTheEventAllowsModifica
   EXPECT_EQ(document.getEventFirewall(), nullptr);
 }
 
+// The transaction a handler left open is committed or rolled back as the scope ends. Its finalizer is add-in code:
+// when it throws as the scope commits or rolls back, the transaction still ends, the model still hears of the
+// change, and nothing leaves the scope's destructor.
 TEST(APIEventScopesTest, SafetyScopeCommitsOrRollsBackATransactionTheHandlerLeftOpen) {
-  for (bool accepting : {true, false}) {
-    SCOPED_TRACE(accepting);
-    ADocument document(AString(L"Doc"));
-    APIEventFirewall firewall(&document, true);
-    Transaction left(&document, AString(L"Left open"));
-    ElementId id;
-    {
-      EventSafetyScope safety(firewall, false);
-      left.start();
-      id = document.newElement(AString(L"A"))->getId();
-      safety.setAcceptingChanges(accepting);
-    }
-    EXPECT_EQ(left.getStatus(), accepting ? TransactionStatus::Committed : TransactionStatus::RolledBack);
-    EXPECT_EQ(document.getElement(id) != nullptr, accepting);
-  }
-}
-
-// A transaction finalizer is add-in code: when it throws as the scope commits or rolls back what a handler left
-// open, the transaction still ends, and nothing leaves the scope's destructor.
-TEST(APIEventScopesTest, SafetyScopeEndsALeftTransactionWhoseFinalizerThrows) {
   struct ThrowingFinalizer : ITransactionFinalizer {
     void onCommitted_(ADocument*, const AString&) override { throw ExternalApplicationException(here(), "committed"); }
     void onRolledBack_(ADocument*, const AString&) override { throw ExternalApplicationException(here(), "undone"); }
   };
-  for (bool accepting : {true, false}) {
-    SCOPED_TRACE(accepting);
-    ADocument document(AString(L"Doc"));
-    APIEventFirewall firewall(&document, true);
-    Transaction left(&document, AString(L"Left open"));
-    FailureHandlingOptions options;
-    Owner<ITransactionFinalizer> finalizer(new ThrowingFinalizer);
-    options.setTransactionFinalizer(finalizer);
-    left.setFailureHandlingOptions(options);
-    int changes = 0;
-    Testing::FunctionObserver<DocumentChangedEventArgs> observer(L"Changed",
-                                                                 [&](DocumentChangedEventArgs&, auto&) { ++changes; });
-    ElementId id;
-    {
-      EventSafetyScope safety(firewall, false);
-      left.start();
-      id = document.newElement(AString(L"A"))->getId();
-      safety.setAcceptingChanges(accepting);
+  for (bool throwing : {false, true}) {
+    for (bool accepting : {true, false}) {
+      SCOPED_TRACE(std::string(throwing ? "throwing finalizer, " : "") + (accepting ? "accepting" : "refusing"));
+      ADocument document(AString(L"Doc"));
+      APIEventFirewall firewall(&document, true);
+      Transaction left(&document, AString(L"Left open"));
+      if (throwing) {
+        FailureHandlingOptions options;
+        Owner<ITransactionFinalizer> finalizer(new ThrowingFinalizer);
+        options.setTransactionFinalizer(finalizer);
+        left.setFailureHandlingOptions(options);
+      }
+      int changes = 0;
+      Testing::FunctionObserver<DocumentChangedEventArgs> observer(
+          L"Changed", [&](DocumentChangedEventArgs&, auto&) { ++changes; });
+      ElementId id;
+      {
+        EventSafetyScope safety(firewall, false);
+        left.start();
+        id = document.newElement(AString(L"A"))->getId();
+        safety.setAcceptingChanges(accepting);
+      }
+      EXPECT_EQ(left.getStatus(), accepting ? TransactionStatus::Committed : TransactionStatus::RolledBack);
+      EXPECT_EQ(document.getElement(id) != nullptr, accepting);
+      EXPECT_FALSE(document.isModifiable());
+      EXPECT_EQ(changes, 1) << "the model is told of the change before the finalizer fails";
     }
-    EXPECT_EQ(left.getStatus(), accepting ? TransactionStatus::Committed : TransactionStatus::RolledBack);
-    EXPECT_EQ(document.getElement(id) != nullptr, accepting);
-    EXPECT_FALSE(document.isModifiable());
-    EXPECT_EQ(changes, 1) << "the model is told of the change before the finalizer fails";
   }
 }
 
