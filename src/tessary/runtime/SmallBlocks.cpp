@@ -18,10 +18,8 @@ constexpr bool kCacheBlocks = true;
 
 constexpr std::size_t blockSize(std::size_t list) noexcept { return (list + 1) * detail::kBlockGranule; }
 
-// A free block, linked through its own first word.
-struct Block {
-  Block* next;
-};
+using Block = detail::FreeBlock;
+using detail::blockCache;
 
 // Blocks are cut from slabs of 64 KiB, each aligned to its size, so that a block's slab is its address with
 // the low bits cleared. A slab holds blocks of one size behind its header. Blocks it never handed out are cut
@@ -141,98 +139,80 @@ std::array<Shelf, detail::kBlockLists>& shelves() {
   return *instance;
 }
 
-// A thread's freed blocks, one list per size. It keeps up to 32 KiB of each size: enough that a list of a
-// thousand small proxies, converted and dropped, is made again from the blocks it left. Past that it gives
-// half back to the shelf, and an empty list takes as many from there at once. The cache is trivial, so that
-// reaching it takes no guard; its reaper, made when the thread first keeps a block, gives every block back
-// when the thread ends.
-struct BlockCache {
-  static constexpr std::size_t kMostBytesPerList = std::size_t{32} * 1024;
-  Block* first[detail::kBlockLists] = {};
-  // How many more blocks each list may keep. None before the reaper is made, and none once it has run, so
-  // that either case leaves the common path.
-  int room[detail::kBlockLists] = {};
-  bool reaperMade = false;
-  bool ended = false;  // the reaper ran: each block goes straight to or from its shelf
-};
+// A thread keeps up to 32 KiB of freed blocks of each size: enough that a list of a thousand small proxies,
+// converted and dropped, is made again from the blocks it left. Past that it gives half back to the shelf,
+// and an empty list takes as many from there at once. The cache is trivial, so that reaching it takes no
+// guard; its reaper, made when the thread first keeps a block, gives every block back when the thread ends.
+constexpr std::size_t kMostBytesPerList = std::size_t{32} * 1024;
 // The most blocks each list keeps; half of that moves to or from the shelf at once.
 constexpr auto kMostIn = [] {
   std::array<int, detail::kBlockLists> most{};
   for (std::size_t list = 0; list < detail::kBlockLists; ++list)
-    most[list] = static_cast<int>(BlockCache::kMostBytesPerList / blockSize(list));
+    most[list] = static_cast<int>(kMostBytesPerList / blockSize(list));
   return most;
 }();
-[[gnu::tls_model("initial-exec")]] constinit thread_local BlockCache blocks;
 
 struct BlockReaper {
   ~BlockReaper() {
-    blocks.ended = true;
+    blockCache.ended = true;
     for (std::size_t list = 0; list < detail::kBlockLists; ++list) {
-      shelves()[list].give(std::exchange(blocks.first[list], nullptr), INT_MAX);
-      blocks.room[list] = 0;
+      shelves()[list].give(std::exchange(blockCache.first[list], nullptr), INT_MAX);
+      blockCache.room[list] = 0;
     }
   }
 };
 thread_local BlockReaper reaper;
 
 void makeReaper() noexcept {
-  blocks.reaperMade = true;
-  for (std::size_t list = 0; list < detail::kBlockLists; ++list) blocks.room[list] = kMostIn[list];
+  blockCache.reaperMade = true;
+  for (std::size_t list = 0; list < detail::kBlockLists; ++list) blockCache.room[list] = kMostIn[list];
   [[maybe_unused]] BlockReaper* made = &reaper;  // the first use on a thread schedules its destructor
 }
 
 // An empty list takes half its most from the shelf, and hands out the first of them.
-[[gnu::noinline]] void* refill(std::size_t list) {
+void* refill(std::size_t list) {
   int got = 0;
-  if (blocks.ended) [[unlikely]]
+  if (blockCache.ended) [[unlikely]]
     return shelves()[list].take(blockSize(list), 1, got);
-  if (!blocks.reaperMade) makeReaper();
+  if (!blockCache.reaperMade) makeReaper();
   Block* first = shelves()[list].take(blockSize(list), kMostIn[list] / 2, got);
-  blocks.first[list] = first->next;
-  blocks.room[list] -= got - 1;
+  blockCache.first[list] = first->next;
+  blockCache.room[list] -= got - 1;
   return first;
 }
 
 // A full list gives half its most back, the block just freed first.
-[[gnu::noinline]] void spill(Block* block, std::size_t list) noexcept {
-  if (blocks.ended) [[unlikely]] {
+void spill(Block* block, std::size_t list) noexcept {
+  if (blockCache.ended) [[unlikely]] {
     block->next = nullptr;
     shelves()[list].give(block, 1);
     return;
   }
-  block->next = blocks.first[list];
-  if (!blocks.reaperMade) {
-    makeReaper();
-    blocks.first[list] = block;
-    --blocks.room[list];
+  if (!blockCache.reaperMade) makeReaper();
+  block->next = blockCache.first[list];
+  if (blockCache.room[list] > 0) {
+    blockCache.first[list] = block;
+    --blockCache.room[list];
     return;
   }
-  blocks.first[list] = shelves()[list].give(block, kMostIn[list] / 2);
-  blocks.room[list] += kMostIn[list] / 2 - 1;
+  blockCache.first[list] = shelves()[list].give(block, kMostIn[list] / 2);
+  blockCache.room[list] += kMostIn[list] / 2 - 1;
 }
 
 }  // namespace
 
 namespace detail {
 
+constinit thread_local BlockCache blockCache;
+
 void* allocateBlock(std::size_t size, std::size_t list) {
   if (!kCacheBlocks || list == kBlockLists) return ::operator new(size);
-  if (Block* block = blocks.first[list]) [[likely]] {
-    blocks.first[list] = block->next;
-    ++blocks.room[list];
-    return block;
-  }
   return refill(list);
 }
 
 void freeBlock(void* block, std::size_t list) noexcept {
   if (!kCacheBlocks || list == kBlockLists) return ::operator delete(block);
-  auto* freed = static_cast<Block*>(block);
-  if (blocks.room[list] == 0) [[unlikely]]
-    return spill(freed, list);
-  freed->next = blocks.first[list];
-  blocks.first[list] = freed;
-  --blocks.room[list];
+  spill(static_cast<Block*>(block), list);
 }
 
 }  // namespace detail
