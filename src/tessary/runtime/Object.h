@@ -58,7 +58,8 @@ class Object {
   Object() noexcept = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() {
+  // Inline into the destructor of every class, as it runs for every object collected.
+  [[gnu::always_inline]] virtual ~Object() {
     // Collection has already counted down to none, and an object held by value has its one count: more is
     // only left by a constructor that threw while others held the object.
     if (const int32_t refs = refs_.load(std::memory_order_acquire); refs > 1) [[unlikely]]

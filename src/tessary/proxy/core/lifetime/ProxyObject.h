@@ -24,6 +24,12 @@
 // from a proxy whose own constructor throws is never finalized: the completed base still owns its object,
 // and deletes it as it is destroyed, on the constructing thread.
 //
+// Construction and destruction are inline down to Object. With virtual bases, each level built or destroyed
+// out of line sets every vtable pointer of the object anew, from a table passed down to it; inline into the
+// creator (createProxy) and into the destructor of the class that is actually destroyed, the compiler knows
+// that class and sets each pointer once. So every level declares its destructor inline, the classes that
+// TESSARY_PROXY_CLASS names too.
+//
 // Each class has one null receiver, the object that -> on a null Ref<Class> reaches. The member shell
 // reports it as a null argument; any other use raises NullReferenceException.
 #pragma once
@@ -88,6 +94,7 @@ void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& rele
 class ProxyObject : public virtual System::IDisposable {
  public:
   using System::IDisposable::Dispose;  // not hidden by Dispose(bool) below
+  [[gnu::always_inline]] ~ProxyObject() override = default;
   bool isNullReceiver() const noexcept { return nullReceiver_; }
   // Whether this proxy is of the named class or one derived from it; cheaper than the language's cast.
   virtual bool isProxyOf(const ClassInfo&) const noexcept { return false; }
@@ -132,7 +139,7 @@ class WeakOrOwnedProxy : public Base {
   explicit WeakOrOwnedProxy(NativeT* object) : WeakOrOwnedProxy(object, false) {}
   explicit WeakOrOwnedProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
   // Released by then, unless a derived constructor threw (see Release above).
-  ~WeakOrOwnedProxy() override { ReleaseUnmanagedResources(true); }
+  [[gnu::always_inline]] ~WeakOrOwnedProxy() override { ReleaseUnmanagedResources(true); }
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Base::isProxyOf(cls);
@@ -158,7 +165,7 @@ class WeakOrOwnedProxy : public Base {
     this->registerForFinalize();
   }
 
-  void ReleaseUnmanagedResources(bool disposing) {
+  [[gnu::always_inline]] void ReleaseUnmanagedResources(bool disposing) {
     if (m_pOwnedObject) releaseOwnedObject(std::exchange(m_pOwnedObject, nullptr), disposing, releaserOf<NativeT>);
   }
   void Dispose(bool disposing) override {
@@ -187,7 +194,7 @@ class OwnedOnlyProxy : public Base {
     if (owned) this->registerForFinalize();
   }
   explicit OwnedOnlyProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
-  ~OwnedOnlyProxy() override { ReleaseUnmanagedResources(true); }
+  [[gnu::always_inline]] ~OwnedOnlyProxy() override { ReleaseUnmanagedResources(true); }
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Base::isProxyOf(cls);
@@ -206,7 +213,7 @@ class OwnedOnlyProxy : public Base {
   NativeT* nativeObject() const { return getValidObject(); }
 
  protected:
-  void ReleaseUnmanagedResources(bool disposing) {
+  [[gnu::always_inline]] void ReleaseUnmanagedResources(bool disposing) {
     if (m_pOwnedObject) releaseOwnedObject(std::exchange(m_pOwnedObject, nullptr), disposing, releaserOf<NativeT>);
   }
   void Dispose(bool disposing) override { ReleaseUnmanagedResources(disposing); }
@@ -223,6 +230,7 @@ class DerivedProxy : public Parent {
   DerivedProxy(NativeT* object, bool owned) : Parent(object, owned) {}
   explicit DerivedProxy(NativeT* object) : Parent(object) {}
   explicit DerivedProxy(NullReceiverTag tag) noexcept : Parent(tag) {}
+  [[gnu::always_inline]] ~DerivedProxy() override = default;
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Parent::isProxyOf(cls);
@@ -241,5 +249,6 @@ class DerivedProxy : public Parent {
       "Norvale::Tessary::Proxy::" ns "::" #Class, #NativeName, source, __LINE__,      \
       "API" #NativeName "ProxyTypeConverter::ManagedToNative"};                       \
   NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); } \
+  [[gnu::always_inline]] ~Class() override = default;                                 \
                                                                                       \
  private:
