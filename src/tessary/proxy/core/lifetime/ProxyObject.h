@@ -114,6 +114,30 @@ class ProxyObject : public virtual System::IDisposable {
   bool nullReceiver_ = false;
 };
 
+namespace detail {
+template <class M>
+struct ReaderClass {};
+template <class R, class C>
+struct ReaderClass<R (C::*)() const> {
+  using type = C;
+};
+template <class R, class C>
+struct ReaderClass<R (C::*)() const noexcept> {
+  using type = C;
+};
+}  // namespace detail
+
+// A proxy class whose object can be read quickly: nativeObjectOrNull() gives what nativeObject() would return,
+// and null wherever nativeObject() would fail or the proxy is its class's null receiver, which has no object.
+// It holds only where both are declared by the same class, so that a class that reads its object its own way
+// (declaring nativeObject() anew) is never read past.
+template <class T>
+concept QuickRead = requires {
+  &T::nativeObjectOrNull;
+}
+&&std::is_same_v<typename detail::ReaderClass<decltype(&T::nativeObject)>::type,
+                 typename detail::ReaderClass<decltype(&T::nativeObjectOrNull)>::type>;
+
 // The null receiver of a proxy class: made on first use, never destroyed.
 template <class T>
 requires std::derived_from<T, ProxyObject> &&(!std::is_abstract_v<T>)T& nullReceiverFor(T*) {
@@ -155,6 +179,10 @@ class WeakOrOwnedProxy : public Base {
     return m_pOwnedObject ? m_pOwnedObject : m_wpRefObject.getValidPtr();
   }
   NativeT* nativeObject() const { return getValidObject(); }
+  // An owning proxy has no link (linkTo), so the link is read first: most proxies refer to their object.
+  NativeT* nativeObjectOrNull() const noexcept {
+    return m_wpRefObject.hasLink() ? m_wpRefObject.get() : m_pOwnedObject;
+  }
   bool ownsNativeObject() const noexcept { return m_pOwnedObject != nullptr; }
 
  protected:
@@ -163,6 +191,12 @@ class WeakOrOwnedProxy : public Base {
   WeakOrOwnedProxy(Owning, NativeT* object) : m_pOwnedObject(object) {
     if (!object) throwNullObject(Self::classInfo);
     this->registerForFinalize();
+  }
+  // Refers to another object, for a proxy that owns none: one that owns its object reads only that, and keeps
+  // no link beside it.
+  void linkTo(NativeT* object) {
+    this->requireReceiver();
+    if (!m_pOwnedObject) m_wpRefObject.assign(object);
   }
 
   [[gnu::always_inline]] void ReleaseUnmanagedResources(bool disposing) {
@@ -211,6 +245,7 @@ class OwnedOnlyProxy : public Base {
     return m_pOwnedObject;
   }
   NativeT* nativeObject() const { return getValidObject(); }
+  NativeT* nativeObjectOrNull() const noexcept { return m_pOwnedObject; }
 
  protected:
   [[gnu::always_inline]] void ReleaseUnmanagedResources(bool disposing) {
@@ -236,6 +271,9 @@ class DerivedProxy : public Parent {
     return &cls == &Self::classInfo || Parent::isProxyOf(cls);
   }
   NativeT* nativeObject() const { return Native::nativeDowncast<NativeT>(Parent::nativeObject()); }
+  NativeT* nativeObjectOrNull() const noexcept requires QuickRead<Parent> {
+    return Native::nativeDowncast<NativeT>(Parent::nativeObjectOrNull());
+  }
 };
 
 }  // namespace Norvale::Tessary::Proxy
