@@ -5,10 +5,14 @@
 //   ...
 //   System::freeSmallBlock(block, sizeof(Link));   // the size it was allocated with
 //
-// Each thread keeps up to 32 KiB of freed blocks of each size up to 256 bytes for its next allocations (a
-// thousand small proxies converted and dropped are made again from what they left), and gives them back to the
-// heap when it ends; larger sizes go straight to the heap. A block may be freed on another thread
-// than the one that allocated it. Blocks are aligned as the heap's are.
+// Sizes up to 256 bytes are rounded up to a multiple of 16 and cut from slabs of 64 KiB that hold blocks of
+// one size, so that a block costs its rounded size and no call to the heap; larger sizes go straight to the
+// heap. Each thread keeps up to 32 KiB of freed blocks of each size for its next allocations (a thousand small
+// proxies converted and dropped are made again from what they left) and moves them to and from the slabs, which
+// every thread shares, by the hundred under a lock. A slab whose blocks have all come back goes back to the
+// heap, so a long run keeps only what it holds, and a thread that ends gives back what it kept. A block may be
+// freed on another thread than the one that allocated it. Blocks are aligned as the heap's are. Under the
+// address sanitizer every block comes from the heap, so that it sees each one's lifetime.
 #pragma once
 
 #include <cstddef>
