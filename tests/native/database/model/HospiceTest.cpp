@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "native/database/ModelTestSupport.h"
@@ -48,6 +55,40 @@ TEST_F(DiscardedObjectsHospiceTest, ObjectsHandedOverDuringADrainWaitForTheNext)
   EXPECT_EQ(hospice.count(), 1);
   EXPECT_EQ(hospice.drain(), 1u);
   EXPECT_EQ(Tracked::freed, (std::vector<int>{1, 2}));
+}
+
+// A finalizer's lease keeps an ending application whole until the lease ends: what it hands over meanwhile is
+// freed by the end's drain, not leaked, and a lease taken once the end began finds no application.
+TEST_F(DiscardedObjectsHospiceTest, AnEndingApplicationWaitsForItsLeases) {
+  auto app = std::make_unique<TessaryApplication>(Testing::quietApplication());
+  EXPECT_THROW(TessaryApplication{}, std::logic_error) << "one application at a time";
+  TessaryApplication* running = app.get();
+  std::promise<void> leased;
+  std::promise<void> handOver;
+  std::atomic<bool> ended{false};
+  std::thread finalizer([&] {
+    TessaryApplication::Lease lease;
+    EXPECT_EQ(lease.application(), running);
+    leased.set_value();
+    handOver.get_future().wait();
+    if (ended) FAIL() << "ended while leased";  // touching it now would be the fault itself
+    lease.application()->getDiscardedObjectsHospice().addOne(new Tracked(1));
+  });
+  leased.get_future().wait();
+  std::thread model([&] {
+    app.reset();
+    ended = true;
+  });
+  while (TessaryApplication::getApplication_() != nullptr) std::this_thread::yield();
+  EXPECT_EQ(TessaryApplication::Lease().application(), nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(ended) << "the end waits for the lease";
+
+  handOver.set_value();
+  finalizer.join();
+  model.join();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Tracked::freed, std::vector<int>{1}) << "freed as the application ended";
 }
 
 }  // namespace
