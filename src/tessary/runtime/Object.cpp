@@ -23,6 +23,15 @@ class FinalizerThread {
     return *thread;
   }
 
+  // Takes an object whose last reference dropped and that asked for finalization. Out of line, so that
+  // dropping any other object saves no registers for the queue.
+  [[gnu::noinline]] static void take(Object* object) {
+    object->flags_.store(object->flags_.load(std::memory_order_relaxed) & ~Object::kFinalizable,
+                         std::memory_order_relaxed);
+    object->refs_.store(1, std::memory_order_relaxed);  // the finalizer thread's reference
+    instance().enqueue(object);
+  }
+
   void enqueue(Object* object) {
     bool wasEmpty = false;
     {
@@ -171,15 +180,10 @@ bool keepHusk(void* block, std::size_t size, std::size_t alignment) noexcept {
 }
 
 void lastReferenceDropped(Object* object) noexcept {
-  // Nobody else holds the object now, so its flags can be read and written without a read-modify-write.
-  if (object->flags_.load(std::memory_order_relaxed) & Object::kFinalizable) {
-    object->flags_.store(object->flags_.load(std::memory_order_relaxed) & ~Object::kFinalizable,
-                         std::memory_order_relaxed);
-    object->refs_.store(1, std::memory_order_relaxed);  // the finalizer thread's reference
-    FinalizerThread::instance().enqueue(object);
-  } else {
-    delete object;
-  }
+  // Nobody else holds the object now, so its flags can be read without a read-modify-write.
+  if (object->flags_.load(std::memory_order_relaxed) & Object::kFinalizable) [[unlikely]]
+    return FinalizerThread::take(object);
+  delete object;
 }
 
 void throwNullReference() { throw NullReferenceException(); }

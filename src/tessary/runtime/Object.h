@@ -27,6 +27,7 @@ class String;
 class Type;
 template <class T>
 class Ref;
+class Hold;
 
 namespace detail {
 // Out of line, so that collection is compiled once rather than in every Ref<T>.
@@ -58,7 +59,8 @@ class Object {
   Object() noexcept = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() {
+  // Inline into the destructor of every class, as it runs for every object collected.
+  [[gnu::always_inline]] virtual ~Object() {
     // Collection has already counted down to none, and an object held by value has its one count: more is
     // only left by a constructor that threw while others held the object.
     if (const int32_t refs = refs_.load(std::memory_order_acquire); refs > 1) [[unlikely]]
@@ -105,6 +107,7 @@ class Object {
  private:
   template <class>
   friend class Ref;
+  friend class Hold;
   friend class GC;
   friend void detail::lastReferenceDropped(Object*) noexcept;
   friend class detail::Husk;
@@ -198,6 +201,19 @@ class Ref {
   }
 
   T* p_ = nullptr;
+};
+
+// A count held on an object for a scope, by code that has the object in hand: unlike a Ref it is never null,
+// so neither end tests. The member shell holds its receiver so.
+class Hold {
+ public:
+  [[gnu::always_inline]] explicit Hold(const Object& object) noexcept : object_(&object) { object.addRef(); }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+  [[gnu::always_inline]] ~Hold() { object_->release(); }
+
+ private:
+  const Object* object_;
 };
 
 template <class T, class... Args>

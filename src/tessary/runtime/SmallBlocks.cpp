@@ -1,54 +1,14 @@
 #include "tessary/runtime/SmallBlocks.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <mutex>
 #include <new>
+#include <utility>
 
 namespace System {
 namespace {
-
-// A thread's freed blocks, one list per size, linked through the blocks themselves. The cache is trivial, so
-// that reaching it takes no guard; the reaper below, made with the thread's first cached block, returns the
-// blocks to the heap when the thread ends.
-struct BlockCache {
-  // Up to 32 KiB of each size: enough that a list of a thousand small proxies, converted and dropped, is
-  // made again from the blocks it left.
-  static constexpr std::size_t kMostBytesPerList = std::size_t{32} * 1024;
-  struct Block {
-    Block* next;
-  };
-  Block* first[detail::kBlockLists] = {};
-  int count[detail::kBlockLists] = {};
-  bool reaperMade = false;
-
-  static constexpr std::size_t blockSize(std::size_t list) noexcept { return (list + 1) * detail::kBlockGranule; }
-};
-// The most blocks each list keeps.
-constexpr auto kMostIn = [] {
-  std::array<int, detail::kBlockLists> most{};
-  for (std::size_t list = 0; list < detail::kBlockLists; ++list)
-    most[list] = static_cast<int>(BlockCache::kMostBytesPerList / BlockCache::blockSize(list));
-  return most;
-}();
-[[gnu::tls_model("initial-exec")]] constinit thread_local BlockCache blocks;
-
-struct BlockReaper {
-  // Frees every cached block; blocks freed on this thread later go straight back to the heap.
-  ~BlockReaper() {
-    for (std::size_t list = 0; list < detail::kBlockLists; ++list) {
-      while (BlockCache::Block* block = blocks.first[list]) {
-        blocks.first[list] = block->next;
-        ::operator delete(block);
-      }
-      blocks.count[list] = kMostIn[list];
-    }
-  }
-};
-thread_local BlockReaper reaper;
-
-[[gnu::noinline]] void makeReaper() noexcept {
-  blocks.reaperMade = true;
-  [[maybe_unused]] BlockReaper* made = &reaper;  // the first use on a thread schedules its destructor
-}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kCacheBlocks = false;  // let the sanitizer see every block's lifetime
@@ -56,28 +16,203 @@ constexpr bool kCacheBlocks = false;  // let the sanitizer see every block's lif
 constexpr bool kCacheBlocks = true;
 #endif
 
+constexpr std::size_t blockSize(std::size_t list) noexcept { return (list + 1) * detail::kBlockGranule; }
+
+using Block = detail::FreeBlock;
+using detail::blockCache;
+
+// Blocks are cut from slabs of 64 KiB, each aligned to its size, so that a block's slab is its address with
+// the low bits cleared. A slab holds blocks of one size behind its header. Blocks it never handed out are cut
+// from its untouched end as they are wanted, so that a new slab's memory is touched only as it is used.
+constexpr std::size_t kSlabBytes = std::size_t{64} * 1024;
+constexpr std::size_t kSlabHeaderBytes = 64;  // keeps the blocks behind it aligned as the heap's are
+
+struct Slab {
+  explicit Slab(std::size_t blockBytes) noexcept
+      : size(blockBytes),
+        untouched(reinterpret_cast<char*>(this) + kSlabHeaderBytes),
+        end(untouched + (kSlabBytes - kSlabHeaderBytes) / blockBytes * blockBytes) {}
+
+  bool hasRoom() const noexcept { return freed || untouched != end; }
+  Block* handOut() noexcept {
+    ++out;
+    if (Block* block = freed) {
+      freed = block->next;
+      return block;
+    }
+    return reinterpret_cast<Block*>(std::exchange(untouched, untouched + size));
+  }
+  void takeBack(Block* block) noexcept {
+    --out;
+    block->next = freed;
+    freed = block;
+  }
+  static Slab* of(Block* block) noexcept {
+    return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1));
+  }
+
+  const std::size_t size;
+  char* untouched;           // the first block never handed out
+  char* const end;           // past the last whole block
+  Block* freed = nullptr;    // given back, handed out again before the untouched ones
+  std::size_t out = 0;       // handed out and not given back
+  Slab* previous = nullptr;  // among the slabs of its size that have room
+  Slab* next = nullptr;
+};
+static_assert(sizeof(Slab) <= kSlabHeaderBytes && kSlabHeaderBytes % alignof(std::max_align_t) == 0);
+
+// The slabs of one size, shared by all threads, which reach it only to take or give back blocks by the
+// hundred. A slab whose blocks have all come back returns to the heap, except one kept spare, so that a count of
+// blocks that goes up and down across a slab's edge doesn't reach the heap each time.
+struct alignas(64) Shelf {
+  std::mutex mutex;
+  Slab* withRoom = nullptr;  // the slabs that have a block to hand out, the last one to get a block back first
+  Slab* spare = nullptr;     // an empty slab among them
+
+  void add(Slab* slab) noexcept {
+    slab->previous = nullptr;
+    slab->next = withRoom;
+    if (withRoom) withRoom->previous = slab;
+    withRoom = slab;
+  }
+  void remove(Slab* slab) noexcept {
+    (slab->previous ? slab->previous->next : withRoom) = slab->next;
+    if (slab->next) slab->next->previous = slab->previous;
+  }
+
+  // Links up to `wanted` blocks ahead of `first` and counts them in `got`; only when not one block can be had
+  // does it throw std::bad_alloc.
+  Block* take(std::size_t size, int wanted, int& got) {
+    Block* first = nullptr;
+    got = 0;
+    std::lock_guard lock(mutex);
+    while (got < wanted) {
+      Slab* slab = withRoom;
+      if (!slab) {
+        void* memory = ::operator new (kSlabBytes, std::align_val_t{kSlabBytes}, std::nothrow);
+        if (!memory) {
+          if (got > 0) break;
+          throw std::bad_alloc();
+        }
+        slab = ::new (memory) Slab(size);
+        add(slab);
+      }
+      if (slab == spare) spare = nullptr;
+      for (; got < wanted && slab->hasRoom(); ++got) {
+        Block* block = slab->handOut();
+        block->next = first;
+        first = block;
+      }
+      if (!slab->hasRoom()) remove(slab);
+    }
+    return first;
+  }
+
+  // Gives back up to `count` blocks of the chain that starts at `first`; returns the rest of it.
+  Block* give(Block* first, int count) noexcept {
+    Slab* emptied = nullptr;  // freed once the lock is let go
+    {
+      std::lock_guard lock(mutex);
+      for (; first && count > 0; --count) {
+        Block* block = std::exchange(first, first->next);
+        Slab* slab = Slab::of(block);
+        if (!slab->hasRoom()) add(slab);
+        slab->takeBack(block);
+        if (slab->out > 0) continue;
+        if (!spare) {
+          spare = slab;
+        } else {
+          remove(slab);
+          slab->next = emptied;
+          emptied = slab;
+        }
+      }
+    }
+    while (emptied) ::operator delete (std::exchange(emptied, emptied->next), std::align_val_t{kSlabBytes});
+    return first;
+  }
+};
+
+// Never destroyed: static objects torn down at exit still give their blocks back.
+std::array<Shelf, detail::kBlockLists>& shelves() {
+  static auto* const instance = new std::array<Shelf, detail::kBlockLists>;
+  return *instance;
+}
+
+// A thread keeps up to 32 KiB of freed blocks of each size: enough that a list of a thousand small proxies,
+// converted and dropped, is made again from the blocks it left. Past that it gives half back to the shelf,
+// and an empty list takes as many from there at once. The cache is trivial, so that reaching it takes no
+// guard; its reaper, made when the thread first keeps a block, gives every block back when the thread ends.
+constexpr std::size_t kMostBytesPerList = std::size_t{32} * 1024;
+// The most blocks each list keeps; half of that moves to or from the shelf at once.
+constexpr auto kMostIn = [] {
+  std::array<int, detail::kBlockLists> most{};
+  for (std::size_t list = 0; list < detail::kBlockLists; ++list)
+    most[list] = static_cast<int>(kMostBytesPerList / blockSize(list));
+  return most;
+}();
+
+struct BlockReaper {
+  ~BlockReaper() {
+    blockCache.ended = true;
+    for (std::size_t list = 0; list < detail::kBlockLists; ++list) {
+      shelves()[list].give(std::exchange(blockCache.first[list], nullptr), INT_MAX);
+      blockCache.room[list] = 0;
+    }
+  }
+};
+thread_local BlockReaper reaper;
+
+void makeReaper() noexcept {
+  blockCache.reaperMade = true;
+  for (std::size_t list = 0; list < detail::kBlockLists; ++list) blockCache.room[list] = kMostIn[list];
+  [[maybe_unused]] BlockReaper* made = &reaper;  // the first use on a thread schedules its destructor
+}
+
+// An empty list takes half its most from the shelf, and hands out the first of them.
+void* refill(std::size_t list) {
+  int got = 0;
+  if (blockCache.ended) [[unlikely]]
+    return shelves()[list].take(blockSize(list), 1, got);
+  if (!blockCache.reaperMade) makeReaper();
+  Block* first = shelves()[list].take(blockSize(list), kMostIn[list] / 2, got);
+  blockCache.first[list] = first->next;
+  blockCache.room[list] -= got - 1;
+  return first;
+}
+
+// A full list gives half its most back, the block just freed first.
+void spill(Block* block, std::size_t list) noexcept {
+  if (blockCache.ended) [[unlikely]] {
+    block->next = nullptr;
+    shelves()[list].give(block, 1);
+    return;
+  }
+  if (!blockCache.reaperMade) makeReaper();
+  block->next = blockCache.first[list];
+  if (blockCache.room[list] > 0) {
+    blockCache.first[list] = block;
+    --blockCache.room[list];
+    return;
+  }
+  blockCache.first[list] = shelves()[list].give(block, kMostIn[list] / 2);
+  blockCache.room[list] += kMostIn[list] / 2 - 1;
+}
+
 }  // namespace
 
 namespace detail {
 
+constinit thread_local BlockCache blockCache;
+
 void* allocateBlock(std::size_t size, std::size_t list) {
   if (!kCacheBlocks || list == kBlockLists) return ::operator new(size);
-  if (BlockCache::Block* block = blocks.first[list]) {
-    blocks.first[list] = block->next;
-    --blocks.count[list];
-    return block;
-  }
-  return ::operator new(BlockCache::blockSize(list));
+  return refill(list);
 }
 
 void freeBlock(void* block, std::size_t list) noexcept {
-  if (!kCacheBlocks || list == kBlockLists || blocks.count[list] >= kMostIn[list]) return ::operator delete(block);
-  if (!blocks.reaperMade) [[unlikely]]
-    makeReaper();
-  auto* freed = static_cast<BlockCache::Block*>(block);
-  freed->next = blocks.first[list];
-  blocks.first[list] = freed;
-  ++blocks.count[list];
+  if (!kCacheBlocks || list == kBlockLists) return ::operator delete(block);
+  spill(static_cast<Block*>(block), list);
 }
 
 }  // namespace detail

@@ -66,6 +66,7 @@ TEST(MemberShell, FunctionIdsNameTheMemberTheManagedWay) {
       {[&] { none->get_Value(); }, "Value::get"},
       {[&] { none->set_Value(1); }, "Value::set"},
       {[&] { none->Rename("x"); }, "Rename"},
+      {[&] { none->Touch(); }, "Touch"},
   };
   for (const Case& c : cases) {
     auto e = caught<P::ArgumentNullExceptionProxy>(c.call);
@@ -76,6 +77,7 @@ TEST(MemberShell, FunctionIdsNameTheMemberTheManagedWay) {
   EXPECT_EQ(derived.get_ParamName(), "Gadget");
   auto inherited = caught<P::ArgumentNullExceptionProxy>([] { Ref<GadgetProxy>()->get_Value(); });
   EXPECT_EQ(inherited.get_ParamName(), "Widget") << "the class that declares the member";
+  EXPECT_THROW(none->Edit(1), System::NullReferenceException) << "a form without the receiver check";
 }
 
 TEST(MemberShell, ReceiverIsReportedBeforeArgumentsAndArgumentsBeforeTheReceiverIsFetched) {
@@ -150,8 +152,9 @@ TEST(MemberShell, AnInstanceMemberOverAStaticOperationStillNeedsALiveReceiver) {
   auto disposed = WidgetProxy::make(3);
   disposed->Dispose();
   for (const Ref<WidgetProxy>& dead : {borrowed, disposed}) {
-    auto e = caught<P::InvalidObjectExceptionProxy>([&] { isGoodName(dead); });
-    EXPECT_EQ(e.get_FunctionId().get_Name(), dead == borrowed ? "validateNativeInstance" : "validateManagedInstance");
+    const char* check = dead == borrowed ? "validateNativeInstance" : "validateManagedInstance";
+    EXPECT_EQ(caught<P::InvalidObjectExceptionProxy>([&] { isGoodName(dead); }).get_FunctionId().get_Name(), check);
+    EXPECT_EQ(caught<P::InvalidObjectExceptionProxy>([&] { dead->get_Value(); }).get_FunctionId().get_Name(), check);
   }
 }
 

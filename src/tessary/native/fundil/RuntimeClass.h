@@ -6,7 +6,8 @@
 //   };
 //   wall->getRuntimeClass() == Wall::s_GetARunTimeClass();   // and getBaseClass() is Element's
 //
-// Runtime classes are constants made on first use and never destroyed; reading them needs no lock.
+// Runtime classes are constants, made before any code runs and never destroyed: reading one needs neither a
+// lock nor a test of whether it is made yet.
 #pragma once
 
 #include <atomic>
@@ -42,8 +43,9 @@ class AObject {
   // Native objects alive in the process, for the host's bookkeeping and leak tests. A relaxed count: read it
   // once the threads that make and free objects are quiet.
   static std::int64_t liveCount() noexcept { return s_live.load(std::memory_order_relaxed); }
-  static const ARuntimeClass* s_GetARunTimeClass() noexcept;
-  virtual const ARuntimeClass* getRuntimeClass() const noexcept { return s_GetARunTimeClass(); }
+  static constexpr ARuntimeClass s_runtimeClass{"AObject", nullptr};
+  static const ARuntimeClass* s_GetARunTimeClass() noexcept { return &s_runtimeClass; }
+  virtual const ARuntimeClass* getRuntimeClass() const noexcept { return &s_runtimeClass; }
   // Whether the object is of that class or one derived from it.
   bool isKindOf(const ARuntimeClass* runtimeClass) const noexcept {
     return getRuntimeClass()->isDerivedFrom(runtimeClass);
@@ -72,14 +74,12 @@ template <class T, class B>
 }  // namespace Norvale::Tessary::Native
 
 // Declares a class's runtime class and its override; Base must itself be declared this way.
-#define TESSARY_NATIVE_CLASS(Class, Base)                                                                    \
- public:                                                                                                     \
-  static const ::Norvale::Tessary::Native::ARuntimeClass* s_GetARunTimeClass() noexcept {                    \
-    static const ::Norvale::Tessary::Native::ARuntimeClass runtimeClass(#Class, Base::s_GetARunTimeClass()); \
-    return &runtimeClass;                                                                                    \
-  }                                                                                                          \
-  const ::Norvale::Tessary::Native::ARuntimeClass* getRuntimeClass() const noexcept override {               \
-    return s_GetARunTimeClass();                                                                             \
-  }                                                                                                          \
-                                                                                                             \
+#define TESSARY_NATIVE_CLASS(Class, Base)                                                                           \
+ public:                                                                                                            \
+  static constexpr ::Norvale::Tessary::Native::ARuntimeClass s_runtimeClass{#Class, &Base::s_runtimeClass};         \
+  static const ::Norvale::Tessary::Native::ARuntimeClass* s_GetARunTimeClass() noexcept { return &s_runtimeClass; } \
+  const ::Norvale::Tessary::Native::ARuntimeClass* getRuntimeClass() const noexcept override {                      \
+    return &s_runtimeClass;                                                                                         \
+  }                                                                                                                 \
+                                                                                                                    \
  private:

@@ -8,10 +8,13 @@
 // A call checks the receiver (a null one is reported as a null argument named after the public class),
 // converts each argument left to right into a native temporary of the type the native operation declares,
 // fetches the receiver's native object, calls the operation, writes out-arguments back, and converts the
-// result into whatever the member returns. The receiver is kept alive until the result has been converted.
-// Failures pass three handlers, in this order: a native ApplicationException becomes its exception proxy, a
-// managed exception passes unchanged, and anything else becomes InternalExceptionProxy. Descriptors and
-// function ids are a few pointers on the stack; no text is built unless something fails.
+// result into whatever the member returns. The shell holds the receiver from its making to its end, so the
+// receiver outlives the conversion of the result. Failures pass three handlers, in this order: a native
+// ApplicationException becomes its exception proxy, a managed exception passes unchanged, and anything else
+// becomes InternalExceptionProxy. Descriptors are a few pointers on the stack, and a function id's words are
+// constants that only the handlers and the failure paths read; no text is built unless something fails.
+// A member without arguments doesn't test for the null receiver apart: the null receiver has no object, so
+// the read of the receiver's object finds it, and only then is it told apart from the other failures.
 //
 // Static members use shell<Class>(), construction functions constructorShell(); both skip the receiver.
 // Hand-written members that want only the handlers use guarded(here(classInfo.name), [&] { ... }).
@@ -277,6 +280,13 @@ void convertOut(Temp& temp, A& arg) {
   if constexpr (IsOut<std::remove_cvref_t<A>>::value) InternalAPITypeConverter::NativeToManaged(temp, arg.value);
 }
 
+// The failure paths are handed the function id's words one by one, so that no id is built in memory on the way
+// to a call that succeeds: the words are constants, which the compiler puts into registers only on failure.
+[[noreturn]] void translateFailure(const char* file, int line, const char* scope, const char* member);
+[[noreturn, gnu::always_inline]] inline void translateFailure(const FunctionId& id) {
+  translateFailure(id.file, id.line, id.scope, id.member);
+}
+
 // A native result, held until the member converts it into what it returns.
 template <class R>
 class NativeResult {
@@ -284,8 +294,7 @@ class NativeResult {
 
  public:
   template <class V>
-  NativeResult(const FunctionId& id, System::Ref<System::Object> keep, V&& value)
-      : id_(id), keep_(std::move(keep)), value_(store(std::forward<V>(value))) {}
+  NativeResult(const FunctionId& id, V&& value) : id_(id), value_(store(std::forward<V>(value))) {}
   NativeResult(NativeResult&&) noexcept(std::is_nothrow_move_constructible_v<Stored>) = default;
 
   template <class M>
@@ -312,7 +321,7 @@ class NativeResult {
     try {
       return body();
     } catch (...) {
-      translateCurrentException(id);
+      translateFailure(id);
     }
   }
 
@@ -325,7 +334,6 @@ class NativeResult {
       return Stored(std::forward<V>(value));
   }
   FunctionId id_;
-  System::Ref<System::Object> keep_;  // the receiver, until the result has been converted
   Stored value_;
 };
 
@@ -351,50 +359,61 @@ template <class Undo, class F>
       return body();
     } catch (...) {
       runUndo([](void* context) { (*static_cast<Undo*>(context))(); }, &undo);
-      translateCurrentException(id);
+      translateFailure(id);
     }
   }
 }
 
-// Converts the arguments, gets the receiver, runs the operation and writes the out-arguments back.
-template <class Op, class GetReceiver, class Undo = NoUndo, class... A>
-[[gnu::always_inline]] inline auto run(const FunctionId& id, System::Ref<System::Object> keep, Op op,
-                                       GetReceiver getReceiver, Undo undo, A&&... args) {
+// The receiver of a static shell: none.
+struct NoReceiver {
+  static void check() noexcept {}
+  static std::nullptr_t get() noexcept { return nullptr; }
+};
+
+// Checks the receiver, converts the arguments, gets the receiver's object, runs the operation and writes the
+// out-arguments back.
+template <class Op, class Receiver, class Undo = NoUndo, class... A>
+[[gnu::always_inline]] inline auto run(const FunctionId& id, Op op, const Receiver& receiver, Undo undo, A&&... args) {
   using Sig = Signature<Op>;
   using R = typename Sig::Result;
   using Params = typename Sig::Params;
   static_assert(std::tuple_size_v<Params> == sizeof...(A), "one argument for each native parameter");
-  return guardedUndoing(id, undo, [&]() {
-    using Args = std::tuple<std::remove_cvref_t<A>...>;
-    typename TempsOf<Params, Args>::type temps{};
-    auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
-      (convertIn(std::get<I>(temps), args, id), ...);  // left to right, before the receiver
-      if constexpr (Sig::member) {
-        auto&& receiver = getReceiver();  // fetched before any argument is passed on
-        return std::invoke(
-            op, std::forward<decltype(receiver)>(receiver),
-            ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
-      } else {
-        // A static native operation behind an instance member still needs a live receiver.
-        getReceiver();
-        return std::invoke(
-            op, ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
-      }
-    };
-    auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) { (convertOut(std::get<I>(temps), args), ...); };
-    using Indices = std::index_sequence_for<A...>;
-    if constexpr (std::is_void_v<R>) {
-      invoke(Indices{});
-      writeBack(Indices{});
-    } else {
-      NativeResult<R> result(id, std::move(keep), invoke(Indices{}));
-      writeBack(Indices{});
-      return result;
-    }
-  });
+  return guardedUndoing(
+      id, undo, [&]() __attribute__((always_inline)) {
+        receiver.check();
+        using Args = std::tuple<std::remove_cvref_t<A>...>;
+        typename TempsOf<Params, Args>::type temps{};
+        auto invoke = [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline))->decltype(auto) {
+          (convertIn(std::get<I>(temps), args, id), ...);  // left to right, before the receiver
+          if constexpr (Sig::member) {
+            auto* object = receiver.get();  // fetched before any argument is passed on
+            return std::invoke(
+                op, object,
+                ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(std::get<I>(temps))...);
+          } else {
+            // A static native operation behind an instance member still needs a live receiver.
+            receiver.get();
+            return std::invoke(op, ArgSlot<std::tuple_element_t<I, Params>, std::tuple_element_t<I, Args>>::pass(
+                                       std::get<I>(temps))...);
+          }
+        };
+        auto writeBack = [&]<std::size_t... I>(std::index_sequence<I...>) {
+          (convertOut(std::get<I>(temps), args), ...);
+        };
+        using Indices = std::index_sequence_for<A...>;
+        if constexpr (std::is_void_v<R>) {
+          invoke(Indices{});
+          writeBack(Indices{});
+        } else {
+          NativeResult<R> result(id, invoke(Indices{}));
+          writeBack(Indices{});
+          return result;
+        }
+      });
 }
 
-[[noreturn]] void throwNullReceiver(const FunctionId& member, const char* declaringClass);
+[[noreturn]] void throwNullReceiver(const char* file, int line, const char* scope, const char* member,
+                                    const char* declaringClass);
 
 // The class a null receiver is reported under: its own, unless it names another (nullReceiverName), as a
 // proxy that implements a public interface does.
@@ -407,6 +426,16 @@ constexpr const char* receiverClassName() noexcept {
 }
 [[noreturn]] void throwReceiverOfAnotherClass();
 
+// A null receiver found inside the handlers, which make it into the member's ArgumentNullExceptionProxy
+// (translateFailure): the function id is then needed in the handlers alone, and no succeeding call holds it.
+struct NullReceiverFailure {
+  const char* declaringClass;
+};
+template <class T>
+[[noreturn, gnu::noinline, gnu::cold]] void throwNullReceiverFailure() {
+  throw NullReceiverFailure{receiverClassName<T>()};
+}
+
 }  // namespace detail
 
 using detail::guarded;
@@ -414,18 +443,24 @@ using detail::guarded;
 template <class T>
 class MemberShell {
  public:
-  MemberShell(const T* self, FunctionId id) noexcept : self_(self), id_(id) {}
+  // The receiver is held from here to the shell's end, which is the end of the member's return statement.
+  [[gnu::always_inline]] MemberShell(const T* self, FunctionId id) noexcept : self_(self), id_(id), hold_(*self) {}
+  // Inline on the failure paths too, so that the shell itself never has to be in memory.
+  [[gnu::always_inline]] ~MemberShell() = default;
+  MemberShell(const MemberShell&) = delete;
+  MemberShell& operator=(const MemberShell&) = delete;
 
+  // A member with arguments checks the receiver first, so that its failure comes before any argument's; one
+  // without finds a null receiver as it reads the receiver's object.
   template <class Op, class... A>
   [[gnu::always_inline]] auto call(Op op, A&&... args) const {
-    checkReceiver();
-    return uncheckedCall(op, std::forward<A>(args)...);
+    return detail::run(id_, op, Receiver<Op, true, (sizeof...(A) > 0)>{*this}, detail::NoUndo{},
+                       std::forward<A>(args)...);
   }
   // The call without the receiver check, for the hand-written members that have none.
   template <class Op, class... A>
   [[gnu::always_inline]] auto uncheckedCall(Op op, A&&... args) const {
-    return detail::run(
-        id_, keepAlive(), op, [this] { return receiver<Op>(); }, detail::NoUndo{}, std::forward<A>(args)...);
+    return detail::run(id_, op, Receiver<Op, false, false>{*this}, detail::NoUndo{}, std::forward<A>(args)...);
   }
   // An edit inside scope, which has already started: scope->RollBack() runs first in each handler, and
   // scope->Commit() after the edit succeeded. No receiver check.
@@ -433,27 +468,22 @@ class MemberShell {
   void callInScope(const System::Ref<Scope>& scope, Op op, A&&... args) const {
     static_assert(std::is_void_v<typename detail::Signature<Op>::Result>, "an edit returns nothing");
     detail::run(
-        id_, keepAlive(), op, [this] { return receiver<Op>(); }, [&scope] { scope->RollBack(); },
-        std::forward<A>(args)...);
+        id_, op, Receiver<Op, false, false>{*this}, [&scope] { scope->RollBack(); }, std::forward<A>(args)...);
     scope->Commit();
   }
   // Raises the null-receiver failure for a null receiver; for members that check something before calling.
   void checkReceiver() const {
-    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, detail::receiverClassName<T>());
+    if (self_->isNullReceiver())
+      detail::throwNullReceiver(id_.file, id_.line, id_.scope, id_.member, detail::receiverClassName<T>());
   }
 
   // A fluent setter: the receiver itself when the native operation returns the receiver's own object,
   // otherwise a new proxy of what it returns.
   template <class Op, class... A>
   System::Ref<T> fluent(Op op, A&&... args) const {
-    if (self_->isNullReceiver()) detail::throwNullReceiver(id_, detail::receiverClassName<T>());
     const void* own = nullptr;
-    auto recordReceiver = [&] {
-      auto* object = receiver<Op>();
-      own = object;
-      return object;
-    };
-    auto result = detail::run(id_, keepAlive(), op, recordReceiver, detail::NoUndo{}, std::forward<A>(args)...);
+    auto result =
+        detail::run(id_, op, Receiver<Op, true, true>{*this, &own}, detail::NoUndo{}, std::forward<A>(args)...);
     if (static_cast<const void*>(result.get()) == own) return System::ref(const_cast<T*>(self_));
     return static_cast<System::Ref<T>>(std::move(result));
   }
@@ -461,20 +491,48 @@ class MemberShell {
   const FunctionId& id() const noexcept { return id_; }
 
  private:
-  System::Ref<System::Object> keepAlive() const {
-    return System::ref(static_cast<System::Object*>(const_cast<T*>(self_)));
-  }
-  template <class Op>
-  auto* receiver() const {
+  // What run() asks of the receiver, inside the handlers: check() before the arguments are converted, get()
+  // for its native object after them. A shell that reports the null receiver raises NullReceiverFailure for
+  // it; one that doesn't leaves it to the proxy's own read (NullReferenceException).
+  template <class Op, bool reportNullReceiver, bool checkFirst>
+  struct Receiver {
     using C = typename detail::Signature<Op>::Class;
-    C* object = self_->nativeObject();
-    if (!object) detail::throwReceiverOfAnotherClass();  // a derived proxy whose object is of another class
-    return object;
-  }
+    const MemberShell& shell;
+    const void** seen = nullptr;  // where fluent() learns which object the operation works on
+
+    [[gnu::always_inline]] void check() const {
+      if constexpr (checkFirst)
+        if (shell.self_->isNullReceiver()) detail::throwNullReceiverFailure<T>();
+    }
+    [[gnu::always_inline]] C* get() const {
+      C* object = read(shell.self_);
+      if (seen) *seen = object;
+      return object;
+    }
+    // A proxy with a quick read (QuickRead) is read that way; null there stands for every failure, the null
+    // receiver's included, and only then is the proxy read the full way, out of line, to raise the failure.
+    [[gnu::always_inline]] static C* read(const T* self) {
+      if constexpr (QuickRead<T>) {
+        if (C* object = self->nativeObjectOrNull()) [[likely]]
+          return object;
+        return readAgain(self);
+      } else {
+        return readFully(self);
+      }
+    }
+    [[gnu::always_inline]] static C* readFully(const T* self) {
+      if (reportNullReceiver && self->isNullReceiver()) detail::throwNullReceiverFailure<T>();
+      C* object = self->nativeObject();
+      if (!object) detail::throwReceiverOfAnotherClass();  // a derived proxy whose object is of another class
+      return object;
+    }
+    [[gnu::noinline, gnu::cold]] static C* readAgain(const T* self) { return readFully(self); }
+  };
 
   const T* self_;
   FunctionId id_;
   Native::NativeOperationScope operation_;
+  System::Hold hold_;  // let go before the operation ends, which may be a quiet point
 };
 
 class StaticShell {
@@ -482,8 +540,7 @@ class StaticShell {
   explicit StaticShell(FunctionId id) noexcept : id_(id) {}
   template <class Op, class... A>
   auto call(Op op, A&&... args) const {
-    return detail::run(
-        id_, nullptr, op, [] { return nullptr; }, detail::NoUndo{}, std::forward<A>(args)...);
+    return detail::run(id_, op, detail::NoReceiver{}, detail::NoUndo{}, std::forward<A>(args)...);
   }
   const FunctionId& id() const noexcept { return id_; }
 

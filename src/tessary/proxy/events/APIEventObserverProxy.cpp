@@ -35,6 +35,22 @@ void warn(int line, const std::string& message, const char* date = "July.27,2009
 
 Ref<Delegate> delegateOf(const GCHandle& handle) { return System::dynamic_ref_cast<Delegate>(handle.get_Target()); }
 
+// The timers of a raise whose handlers' time is reported. Made on the heap and only then: most raises report
+// nothing, and their stack frame should not pay for two timers.
+struct ExecutionTimers {
+  explicit ExecutionTimers(const std::string& text) : journal(text, true, -1, nullptr, true, 0.1, false, false, false) {
+    if (Native::DebugModes::isSet(Native::DebugModes::BlockTimer_ForceXML))
+      xml.emplace(text, true, -1, nullptr, true, 0.1, false);
+  }
+  void report() {
+    const Native::BlockTimerCondition blank{' '};
+    if (xml) xml->report(blank);
+    journal.report(blank);
+  }
+  Native::BlockTimerToJournal journal;
+  std::optional<Native::BlockTimerToXml> xml;
+};
+
 // The name of a native exception's class, as the journal reports it.
 String nativeTypeName(const std::exception& e) {
   int status = 0;
@@ -190,14 +206,9 @@ EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& se
     return eventName;
   };
   // A disabled timer without a parent does nothing at all, so the timers are made only when they report.
-  std::optional<Native::BlockTimerToJournal> journalTimer;
-  std::optional<Native::BlockTimerToXml> xmlTimer;
-  if (DebugModes::isSet(DebugModes::ReportEventExecutingTime)) {
-    const std::string timerText = "Executing handlers of api event-" + name().toUtf8() + " ";
-    journalTimer.emplace(timerText, true, -1, nullptr, true, 0.1, false, false, false);
-    if (DebugModes::isSet(DebugModes::BlockTimer_ForceXML))
-      xmlTimer.emplace(timerText, true, -1, nullptr, true, 0.1, false);
-  }
+  std::unique_ptr<ExecutionTimers> timers;
+  if (DebugModes::isSet(DebugModes::ReportEventExecutingTime))
+    timers = std::make_unique<ExecutionTimers>("Executing handlers of api event-" + name().toUtf8() + " ");
   {
     GCControlScope gcControl(false);
     Native::IncrementAPICallDepth callDepth;
@@ -234,9 +245,7 @@ EventReturnCode EventExecutorBase::ExecuteHandlers(const Ref<System::Object>& se
       Native::ManageDumpFiles::createInstance().cancelPrimaryMiniDump();
     });
   }
-  const Native::BlockTimerCondition blank{' '};
-  if (xmlTimer) xmlTimer->report(blank);
-  if (journalTimer) journalTimer->report(blank);
+  if (timers) timers->report();
   if (status == EventReturnCode::Succeeded && DebugModes::isSet(DebugModes::ReportSuccessfulEvents))
     Native::JournalData::fyiComment("API event " + name().toUtf8() + " returned status Succeeded\n", false, false);
   return status;

@@ -17,6 +17,9 @@ class DocumentProxy;
 
 // Argument proxies are the runtime's event arguments as well as proxies.
 class EventArgsProxyBase : public System::EventArgs, public ProxyObject {
+ public:
+  [[gnu::always_inline]] ~EventArgsProxyBase() override = default;
+
  protected:
   EventArgsProxyBase() noexcept = default;
   explicit EventArgsProxyBase(NullReceiverTag tag) noexcept : ProxyObject(tag) {}

@@ -27,7 +27,7 @@ constinit thread_local AddInDataScope* AddInDataScope::innermost_ = nullptr;
 
 Ref<System::Object> AddInDataScope::getTopManagedObject() {
   if (!innermost_) return nullptr;
-  return innermost_->held_ ? System::ref(const_cast<System::Object*>(innermost_->held_)) : innermost_->object_;
+  return System::ref(const_cast<System::Object*>(innermost_->held_));
 }
 
 bool AddInDataScope::registerEventHandler(Ref<System::Object> handler) {

@@ -20,12 +20,9 @@ using System::String;
 
 class AddInDataScope {
  public:
-  // Inline: a scope opens and closes around every handler of every raise.
-  explicit AddInDataScope(Ref<System::Object> addInObject) noexcept
-      : object_(std::move(addInObject)), outer_(innermost_) {
-    innermost_ = this;
-  }
-  // For an object that the caller keeps alive for the whole scope, such as a handler of an invocation list.
+  // Inline: a scope opens and closes around every handler of every raise. The caller keeps the object alive
+  // for the whole scope (a handler of an invocation list, the add-in object of a bridge call), so the scope
+  // only points at it.
   explicit AddInDataScope(const System::Object& heldObject) noexcept : held_(&heldObject), outer_(innermost_) {
     innermost_ = this;
   }
@@ -43,8 +40,7 @@ class AddInDataScope {
   static std::size_t registeredEventHandlerCount();
 
  private:
-  Ref<System::Object> object_;
-  const System::Object* held_ = nullptr;
+  const System::Object* held_;
   AddInDataScope* outer_;
   // constinit: no guard is asked for before each use.
   [[gnu::tls_model("initial-exec")]] static constinit thread_local AddInDataScope* innermost_;

@@ -13,7 +13,7 @@ namespace Norvale::Tessary::Proxy {
 TESSARY_REGISTER_PROXY(ApplicationProxy, TessaryApplication)
 
 void ApplicationProxy::setTessaryApplication(Native::TessaryApplication* application) {
-  if (application) m_wpRefObject.assign(application);
+  if (application) linkTo(application);
   if (!m_pOwnedObject && !m_wpRefObject.isValid())
     Native::dbgWarn(__LINE__, __FILE__,
                     "Invalid instance passed to the application object during Macros Application Entry Point "

@@ -58,7 +58,7 @@ class DocumentProxy : public WeakOrOwnedProxy<DocumentProxy, Native::ADocument> 
   bool Equals(const System::Ref<System::Object>& other) const override;
   int32_t GetHashCode() const override;
 
-  void setADocument(Native::ADocument* document) { m_wpRefObject.assign(document); }
+  void setADocument(Native::ADocument* document) { linkTo(document); }
 
   // Renders a view into an image file. InvalidOperationExceptionProxy for unusable options or a lost graphics
   // device, InternalExceptionProxy for any other failure.

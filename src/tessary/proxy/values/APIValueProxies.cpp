@@ -22,9 +22,19 @@ constexpr int kHostOrLinkNullLine = 38;
 constexpr int kGuidIdNullLine = 39;
 constexpr int kGuidIdNoDescriptorLine = 42;
 
-// Value targets keep their value for an allowed null.
-bool convertValue(bool isNull, const Descriptor* descriptor, const FunctionId& converter) {
-  return applyNullRule(isNull, descriptor, converter) == NullOutcome::Convert;
+// A null given for a value: refused by name where the descriptor forbids it.
+[[gnu::cold, gnu::noinline]] void applyNullRuleToValue(const Descriptor* descriptor, const char* file, int line,
+                                                       const char* converter) {
+  applyNullRule(true, descriptor, at(file, line, converter));
+}
+
+// Value targets keep their value for an allowed null. The converter's id is put together only for a null, so
+// that a value that is there, of many converted at once, costs neither a call nor the id.
+bool convertValue(bool isNull, const Descriptor* descriptor, const char* file, int line, const char* converter) {
+  if (!isNull) [[likely]]
+    return true;
+  applyNullRuleToValue(descriptor, file, line, converter);
+  return false;
 }
 
 template <class T>
@@ -77,8 +87,8 @@ void APIElementIdProxyTypeConverter::NativeToManaged(const Native::ElementId& na
 }
 void APIElementIdProxyTypeConverter::ManagedToNative(const Ref<ElementIdProxy>& managed, Native::ElementId& native,
                                                      const Descriptor* descriptor) {
-  if (convertValue(managed == nullptr, descriptor,
-                   at(kElementIdSource, kElementIdNullLine, "APIElementIdProxyTypeConverter::ManagedToNative")))
+  if (convertValue(managed == nullptr, descriptor, kElementIdSource, kElementIdNullLine,
+                   "APIElementIdProxyTypeConverter::ManagedToNative"))
     native = Native::ElementId(managed->get_Value());
 }
 
@@ -87,8 +97,8 @@ void APIXYZProxyTypeConverter::NativeToManaged(const Native::XYZ& native, Ref<XY
 }
 void APIXYZProxyTypeConverter::ManagedToNative(const Ref<XYZProxy>& managed, Native::XYZ& native,
                                                const Descriptor* descriptor) {
-  if (convertValue(managed == nullptr, descriptor,
-                   at(kXYZSource, kXYZNullLine, "APIXYZProxyTypeConverter::ManagedToNative")))
+  if (convertValue(managed == nullptr, descriptor, kXYZSource, kXYZNullLine,
+                   "APIXYZProxyTypeConverter::ManagedToNative"))
     native = {managed->get_X(), managed->get_Y(), managed->get_Z()};
 }
 
@@ -97,8 +107,8 @@ void APIAColorProxyTypeConverter::NativeToManaged(const Native::AColor& native, 
 }
 void APIAColorProxyTypeConverter::ManagedToNative(const Ref<ColorProxy>& managed, Native::AColor& native,
                                                   const Descriptor* descriptor) {
-  if (convertValue(managed == nullptr, descriptor,
-                   at(kAColorSource, kAColorNullLine, "APIAColorProxyTypeConverter::ManagedToNative")))
+  if (convertValue(managed == nullptr, descriptor, kAColorSource, kAColorNullLine,
+                   "APIAColorProxyTypeConverter::ManagedToNative"))
     native = Native::AColor{managed->getAColor()};
 }
 
@@ -108,17 +118,16 @@ void APIPartitionIdProxyTypeConverter::NativeToManaged(const Native::PartitionId
 }
 void APIPartitionIdProxyTypeConverter::ManagedToNative(const Ref<WorksetIdProxy>& managed, Native::PartitionId& native,
                                                        const Descriptor* descriptor) {
-  if (convertValue(managed == nullptr, descriptor,
-                   at(kPartitionIdSource, kPartitionIdNullLine, "APIPartitionIdProxyTypeConverter::ManagedToNative")))
+  if (convertValue(managed == nullptr, descriptor, kPartitionIdSource, kPartitionIdNullLine,
+                   "APIPartitionIdProxyTypeConverter::ManagedToNative"))
     native = Native::PartitionId(managed->get_IntegerValue());
 }
 
 void APIHostOrLinkElementIdProxyTypeConverter::ManagedToNative(const Ref<LinkElementIdProxy>& managed,
                                                                Native::HostOrLinkElementId& native,
                                                                const Descriptor* descriptor) {
-  if (convertValue(
-          managed == nullptr, descriptor,
-          at(kHostOrLinkSource, kHostOrLinkNullLine, "APIHostOrLinkElementIdProxyTypeConverter::ManagedToNative"))) {
+  if (convertValue(managed == nullptr, descriptor, kHostOrLinkSource, kHostOrLinkNullLine,
+                   "APIHostOrLinkElementIdProxyTypeConverter::ManagedToNative")) {
     const Native::HostOrLinkElementId& id = managed->getHostOrLinkElementId();
     native.link = id.link;
     native.elementId = id.elementId;

@@ -18,34 +18,32 @@ void* DiscardedObjectsHospice::reserve() noexcept {
   if (free_.empty()) return nullptr;
   std::size_t index = free_.back();
   free_.pop_back();
-  occupied_[(oldest_ + held_++) % occupied_.size()] = index;
+  occupied_[ringPosition(oldest_ + held_++)] = index;
   return slots_[index].bytes;
 }
 
 std::size_t DiscardedObjectsHospice::drain() noexcept {
-  // One record at a time, so that finalizers can go on handing objects over while a record's object dies; the
-  // records that arrive meanwhile wait for the next drain.
-  std::size_t due;
-  {
-    CriticalBlock block(*this);
-    due = held_;
-  }
-  std::size_t drained = 0;
-  for (; drained < due; ++drained) {
-    std::size_t index;
+  // One record at a time, each destroyed outside the critical section, so that finalizers can go on handing
+  // objects over while a record's object dies; the records that arrive meanwhile wait for the next drain. The
+  // section that takes a record also gives back the slot of the one destroyed before it.
+  std::size_t due = 0;
+  std::size_t index = 0;
+  for (std::size_t drained = 0;; ++drained) {
     {
       CriticalBlock block(*this);
-      if (held_ == 0) break;  // another drain took the rest
+      if (drained == 0) {
+        due = held_;
+      } else {
+        free_.push_back(index);  // within the room reserved for every slot
+        --count_;
+      }
+      if (drained == due || held_ == 0) return drained;  // held_ == 0: another drain took the rest
       index = occupied_[oldest_];
-      oldest_ = (oldest_ + 1) % occupied_.size();
+      oldest_ = ringPosition(oldest_ + 1);
       --held_;
     }
     delete std::launder(reinterpret_cast<MostlyDeadObject*>(slots_[index].bytes));
-    CriticalBlock block(*this);
-    free_.push_back(index);  // within the room reserved for every slot
-    --count_;
   }
-  return drained;
 }
 
 int32_t DiscardedObjectsHospice::count() const {

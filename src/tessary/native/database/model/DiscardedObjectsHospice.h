@@ -92,6 +92,10 @@ class DiscardedObjectsHospice {
   struct alignas(void*) Slot {
     unsigned char bytes[kRecordSize];
   };
+  // A position past the ring's end wraps to its start; positions are never a whole ring past it.
+  std::size_t ringPosition(std::size_t position) const noexcept {
+    return position < occupied_.size() ? position : position - occupied_.size();
+  }
   std::vector<Slot> slots_;
   std::vector<std::size_t> free_;      // indices of free slots, with room for all of them
   std::vector<std::size_t> occupied_;  // a ring of the indices of slots holding a record, in arrival order

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -13,9 +14,10 @@
 namespace Norvale::Tessary::Native {
 namespace {
 
-// Never destroyed: finalizers may ask for the application while statics are torn down at exit.
-std::shared_mutex& publication() {
-  static auto* const mutex = new std::shared_mutex;
+// Never destroyed: finalizers may ask for the application while statics are torn down at exit. Applications
+// start and end under it, one at a time; leases never take it.
+std::mutex& lifecycle() {
+  static auto* const mutex = new std::mutex;
   return *mutex;
 }
 std::atomic<TessaryApplication*> running{nullptr};
@@ -23,11 +25,29 @@ std::atomic<TessaryApplication*> running{nullptr};
 // tell without touching an application that may be going away there.
 std::atomic<std::thread::id> modelThread{};
 
+// The leases held now, and in the top bit whether an ending application waits for them. A lease counts itself
+// before it reads the running application, and an application that ends unpublishes itself before it reads
+// the count (all four sequentially consistent): so either the lease sees no application, or the end sees the
+// lease and waits for it. Only the lease that leaves the waiter alone with none wakes it.
+constinit std::atomic<std::uint32_t> leases{0};
+constexpr std::uint32_t kEndWaits = std::uint32_t{1} << 31;
+
+// Waits until no lease taken while this application was running is held. Called under the lifecycle lock,
+// after the application stopped being the running one.
+void waitForLeases() noexcept {
+  std::uint32_t held = leases.fetch_or(kEndWaits) | kEndWaits;
+  while (held != kEndWaits) {
+    leases.wait(held, std::memory_order_acquire);
+    held = leases.load(std::memory_order_acquire);
+  }
+  leases.fetch_and(~kEndWaits, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 TessaryApplication::TessaryApplication(ApplicationSettings settings) : hospice_(settings.hospiceSlots) {
   {
-    std::unique_lock lock(publication());
+    std::lock_guard lock(lifecycle());
     if (running.load() != nullptr) throw std::logic_error("an application is already running in this process");
     modelThread.store(std::this_thread::get_id());
     running.store(this);
@@ -39,16 +59,25 @@ TessaryApplication::~TessaryApplication() {
   while (!documents_.empty()) destroyDocument(documents_.back().get());  // no handler can keep them now
   observers_.releaseAll();
   {
-    std::unique_lock lock(publication());
+    std::lock_guard lock(lifecycle());
     running.store(nullptr);
     modelThread.store(std::thread::id());
+    waitForLeases();
   }
   hospice_.drain();
 }
 
 TessaryApplication* TessaryApplication::getApplication_() noexcept { return running.load(std::memory_order_acquire); }
 
-TessaryApplication::Lease::Lease() : lock_(publication()), application_(running.load(std::memory_order_acquire)) {}
+TessaryApplication::Lease::Lease() noexcept {
+  leases.fetch_add(1);
+  application_ = running.load();
+}
+
+TessaryApplication::Lease::~Lease() {
+  // Nothing of the application is touched after this: the end that waits may free it at once.
+  if (leases.fetch_sub(1, std::memory_order_release) == (kEndWaits | 1)) leases.notify_all();
+}
 
 std::size_t TessaryApplication::drainHospice() {
   if (isInNativeOperation()) {

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -59,14 +58,17 @@ class TessaryApplication : public AObject, public ReferenceableClass {
   DiscardedObjectsHospice& getDiscardedObjectsHospice() noexcept { return hospice_; }
 
   // Keeps the running application, if any, from being destroyed while held. Finalizers hold one while they
-  // hand an object over.
+  // hand an object over. A lease is a count, not a lock: taking one never waits, and an application that is
+  // ending waits until no lease is held (one taken meanwhile finds no running application).
   class Lease {
    public:
-    Lease();
+    Lease() noexcept;
+    ~Lease();
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
     TessaryApplication* application() const noexcept { return application_; }
 
    private:
-    std::shared_lock<std::shared_mutex> lock_;
     TessaryApplication* application_;
   };
 

@@ -24,6 +24,12 @@
 // from a proxy whose own constructor throws is never finalized: the completed base still owns its object,
 // and deletes it as it is destroyed, on the constructing thread.
 //
+// Construction and destruction are inline down to Object. With virtual bases, each level built or destroyed
+// out of line sets every vtable pointer of the object anew, from a table passed down to it; inline into the
+// creator (createProxy) and into the destructor of the class that is actually destroyed, the compiler knows
+// that class and sets each pointer once. So every level declares its destructor inline, the classes that
+// TESSARY_PROXY_CLASS names too.
+//
 // Each class has one null receiver, the object that -> on a null Ref<Class> reaches. The member shell
 // reports it as a null argument; any other use raises NullReferenceException.
 #pragma once
@@ -88,6 +94,7 @@ void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& rele
 class ProxyObject : public virtual System::IDisposable {
  public:
   using System::IDisposable::Dispose;  // not hidden by Dispose(bool) below
+  [[gnu::always_inline]] ~ProxyObject() override = default;
   bool isNullReceiver() const noexcept { return nullReceiver_; }
   // Whether this proxy is of the named class or one derived from it; cheaper than the language's cast.
   virtual bool isProxyOf(const ClassInfo&) const noexcept { return false; }
@@ -106,6 +113,30 @@ class ProxyObject : public virtual System::IDisposable {
  private:
   bool nullReceiver_ = false;
 };
+
+namespace detail {
+template <class M>
+struct ReaderClass {};
+template <class R, class C>
+struct ReaderClass<R (C::*)() const> {
+  using type = C;
+};
+template <class R, class C>
+struct ReaderClass<R (C::*)() const noexcept> {
+  using type = C;
+};
+}  // namespace detail
+
+// A proxy class whose object can be read quickly: nativeObjectOrNull() gives what nativeObject() would return,
+// and null wherever nativeObject() would fail or the proxy is its class's null receiver, which has no object.
+// It holds only where both are declared by the same class, so that a class that reads its object its own way
+// (declaring nativeObject() anew) is never read past.
+template <class T>
+concept QuickRead = requires {
+  &T::nativeObjectOrNull;
+}
+&&std::is_same_v<typename detail::ReaderClass<decltype(&T::nativeObject)>::type,
+                 typename detail::ReaderClass<decltype(&T::nativeObjectOrNull)>::type>;
 
 // The null receiver of a proxy class: made on first use, never destroyed.
 template <class T>
@@ -132,7 +163,7 @@ class WeakOrOwnedProxy : public Base {
   explicit WeakOrOwnedProxy(NativeT* object) : WeakOrOwnedProxy(object, false) {}
   explicit WeakOrOwnedProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
   // Released by then, unless a derived constructor threw (see Release above).
-  ~WeakOrOwnedProxy() override { ReleaseUnmanagedResources(true); }
+  [[gnu::always_inline]] ~WeakOrOwnedProxy() override { ReleaseUnmanagedResources(true); }
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Base::isProxyOf(cls);
@@ -148,6 +179,10 @@ class WeakOrOwnedProxy : public Base {
     return m_pOwnedObject ? m_pOwnedObject : m_wpRefObject.getValidPtr();
   }
   NativeT* nativeObject() const { return getValidObject(); }
+  // An owning proxy has no link (linkTo), so the link is read first: most proxies refer to their object.
+  NativeT* nativeObjectOrNull() const noexcept {
+    return m_wpRefObject.hasLink() ? m_wpRefObject.get() : m_pOwnedObject;
+  }
   bool ownsNativeObject() const noexcept { return m_pOwnedObject != nullptr; }
 
  protected:
@@ -157,8 +192,14 @@ class WeakOrOwnedProxy : public Base {
     if (!object) throwNullObject(Self::classInfo);
     this->registerForFinalize();
   }
+  // Refers to another object, for a proxy that owns none: one that owns its object reads only that, and keeps
+  // no link beside it.
+  void linkTo(NativeT* object) {
+    this->requireReceiver();
+    if (!m_pOwnedObject) m_wpRefObject.assign(object);
+  }
 
-  void ReleaseUnmanagedResources(bool disposing) {
+  [[gnu::always_inline]] void ReleaseUnmanagedResources(bool disposing) {
     if (m_pOwnedObject) releaseOwnedObject(std::exchange(m_pOwnedObject, nullptr), disposing, releaserOf<NativeT>);
   }
   void Dispose(bool disposing) override {
@@ -187,7 +228,7 @@ class OwnedOnlyProxy : public Base {
     if (owned) this->registerForFinalize();
   }
   explicit OwnedOnlyProxy(NullReceiverTag tag) noexcept : Base(tag), m_pOwnedObject(nullptr) {}
-  ~OwnedOnlyProxy() override { ReleaseUnmanagedResources(true); }
+  [[gnu::always_inline]] ~OwnedOnlyProxy() override { ReleaseUnmanagedResources(true); }
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Base::isProxyOf(cls);
@@ -204,9 +245,10 @@ class OwnedOnlyProxy : public Base {
     return m_pOwnedObject;
   }
   NativeT* nativeObject() const { return getValidObject(); }
+  NativeT* nativeObjectOrNull() const noexcept { return m_pOwnedObject; }
 
  protected:
-  void ReleaseUnmanagedResources(bool disposing) {
+  [[gnu::always_inline]] void ReleaseUnmanagedResources(bool disposing) {
     if (m_pOwnedObject) releaseOwnedObject(std::exchange(m_pOwnedObject, nullptr), disposing, releaserOf<NativeT>);
   }
   void Dispose(bool disposing) override { ReleaseUnmanagedResources(disposing); }
@@ -223,11 +265,15 @@ class DerivedProxy : public Parent {
   DerivedProxy(NativeT* object, bool owned) : Parent(object, owned) {}
   explicit DerivedProxy(NativeT* object) : Parent(object) {}
   explicit DerivedProxy(NullReceiverTag tag) noexcept : Parent(tag) {}
+  [[gnu::always_inline]] ~DerivedProxy() override = default;
 
   bool isProxyOf(const ClassInfo& cls) const noexcept override {
     return &cls == &Self::classInfo || Parent::isProxyOf(cls);
   }
   NativeT* nativeObject() const { return Native::nativeDowncast<NativeT>(Parent::nativeObject()); }
+  NativeT* nativeObjectOrNull() const noexcept requires QuickRead<Parent> {
+    return Native::nativeDowncast<NativeT>(Parent::nativeObjectOrNull());
+  }
 };
 
 }  // namespace Norvale::Tessary::Proxy
@@ -241,5 +287,6 @@ class DerivedProxy : public Parent {
       "Norvale::Tessary::Proxy::" ns "::" #Class, #NativeName, source, __LINE__,      \
       "API" #NativeName "ProxyTypeConverter::ManagedToNative"};                       \
   NativeClass* getNativeObjectAs##NativeName() const { return this->nativeObject(); } \
+  [[gnu::always_inline]] ~Class() override = default;                                 \
                                                                                       \
  private:

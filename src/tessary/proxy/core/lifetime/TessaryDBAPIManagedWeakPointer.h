@@ -37,6 +37,8 @@ class TessaryDBAPIManagedWeakPointer {
     m_weakPtr = makeLink(object);
   }
   bool isValid() const noexcept { return ptr() != nullptr; }
+  // The target, or null where getValidPtr would fail.
+  T* get() const noexcept { return ptr(); }
   // Every member call of a weak proxy passes here: the checks are inline, and only a failure leaves it.
   T* getValidPtr() const {
     if (!m_weakPtr) [[unlikely]]

@@ -17,9 +17,10 @@
 
 namespace Norvale::Tessary::Proxy {
 
-// Creators agree on the AObject subobject as the address they receive.
+// Creators agree on the AObject subobject as the address they receive. Flattened: every level's constructor is
+// inlined here, where the class being made is known (see ProxyObject.h).
 template <class Proxy, class NativeT>
-System::Ref<ProxyObject> createProxy(void* object, bool owned) {
+[[gnu::flatten]] System::Ref<ProxyObject> createProxy(void* object, bool owned) {
   return System::gcnew<Proxy>(static_cast<NativeT*>(static_cast<Native::AObject*>(object)), owned);
 }
 
