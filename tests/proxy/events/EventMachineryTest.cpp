@@ -481,6 +481,8 @@ TEST_F(Events, TheExecutorsOutcomeAndTheJournalLinesOfItsDebugModes) {
 // handler's member calls, a raise nested in the handler and drainHospice free nothing meanwhile.
 TEST_F(Events, TheHospiceWaitsForTheOutermostRaiseToReturn) {
   auto& hospice = app.getDiscardedObjectsHospice();
+  System::GC::WaitForPendingFinalizers();  // nothing that earlier tests dropped arrives during this one
+  app.drainHospice();
   const int widgets = N::Census::alive;
   auto caller = P::WidgetProxy::make(2);
   std::int32_t heldAtTheEnd = -1;

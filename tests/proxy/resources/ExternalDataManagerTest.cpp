@@ -265,7 +265,12 @@ TEST_F(ExternalDataTest, IsPrimaryProcessReadsTheHostsSetting) {
 
 // What the manager keeps for a document goes when the document closes, not at some later lookup of another.
 TEST_F(ExternalDataTest, AClosedDocumentsTypesGoWithIt) {
-  System::GC::WaitForPendingFinalizers();
+  // What earlier tests dropped is finalized and freed first, so that no quiet point during the test frees it.
+  auto settle = [&] {
+    System::GC::WaitForPendingFinalizers();
+    app.drainHospice();
+  };
+  settle();
   const std::int64_t before = N::AObject::liveCount();
   N::ADocument* annex = app.createDocument(N::AString(L"Annex"));
   {
@@ -275,6 +280,6 @@ TEST_F(ExternalDataTest, AClosedDocumentsTypesGoWithIt) {
     N::ExternalDataTypeManager::addExternalDataType(annex, native(server->id), site, true);
   }
   ASSERT_TRUE(app.closeDocument(annex));
-  System::GC::WaitForPendingFinalizers();
+  settle();
   EXPECT_EQ(N::AObject::liveCount(), before);
 }
