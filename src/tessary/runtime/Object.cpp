@@ -19,7 +19,7 @@ namespace System {
 class FinalizerThread {
  public:
   static FinalizerThread& instance() {
-    static auto* const thread = new FinalizerThread;  // never destroyed: outlives every static
+    static FinalizerThread* const thread = start();  // never destroyed: outlives every static
     return *thread;
   }
 
@@ -54,6 +54,9 @@ class FinalizerThread {
   bool onThisThread() const noexcept { return std::this_thread::get_id() == id_; }
 
  private:
+  // Out of line, so that every drop of a finalizable object doesn't save registers for making the thread.
+  [[gnu::cold, gnu::noinline]] static FinalizerThread* start() { return new FinalizerThread; }
+
   FinalizerThread() {
     std::thread worker([this] { run(); });
     id_ = worker.get_id();
