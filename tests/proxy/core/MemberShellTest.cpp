@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "proxy/Caught.h"
 #include "proxy/Widgets.h"
@@ -198,26 +199,36 @@ TEST(MemberShell, AReceiverWhoseLastReferenceGoesMidCallLivesUntilTheCallEnds) {
 }
 
 // An add-in that disposes the proxy of an object that native code is using, from inside that code's call, has
-// it freed only once the call has ended: the object waits in the application's hospice for the quiet point.
+// it freed only once the call has ended, whether an application runs with room in its hospice, with a full one,
+// or none runs.
 TEST(MemberShell, AnObjectDisposedMidCallIsFreedWhenTheCallEnds) {
-  N::TessaryApplication app({.hospiceSlots = 4});
-  const int before = Census::alive;
-  for (const MidCallForm& c : midCallForms) {
-    SCOPED_TRACE(c.form);
-    Ref<WidgetProxy> holder = WidgetProxy::make(5);
-    Widget::midway = [&] {
-      holder->Dispose();
-      EXPECT_EQ(Census::alive, before + 1) << "freed under the native operation";
-    };
-    c.call(holder);
-    Widget::midway = nullptr;
-    EXPECT_EQ(Census::alive, before) << "the widget goes once the call has ended";
-    EXPECT_FALSE(holder->get_IsValidObject());
+  enum class Host { HospiceWithRoom, FullHospice, NoApplication };
+  for (Host host : {Host::HospiceWithRoom, Host::FullHospice, Host::NoApplication}) {
+    SCOPED_TRACE(static_cast<int>(host));
+    std::optional<N::TessaryApplication> app;
+    if (host != Host::NoApplication) app.emplace(N::ApplicationSettings{.hospiceSlots = 4});
+    const int before = Census::alive;
+    for (const MidCallForm& c : midCallForms) {
+      SCOPED_TRACE(c.form);
+      Ref<WidgetProxy> holder = WidgetProxy::make(5);
+      Widget::midway = [&] {
+        if (host == Host::FullHospice) {
+          auto& hospice = app->getDiscardedObjectsHospice();
+          while (hospice.count() < static_cast<int32_t>(hospice.capacity())) hospice.addOne(new int(0));
+        }
+        holder->Dispose();
+        EXPECT_EQ(Census::alive, before + 1) << "freed under the native operation";
+      };
+      c.call(holder);
+      Widget::midway = nullptr;
+      EXPECT_EQ(Census::alive, before) << "the widget goes once the call has ended";
+      EXPECT_FALSE(holder->get_IsValidObject());
+    }
+    // Disposed outside any native operation, the object goes at once.
+    Ref<WidgetProxy> plain = WidgetProxy::make(5);
+    plain->Dispose();
+    EXPECT_EQ(Census::alive, before);
   }
-  // Disposed outside any native operation, the object goes at once.
-  Ref<WidgetProxy> plain = WidgetProxy::make(5);
-  plain->Dispose();
-  EXPECT_EQ(Census::alive, before);
 }
 
 TEST(MemberShell, AScalarCallAllocatesNothing) {

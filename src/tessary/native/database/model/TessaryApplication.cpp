@@ -55,8 +55,10 @@ std::size_t TessaryApplication::drainHospice() {
     requestQuietPoint();
     return 0;
   }
+  // First what this thread disposed inside operations that called add-ins back, then the records.
+  const std::size_t deferred = deleteDeferredDeletions();
   QuietPointHold hold;  // what the records free may call add-ins back
-  return hospice_.drain();
+  return deferred + hospice_.drain();
 }
 
 bool TessaryApplication::drainAtQuietPoint() noexcept {

@@ -70,9 +70,10 @@ class TessaryApplication : public AObject, public ReferenceableClass {
     TessaryApplication* application_;
   };
 
-  // Frees what the hospice holds now, on the calling thread, and returns how many objects went. Inside a native
-  // operation (a handler or callback asking for it) it frees nothing and returns 0: the objects go at the end
-  // of the outermost operation.
+  // Frees what the hospice holds now, on the calling thread, with what this thread disposed inside native
+  // operations (deleteDeferredDeletions), and returns how many objects went. Inside a native operation (a
+  // handler or callback asking for it) it frees nothing and returns 0: the objects go at the end of the
+  // outermost operation.
   std::size_t drainHospice();
 
   // A new, unsaved document owned by this application: DocumentCreating (which handlers may cancel), then

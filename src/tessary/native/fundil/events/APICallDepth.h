@@ -10,6 +10,7 @@
 // destroyed, so scopes may run while statics are torn down.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace Norvale::Tessary::Native {
@@ -110,6 +111,13 @@ void setQuietPointWork(QuietPointWork work) noexcept;
 inline void requestQuietPoint() noexcept { detail::quietPointRequested.store(true, std::memory_order_release); }
 // Whether a native operation is in progress on this thread.
 inline bool isInNativeOperation() noexcept { return detail::nativeOperationDepth > 0; }
+// Deletes an object by `destroy` once this thread's outermost native operation has ended, since that operation
+// may still be using it (an add-in that native code called back disposed its proxy); at once when no operation
+// is in progress here. What is deleted this way goes in the order it came.
+void deleteAfterOperation(void* object, void (*destroy)(void*)) noexcept;
+// Deletes now what waits for this thread's quiet point, when no native operation is in progress here: a thread
+// that calls native code which calls add-ins back may reach none of its own. Returns how many it deleted.
+std::size_t deleteDeferredDeletions() noexcept;
 
 class NativeOperationScope {
  public:

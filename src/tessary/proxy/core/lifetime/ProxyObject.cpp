@@ -6,17 +6,22 @@
 namespace Norvale::Tessary::Proxy {
 
 void releaseOwnedObject(void* object, bool disposing, const NativeReleaser& releaser) {
-  // Disposed from inside a native operation (by an add-in that native code called back), the object may still be
-  // in use by that operation, which was lent it: it waits in the hospice for the operation's end, as a finalized
-  // object does. A scope ends when disposed, wherever (endsWhenDisposed).
-  if (disposing && (releaser.endsWhenDisposed || !Native::isInNativeOperation())) return releaser.destroy(object);
+  if (disposing) {
+    // A scope ends when disposed, wherever (endsWhenDisposed). Anything else disposed from inside a native
+    // operation (by an add-in that native code called back) may still be in use by that operation, which was lent
+    // it: it is deleted when the thread's outermost operation ends, with or without a hospice that has room.
+    if (releaser.endsWhenDisposed || !Native::isInNativeOperation()) return releaser.destroy(object);
+    // The running application is never deleted under the host that runs it: the host ends it.
+    if (object == static_cast<void*>(Native::TessaryApplication::getApplication_())) return;
+    return Native::deleteAfterOperation(object, releaser.destroy);
+  }
   Native::TessaryApplication::Lease lease;  // the application can't go away during the hand-over
   if (Native::TessaryApplication* application = lease.application()) {
     // The running application can't wait in its own hospice, which frees what it holds while the application
     // uses it: the host that runs the application ends it.
     if (object == static_cast<void*>(application)) return;
     releaser.handOver(application->getDiscardedObjectsHospice(), object);
-  } else if (disposing || Native::DiscardedObjectsHospice::shouldFreeObjectsAfterHospiceDestroyed()) {
+  } else if (Native::DiscardedObjectsHospice::shouldFreeObjectsAfterHospiceDestroyed()) {
     releaser.destroy(object);
   }
   // Otherwise nobody may free it: it stays allocated.
