@@ -444,7 +444,8 @@ template <class T>
 class MemberShell {
  public:
   // The receiver is held from here to the shell's end, which is the end of the member's return statement.
-  [[gnu::always_inline]] MemberShell(const T* self, FunctionId id) noexcept : self_(self), id_(id), hold_(*self) {}
+  [[gnu::always_inline]] MemberShell(const T* self, FunctionId id) noexcept
+      : self_(self), id_(id), hold_(self->runtimeObject()) {}
   // Inline on the failure paths too, so that the shell itself never has to be in memory.
   [[gnu::always_inline]] ~MemberShell() = default;
   MemberShell(const MemberShell&) = delete;

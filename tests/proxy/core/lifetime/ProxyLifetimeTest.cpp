@@ -177,6 +177,26 @@ TEST_F(ProxyLifetime, NullNativeObjectIsRefusedByName) {
   EXPECT_THROW(gcnew<SettingProxy>(nullptr, false), P::ArgumentNullExceptionProxy);
 }
 
+namespace {
+// An add-in's class on a proxy, with data of its own and a second interface, so that its runtime object stands
+// elsewhere than in the proxy classes alone.
+struct AnnotatedWidget : P::WidgetProxy, System::EventArgs {
+  using WidgetProxy::WidgetProxy;
+  double weights[3] = {1, 2, 3};
+};
+}  // namespace
+
+// The shell counts a receiver through the offset its proxy base keeps; it must find the same object that the
+// language's cast does, in every complete class.
+TEST_F(ProxyLifetime, TheRuntimeObjectIsFoundWhereverTheCompleteClassPutsIt) {
+  Widget widget;
+  Gadget gadget;
+  const Ref<P::WidgetProxy> proxies[] = {gcnew<P::WidgetProxy>(&widget), gcnew<P::GadgetProxy>(&gadget),
+                                         gcnew<AnnotatedWidget>(&widget),
+                                         Ref<P::WidgetProxy>::share(&P::nullReceiverFor<P::WidgetProxy>(nullptr))};
+  for (const auto& proxy : proxies) EXPECT_EQ(&proxy->runtimeObject(), static_cast<const System::Object*>(proxy.get()));
+}
+
 TEST_F(ProxyLifetime, DerivedAccessorGivesNullForAnotherClass) {
   Widget plain;
   Gadget gadget;

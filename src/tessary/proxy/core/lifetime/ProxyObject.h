@@ -35,6 +35,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -96,12 +97,17 @@ class ProxyObject : public virtual System::IDisposable {
   using System::IDisposable::Dispose;  // not hidden by Dispose(bool) below
   [[gnu::always_inline]] ~ProxyObject() override = default;
   bool isNullReceiver() const noexcept { return nullReceiver_; }
+  // The proxy's runtime object, found without its virtual base's entry in the class table: the member shell
+  // counts it on every call.
+  const System::Object& runtimeObject() const noexcept {
+    return *reinterpret_cast<const System::Object*>(reinterpret_cast<const char*>(this) + objectOffset_);
+  }
   // Whether this proxy is of the named class or one derived from it; cheaper than the language's cast.
   virtual bool isProxyOf(const ClassInfo&) const noexcept { return false; }
 
  protected:
-  ProxyObject() noexcept = default;
-  explicit ProxyObject(NullReceiverTag) noexcept : nullReceiver_(true) {}
+  ProxyObject() noexcept : objectOffset_(offsetOfObject()) {}
+  explicit ProxyObject(NullReceiverTag) noexcept : objectOffset_(offsetOfObject()), nullReceiver_(true) {}
   void requireReceiver() const {
     if (nullReceiver_) throwNullReceiverUse();
   }
@@ -111,6 +117,15 @@ class ProxyObject : public virtual System::IDisposable {
   void Finalize() override { Dispose(false); }
 
  private:
+  // Where the runtime object stands from this part, in the complete object: a constructor already sees it
+  // through the table of the class being made, which places the virtual base as the complete object does.
+  std::int32_t offsetOfObject() const noexcept {
+    return static_cast<std::int32_t>(reinterpret_cast<const char*>(static_cast<const System::Object*>(this)) -
+                                     reinterpret_cast<const char*>(this));
+  }
+
+  // The offset first, so that the parts that follow a proxy's base may still fill its last bytes.
+  std::int32_t objectOffset_;
   bool nullReceiver_ = false;
 };
 
