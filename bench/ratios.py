@@ -14,20 +14,20 @@ import sys
 
 # (case, variant tessary is divided by, guard, aim). The guard is the most the ratio may be: the ratio of the
 # run that README.md gives, or of the worst run of the same code, with room for a loaded machine (wall-clock
-# ratios here move by a fifth to a third between runs, the hand-over's by far more: 0.84 to 2.11), so that a
-# change which makes it clearly worse fails. The aim, where one is set, is what the ratio should come to; it is
-# printed as met or missed, and a missed aim doesn't fail the run: the guard holds the ratio to what was measured.
+# ratios here move by a fifth to a third between runs, the hand-over's by far more: 0.61 to 2.11 over its
+# versions), so that a change which makes it clearly worse fails. The aim, where one is set, is what the ratio
+# should come to; it is printed as met or missed, and a missed aim doesn't fail the run: the guard holds the
+# ratio to what was measured.
 CHECKS = [
-    ("MemberCall", "twin", 1.6, 1.15),
-    ("DerivedMemberCall", "twin", 1.8, 1.15),
-    *[(f"ConvertIds/{count}", "twin", guard, 1.2)
-      for count, guard in ((100, 1.2), (1000, 1.2), (10000, 1.5), (100000, 1.6), (1000000, 1.7))],
+    ("MemberCall", "twin", 1.4, 1.15),
+    ("DerivedMemberCall", "twin", 1.5, 1.15),
+    *[(f"ConvertIds/{count}", "twin", 1.0, 1.2) for count in (100, 1000, 10000, 100000, 1000000)],
     ("HandOver", "twin", 2.5, 1.2),
-    ("Raise/8", "boost", 1.6, 1.0),
-    ("WrapObject", "twin", 1.2, None),
+    ("Raise/8", "boost", 1.3, 1.0),
+    ("WrapObject", "twin", 1.0, None),
     ("ArrAppend", "twin", 1.8, None),
     ("MapFind", "twin", 1.2, None),
-    ("BridgeCall", "twin", 1.9, None),
+    ("BridgeCall", "twin", 1.7, None),
 ]
 VARIANTS = ["twin", "limit", "std", "boost", "sigc"]
 
