@@ -48,7 +48,9 @@ struct Slab {
     freed = block;
   }
   static Slab* of(Block* block) noexcept {
-    return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1));
+    // The block's offset in its slab, taken off its address: no pointer is made from an integer.
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(block) & (kSlabBytes - 1);
+    return reinterpret_cast<Slab*>(reinterpret_cast<char*>(block) - offset);
   }
 
   const std::size_t size;

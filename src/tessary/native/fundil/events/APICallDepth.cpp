@@ -38,7 +38,7 @@ std::atomic<int> threadsDeferring{0};
 
 std::size_t deleteDeferred() noexcept {
   if (!deferred.counted) return 0;
-  std::size_t deleted;
+  std::size_t deleted = 0;
   {
     QuietPointHold hold;  // what the deletions dispose joins the next batch
     deleted = deferred.deleteAll();
