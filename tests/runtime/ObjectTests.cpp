@@ -265,6 +265,20 @@ TEST(ObjectMemory, PlacementAndNothrowFormsStillWork) {
   ASSERT_NE(made, nullptr);
   Ref<Small> counted = Ref<Small>::adopt(made);  // dropped as any object is
   EXPECT_EQ(counted->value, 1);
+
+  // A constructor that throws in the nothrow form gives its block back where it came from, small or large.
+  struct Refusing : public virtual Object {
+    explicit Refusing(std::size_t) { throw std::runtime_error("refused"); }
+  };
+  struct LargeRefusing : Refusing {
+    LargeRefusing() : Refusing(0) {}
+    char bytes[1000] = {};
+  };
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_THROW((void)new (std::nothrow) Refusing(0), std::runtime_error);
+    EXPECT_THROW((void)new (std::nothrow) LargeRefusing, std::runtime_error);
+  }
+  EXPECT_EQ(gcnew<Small>()->value, 1);
 }
 
 TEST(ObjectMemory, BlocksFreedOnOtherThreadsAreTheirsAndGoBackWhenTheyEnd) {

@@ -88,7 +88,9 @@ class Object {
   static void* operator new(std::size_t, void* place) noexcept { return place; }
   static void operator delete(void*, void*) noexcept {}
   static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-  static void operator delete(void* block, const std::nothrow_t&) noexcept { ::operator delete(block); }
+  static void operator delete(void* block, const std::nothrow_t&) noexcept {
+    freeSmallBlockOfUnknownSize(block);  // a constructor threw: the block came from the small blocks
+  }
 
   // Identity, unless a class says otherwise.
   virtual bool Equals(const Ref<Object>& other) const;

@@ -29,7 +29,7 @@ constexpr std::size_t kSlabHeaderBytes = 64;  // keeps the blocks behind it alig
 
 struct Slab {
   explicit Slab(std::size_t blockBytes) noexcept
-      : size(blockBytes),
+      : size(static_cast<std::uint32_t>(blockBytes)),
         untouched(reinterpret_cast<char*>(this) + kSlabHeaderBytes),
         end(untouched + (kSlabBytes - kSlabHeaderBytes) / blockBytes * blockBytes) {}
 
@@ -53,15 +53,44 @@ struct Slab {
     return reinterpret_cast<Slab*>(reinterpret_cast<char*>(block) - offset);
   }
 
-  const std::size_t size;
+  const std::uint32_t size;
+  std::uint32_t out = 0;     // handed out and not given back
   char* untouched;           // the first block never handed out
   char* const end;           // past the last whole block
   Block* freed = nullptr;    // given back, handed out again before the untouched ones
-  std::size_t out = 0;       // handed out and not given back
   Slab* previous = nullptr;  // among the slabs of its size that have room
   Slab* next = nullptr;
+  Slab* earlier = nullptr;  // among all slabs (SlabRegistry)
+  Slab* later = nullptr;
 };
 static_assert(sizeof(Slab) <= kSlabHeaderBytes && kSlabHeaderBytes % alignof(std::max_align_t) == 0);
+
+// Every slab there is, linked through the slabs themselves, so that a block freed without its size can be told
+// from one of the heap's. Reached only when a slab is made or freed, and by such a free, which walks it.
+struct SlabRegistry {
+  std::mutex mutex;
+  Slab* latest = nullptr;
+
+  void add(Slab* slab) noexcept {
+    std::lock_guard known(mutex);
+    slab->earlier = latest;
+    if (latest) latest->later = slab;
+    latest = slab;
+  }
+  void remove(Slab* slab) noexcept {  // called with the mutex held
+    (slab->later ? slab->later->earlier : latest) = slab->earlier;
+    if (slab->earlier) slab->earlier->later = slab->later;
+  }
+  bool holds(const Slab* candidate) const noexcept {  // called with the mutex held; reads no candidate
+    for (const Slab* slab = latest; slab; slab = slab->earlier)
+      if (slab == candidate) return true;
+    return false;
+  }
+};
+SlabRegistry& slabRegistry() {
+  static auto* const instance = new SlabRegistry;  // never destroyed, as the shelves aren't
+  return *instance;
+}
 
 // The slabs of one size, shared by all threads, which reach it only to take or give back blocks by the
 // hundred. A slab whose blocks have all come back returns to the heap, except one kept spare, so that a count of
@@ -97,6 +126,7 @@ struct alignas(64) Shelf {
           throw std::bad_alloc();
         }
         slab = ::new (memory) Slab(size);
+        slabRegistry().add(slab);
         add(slab);
       }
       if (slab == spare) spare = nullptr;
@@ -129,6 +159,12 @@ struct alignas(64) Shelf {
           emptied = slab;
         }
       }
+    }
+    if (!emptied) return first;
+    {
+      SlabRegistry& registry = slabRegistry();
+      std::lock_guard known(registry.mutex);
+      for (Slab* slab = emptied; slab; slab = slab->next) registry.remove(slab);
     }
     while (emptied) ::operator delete (std::exchange(emptied, emptied->next), std::align_val_t{kSlabBytes});
     return first;
@@ -218,5 +254,21 @@ void freeBlock(void* block, std::size_t list) noexcept {
 }
 
 }  // namespace detail
+
+void freeSmallBlockOfUnknownSize(void* block) noexcept {
+  if (!block) return;
+  std::size_t size = 0;  // 0: not a slab's, so the heap's
+  if (kCacheBlocks) {
+    Slab* slab = Slab::of(static_cast<Block*>(block));
+    SlabRegistry& registry = slabRegistry();
+    std::lock_guard known(registry.mutex);
+    // A slab can't be freed meanwhile: this block is one it handed out.
+    if (registry.holds(slab)) size = slab->size;
+  }
+  if (size == 0) return ::operator delete(block);
+  freeSmallBlock(block, size);
+}
+
+namespace detail {}  // namespace detail
 
 }  // namespace System

@@ -77,4 +77,9 @@ inline void freeSmallBlock(void* block, std::size_t size) noexcept {
   detail::freeBlock(block, list);
 }
 
+// Frees a block whose size isn't known where it is freed (the storage of an object whose constructor threw in a
+// nothrow new-expression): it finds the size from the slab the block came from, or gives it back to the heap.
+// Slower than freeSmallBlock: it takes a lock.
+void freeSmallBlockOfUnknownSize(void* block) noexcept;
+
 }  // namespace System
