@@ -4,6 +4,14 @@
 JOBS ?= 8
 ARCH := $(shell uname -m)
 
+# JOBS goes to -j of both the build and the tests, which would drop or misread anything but a positive number;
+# such a value stops every target here. jobs_rest is what is left of JOBS once its digits are taken out.
+jobs_rest := $(JOBS)
+$(foreach digit,0 1 2 3 4 5 6 7 8 9,$(eval jobs_rest := $$(subst $(digit),,$$(jobs_rest))))
+ifneq ($(jobs_rest)$(if $(subst 0,,$(JOBS)),,zero),)
+$(error JOBS must be a positive number, not "$(JOBS)")
+endif
+
 # The same sanitizer settings for developers and CI; a value already in the environment wins.
 # Freed blocks are filled, so that a dangling pointer followed inside the uninstrumented standard library crashes.
 ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=1:max_free_fill_size=256:free_fill_byte=190
@@ -23,7 +31,16 @@ FORMAT_FILES = $$(git ls-files --cached --others --exclude-standard -- '*.h' '*.
                   while read -r f; do [ -f "$$f" ] && echo "$$f"; done)
 
 .DEFAULT_GOAL := test
-.PHONY: test asan tsan clang tidy bench example example-resources package-check format format-check layers deps clean
+TARGETS := test asan tsan clang tidy bench example example-resources install package-check format format-check \
+           layers deps clean
+.PHONY: $(TARGETS)
+
+# Only the targets above: a name such as `examples` or `build` is a folder here, which make would take as a
+# file already made and so report nothing to do.
+unknown_goals := $(filter-out $(TARGETS),$(MAKECMDGOALS))
+ifneq ($(unknown_goals),)
+$(error No rule to make target '$(firstword $(unknown_goals))')
+endif
 
 deps:
 	@tools/deps.sh
@@ -74,6 +91,17 @@ example-resources: deps
 	cmake --preset debug
 	cmake --build --preset debug -j$(JOBS) --target resources_example
 	$(RESOURCES_EXAMPLE_BIN)
+
+# Installs a release build of the libraries, with their headers and the CMake package, into PREFIX.
+ifneq ($(filter install,$(MAKECMDGOALS)),)
+ifeq ($(strip $(PREFIX)),)
+$(error install needs the folder to install into, as in: make install PREFIX=$$HOME/.local)
+endif
+endif
+install: deps
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS) --target TessaryRuntime TessaryNative TessaryDBAPI
+	cmake --install build/release --prefix "$(abspath $(PREFIX))"
 
 # Installs the release libraries into a scratch prefix and builds examples/first and tests/outside against it
 # as outside projects would, through find_package(Tessary), then runs the example.
