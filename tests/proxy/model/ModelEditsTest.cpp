@@ -386,6 +386,21 @@ TEST_F(ModelTest, PrintSettingConverterFollowsThePrintManager) {
   EXPECT_EQ(setup->getCurrentPrintSetting(), setup->getInSession());
 }
 
+// Through a null Ref, a generated member reports the receiver by its class; the hand-written element name and
+// parameter members have no receiver check, and every one of them raises the runtime's null reference.
+TEST_F(ModelTest, ANullReceiverIsReportedByTheShellOrAsANullReference) {
+  Ref<P::ElementProxy> element;
+  EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>([&] { element->get_Id(); }).get_ParamName(), "Element");
+  Ref<P::ParameterProxy> parameter;
+  std::function<void()> handWritten[] = {
+      [&] { element->get_Name(); },   [&] { element->get_Parameter(P::BuiltInParameterProxy::ElementMark); },
+      [&] { parameter->AsString(); }, [&] { parameter->get_Name(); },
+      [&] { parameter->get_Id(); },   [&] { parameter->get_IsValidObject(); },
+      [&] { parameter->Set(2.5); },
+  };
+  for (auto& use : handWritten) caught<System::NullReferenceException>(use);
+}
+
 TEST_F(ModelTest, ParameterGettersFindParametersByEachKey) {
   const N::GUIDvalue guid{0x1234};
   const N::ElementId load(-8101), shared(-8102);

@@ -24,7 +24,10 @@ class ParameterProxy final : public APIObjectProxy {
   explicit ParameterProxy(NullReceiverTag tag) noexcept
       : APIObjectProxy(tag), m_pDocAccess(nullptr), m_pParameterId(nullptr) {}
 
-  bool get_IsValidObject() const { return m_wpRefObject.isValid(); }
+  bool get_IsValidObject() const {
+    requireReceiver();
+    return m_wpRefObject.isValid();
+  }
 
   System::Ref<ElementIdProxy> get_Id();
   System::Ref<ElementProxy> get_Element();
@@ -46,7 +49,12 @@ class ParameterProxy final : public APIObjectProxy {
   void Dispose(bool disposing) override;
 
  private:
-  Native::Element* element() const { return m_wpRefObject.getValidPtr(); }
+  // Every member reaches the element here. A null receiver has none to reach, and says so as every hand-written
+  // member does (NullReferenceException), not as a parameter whose element was deleted.
+  Native::Element* element() const {
+    requireReceiver();
+    return m_wpRefObject.getValidPtr();
+  }
   const Native::ParamDef& definition() const;
   Native::ParameterValue value() const;
   bool set(const Native::ParameterValue& value);
