@@ -23,6 +23,7 @@ BENCH_OUT := build/bench.json
 # Repetitions are interleaved at random, so that every ratio is taken within one run under the same load.
 BENCH_REPETITIONS ?= 7
 EXAMPLE_BIN := build/debug/examples/first/first_example
+GUIDE_EXAMPLE_BIN := build/debug/examples/guide/guide_example
 RESOURCES_EXAMPLE_BIN := build/debug/examples/resources_example
 TIDY_DIRS := src/tessary/runtime src/tessary/native/fundil src/tessary/proxy/core
 
@@ -82,9 +83,10 @@ bench: deps
 
 example: deps
 	cmake --preset debug
-	cmake --build --preset debug -j$(JOBS) --target first_example resources_example
+	cmake --build --preset debug -j$(JOBS) --target first_example resources_example guide_example
 	$(EXAMPLE_BIN)
 	$(RESOURCES_EXAMPLE_BIN)
+	$(GUIDE_EXAMPLE_BIN)
 
 # The resources example alone.
 example-resources: deps
