@@ -36,7 +36,7 @@ class WallMarker final : public IUpdaterBase {
     Ref<ParameterProxy> mark = wall->get_Parameter(BuiltInParameterProxy::ElementMark);
     if (mark == nullptr) return;  // the element has no such parameter
     std::string text = "W-" + std::to_string(++marked_);
-    if (!mark->Set(String(text.c_str()))) return;  // a value of another type than the parameter's
+    if (!mark->Set(String(text))) return;  // a value of another type than the parameter's
     seen_.marks.push_back(mark->AsString().toUtf8());
   }
 

@@ -386,13 +386,16 @@ TEST_F(ModelTest, PrintSettingConverterFollowsThePrintManager) {
   EXPECT_EQ(setup->getCurrentPrintSetting(), setup->getInSession());
 }
 
-// Through a null Ref, a generated member reports the receiver by its class; the hand-written element name and
-// parameter members have no receiver check, and every one of them raises the runtime's null reference.
+// Through a null Ref, a generated member reports the receiver by its class; hand-written members have no receiver
+// check, whether they translate native failures or not, and every one of them raises the runtime's null reference.
 TEST_F(ModelTest, ANullReceiverIsReportedByTheShellOrAsANullReference) {
   Ref<P::ElementProxy> element;
   EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>([&] { element->get_Id(); }).get_ParamName(), "Element");
   Ref<P::ParameterProxy> parameter;
+  Ref<P::SpacingRuleProxy> rule;
+  Ref<P::TilePatternProxy> pattern;
   std::function<void()> handWritten[] = {
+      [&] { rule->get_Distance(); },  [&] { pattern->get_TilePatternType(); },
       [&] { element->get_Name(); },   [&] { element->get_Parameter(P::BuiltInParameterProxy::ElementMark); },
       [&] { parameter->AsString(); }, [&] { parameter->get_Name(); },
       [&] { parameter->get_Id(); },   [&] { parameter->get_IsValidObject(); },
