@@ -92,7 +92,7 @@ int64_t offsetOfReading(int64_t wall) {
   return chosen.value_or(before);
 }
 
-// The whole seconds of a tick count since the epoch, rounded down, and the ticks beyond them.
+// The whole seconds from the epoch to a tick count, rounded down.
 int64_t epochSeconds(int64_t ticks) {
   const int64_t sinceEpoch = ticks - kUnixEpochTicks;
   return sinceEpoch / DateTime::kTicksPerSecond - (sinceEpoch % DateTime::kTicksPerSecond < 0 ? 1 : 0);
