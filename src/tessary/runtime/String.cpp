@@ -13,10 +13,10 @@ namespace System {
 namespace {
 
 // The length of a text of this many code units; a managed string counts them in 32 bits, so a longer text is
-// refused before anything is allocated for it.
+// refused before anything is allocated for it. The exception keeps its class's message: building a text of
+// our own here would come back to this check.
 int32_t checkedLength(std::size_t units) {
-  if (units > static_cast<std::size_t>(INT32_MAX))
-    throw OutOfMemoryException("The text is longer than a string can hold (2147483647 UTF-16 code units).");
+  if (units > static_cast<std::size_t>(INT32_MAX)) throw OutOfMemoryException();
   return static_cast<int32_t>(units);
 }
 
@@ -75,7 +75,8 @@ char32_t decodeUtf8(std::string_view in, std::size_t& i) {
   if (lead < 0x80) {
     ++i;
     return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
+  }
+  if ((lead & 0xE0) == 0xC0) {
     extra = 1, c = lead & 0x1F, minimum = 0x80;
   } else if ((lead & 0xF0) == 0xE0) {
     extra = 2, c = lead & 0x0F, minimum = 0x800;
