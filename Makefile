@@ -106,12 +106,19 @@ install: deps
 	cmake --install build/release --prefix "$(abspath $(PREFIX))"
 
 # Installs the release libraries into a scratch prefix and builds examples/first and tests/outside against it
-# as outside projects would, through find_package(Tessary), then runs the example.
+# as outside projects would, through find_package(Tessary), then runs the example. An installed library that
+# names the source or the build directory fails the check: what it reports must not depend on where it was built.
 package-check: deps
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS) --target TessaryRuntime TessaryNative TessaryDBAPI
 	@scratch=$$(mktemp -d) && trap 'rm -rf "$$scratch"' EXIT && set -x && \
 	 cmake --install build/release --prefix "$$scratch/prefix" >/dev/null && \
+	 for lib in "$$scratch"/prefix/lib*/*.so; do \
+	   for dir in "$(CURDIR)/build/release" "$(CURDIR)"; do \
+	     if strings -a "$$lib" | grep -qF "$$dir"; then \
+	       echo "package-check: $$(basename "$$lib") names $$dir"; exit 1; fi; \
+	   done; \
+	 done && \
 	 cmake -S examples/first -B "$$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	   -DCMAKE_PREFIX_PATH="$$scratch/prefix" >/dev/null && \
 	 cmake --build "$$scratch/build" -j$(JOBS) && \

@@ -21,6 +21,7 @@ required=(
   "libboost-dev -"
   "libsigc++-3.0-dev -"
   "pkg-config pkg-config"
+  "tzdata -"
 )
 optional=(
   "ccache ccache"

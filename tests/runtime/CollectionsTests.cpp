@@ -127,6 +127,17 @@ TEST(Collections, ChangingMembershipWhileEnumeratingRaises) {
     EXPECT_THROW(walks[i](), InvalidOperationException) << "walk " << i;
   }
 
+  // An iterator read after the change raises as well, instead of reading what is gone.
+  List<String> names{"a", "b"};
+  auto taken = names.begin();
+  names.Clear();
+  EXPECT_THROW((void)*taken, InvalidOperationException);
+  EXPECT_THROW((void)taken->get_Length(), InvalidOperationException);
+  HashSet<String> nameSet{"a", "b"};
+  auto inSet = nameSet.begin();
+  nameSet.Remove("a");
+  EXPECT_THROW((void)*inSet, InvalidOperationException);
+
   // Setting an element or a value changes no membership.
   List<int> other{1, 2, 3};
   for (int x : other) other.set_Item(0, x);
@@ -135,6 +146,93 @@ TEST(Collections, ChangingMembershipWhileEnumeratingRaises) {
   values.Add(2, 2);
   for (const auto& [key, value] : values) values.set_Item(key, value + 1);
   EXPECT_EQ(values.at(2), 3);
+}
+
+// A visit that empties or changes its collection still reads the value it was given, whose last other holder
+// may have been the collection; the walk then raises before its next step. Under the address sanitizer, a visit
+// handed the collection's own storage reads freed memory here.
+TEST(Collections, AVisitThatChangesItsCollectionKeepsItsArgument) {
+  auto text = [](int i) { return String("element " + std::to_string(i)); };
+  std::vector<std::string> read;
+  const std::function<void()> walks[] = {
+      [&] {
+        List<String> list{text(1), text(2)};
+        list.ForEach([&](const String& item) {
+          list.Clear();
+          read.push_back(item.toUtf8());
+        });
+      },
+      [&] {
+        List<String> list{text(1), text(2)};
+        list.ForEach([&](const String& item) {
+          list.Remove(item);
+          for (int i = 0; i < 64; ++i) list.Add(text(i));  // the storage moves
+          read.push_back(item.toUtf8());
+        });
+      },
+      [&] {
+        HashSet<String> set{text(1), text(2)};
+        set.ForEach([&](const String& item) {
+          set.Clear();
+          read.push_back(item.toUtf8());
+        });
+      },
+      [&] {
+        HashSet<String> set{text(1), text(2)};
+        set.ForEach([&](const String& item) {
+          set.Remove(item);
+          for (int i = 10; i < 74; ++i) set.Add(text(i));
+          read.push_back(item.toUtf8());
+        });
+      },
+      [&] {
+        Dictionary<String, String> dictionary;
+        dictionary.Add(text(1), text(2));
+        dictionary.ForEach([&](const String& key, const String& value) {
+          dictionary.Clear();
+          read.push_back(key.toUtf8() + "=" + value.toUtf8());
+        });
+      },
+      [&] {
+        Dictionary<String, String> dictionary;
+        dictionary.Add(text(1), text(2));
+        dictionary.ForEach([&](const String& key, const String& value) {
+          dictionary.Remove(key);
+          for (int i = 10; i < 74; ++i) dictionary.Add(text(i), text(i));
+          read.push_back(key.toUtf8() + "=" + value.toUtf8());
+        });
+      },
+  };
+  const std::string expected[] = {"element 1", "element 1",           "element 1",
+                                  "element 1", "element 1=element 2", "element 1=element 2"};
+  for (std::size_t i = 0; i < std::size(walks); ++i) {
+    read.clear();
+    EXPECT_THROW(walks[i](), InvalidOperationException) << "walk " << i;
+    EXPECT_EQ(read, std::vector<std::string>{expected[i]}) << "walk " << i;
+  }
+}
+
+// A list of bools keeps its values packed; walking it hands out each value, not a reference into the packing.
+TEST(List, ABoolListWalksByValue) {
+  List<bool> flags{true, false, true};
+  std::vector<bool> seen;
+  for (bool flag : flags) seen.push_back(flag);
+  flags.ForEach([&](const bool& flag) { seen.push_back(flag); });
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, true, false, true}));
+}
+
+// The count is an int32_t: the list refuses the element that would make it 2^31. A bool list packs its
+// elements, so filling one takes 256 MiB.
+TEST(List, RefusesAnElementPastTheLargestCount) {
+  List<bool> flags;
+  for (int32_t i = 0; i < INT32_MAX; ++i) flags.Add(i % 2 == 0);
+  EXPECT_EQ(flags.get_Count(), INT32_MAX);
+  EXPECT_GE(flags.get_Capacity(), flags.get_Count());
+  EXPECT_THROW(flags.Add(true), OutOfMemoryException);
+  EXPECT_THROW(flags.Insert(0, true), OutOfMemoryException);
+  EXPECT_EQ(flags.get_Count(), INT32_MAX);
+  EXPECT_TRUE(flags.get_Item(INT32_MAX - 1));
+  EXPECT_FALSE(flags.get_Item(INT32_MAX - 2));
 }
 
 TEST(HashSet, AddsOnceByManagedEqualityAndKeepsInsertionOrder) {
@@ -183,6 +281,21 @@ TEST(Dictionary, DuplicateAndMissingKeysRaiseWithTheKey) {
   EXPECT_EQ(byId.get_Item(gcnew<Id>(1)), 1);
   byId.Add(nullptr, 0);
   EXPECT_EQ(byId.get_Item(nullptr), 0);
+
+  // A text key can't be null, though a text value can.
+  Dictionary<String, String> byName;
+  for (const auto& store : std::initializer_list<std::function<void()>>{[&] { byName.Add(nullptr, "x"); },
+                                                                        [&] { byName.set_Item(nullptr, "x"); }}) {
+    try {
+      store();
+      ADD_FAILURE();
+    } catch (const ArgumentNullException& e) {
+      EXPECT_EQ(e.get_ParamName(), "key");
+    }
+  }
+  EXPECT_EQ(byName.get_Count(), 0);
+  byName.Add("", nullptr);
+  EXPECT_EQ(byName.get_Item(""), nullptr);
 
   Dictionary<Guid, int> byGuid;
   Guid g = Guid::NewGuid();

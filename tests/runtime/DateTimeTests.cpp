@@ -13,7 +13,8 @@ using namespace System;
 
 namespace {
 
-// Puts the process in a POSIX time zone for the test's duration; such zones need no zone database.
+// Puts the process in a time zone for the test's duration: a POSIX rule, which needs no zone database, or a
+// zone of the database (tzdata).
 class InZone {
  public:
   explicit InZone(const char* tz) {
@@ -186,6 +187,51 @@ TEST(DateTime, ReadsTheHoursAroundSummerTimeOneWayOnly) {
           << c.what << ", after " << earlier.ToString().toUtf8();
       EXPECT_EQ(c.local.ToString(), c.printed) << c.what << ", after " << earlier.ToString().toUtf8();
     }
+  }
+}
+
+// Zones from the zone database, where the summer-time flag can't be trusted to tell which side of a change
+// is standard time: Moscow moved its base offset from +04:00 to +03:00 with both sides standard time, and
+// Dublin's tzdata marks winter as the summer-time side. A repeated reading takes the offset in force after
+// the change there too.
+TEST(DateTime, ReadsARepeatedHourByTheOffsetsAroundTheChange) {
+  struct Case {
+    const char* zone;
+    DateTime local;
+    DateTime utc;
+    const char* printed;
+  } cases[] = {
+      {"Europe/Moscow", DateTime(2014, 10, 26, 1, 30, 0, DateTimeKind::Local),
+       DateTime(2014, 10, 25, 22, 30, 0, DateTimeKind::Utc), "2014-10-26T01:30:00.0000000+03:00"},
+      {"Europe/Moscow", DateTime(2014, 10, 26, 0, 59, 0, DateTimeKind::Local),
+       DateTime(2014, 10, 25, 20, 59, 0, DateTimeKind::Utc), "2014-10-26T00:59:00.0000000+04:00"},
+      {"Europe/Dublin", DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Local),
+       DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Utc), "2024-10-27T01:30:00.0000000+00:00"},
+      {"Europe/Dublin", DateTime(2024, 10, 27, 0, 30, 0, DateTimeKind::Local),
+       DateTime(2024, 10, 26, 23, 30, 0, DateTimeKind::Utc), "2024-10-27T00:30:00.0000000+01:00"},
+      {"Europe/Dublin", DateTime(2024, 1, 15, 12, 0, 0, DateTimeKind::Local),
+       DateTime(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc), "2024-01-15T12:00:00.0000000+00:00"},
+  };
+  for (const Case& c : cases) {
+    InZone zone(c.zone);
+    EXPECT_EQ(c.local.ToUniversalTime().get_Ticks(), c.utc.get_Ticks()) << c.printed << " in " << c.zone;
+    EXPECT_EQ(c.local.ToString(), c.printed) << c.zone;
+  }
+}
+
+// At either end of the range the universal time is clamped, but the printed offset is still the zone's.
+TEST(DateTime, PrintsTheZonesOffsetAtEitherEnd) {
+  struct Case {
+    const char* zone;
+    DateTime local;
+    const char* printed;
+  } cases[] = {
+      {"XST-3", DateTime(0, DateTimeKind::Local), "0001-01-01T00:00:00.0000000+03:00"},
+      {"XST+5", DateTime(DateTime::kMaxTicks, DateTimeKind::Local), "9999-12-31T23:59:59.9999999-05:00"},
+  };
+  for (const Case& c : cases) {
+    InZone zone(c.zone);
+    EXPECT_EQ(c.local.ToString(), c.printed);
   }
 }
 

@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "tessary/runtime/DateTime.h"
 #include "tessary/runtime/Exception.h"
+#include "tessary/runtime/Guid.h"
+#include "tessary/runtime/String.h"
 
 using namespace System;
 
@@ -47,4 +50,25 @@ TEST(Exceptions, NameTheFunctionAndFileThatBuiltThem) {
   EXPECT_EQ(told.get_TargetSite(), "Execute");
   told.set_Source(nullptr);
   EXPECT_EQ(told.get_Source(), nullptr) << "a text set in its place is kept, null too";
+}
+
+// The runtime's own failures name their source by its place in the tree, whichever machine built it and from
+// whichever directory.
+TEST(Exceptions, TheRuntimesOwnNameTheirSourceInTheTree) {
+  struct Case {
+    std::function<void()> fail;
+    const char* source;
+  } cases[] = {
+      {[] { (void)DateTime(-1); }, "src/tessary/runtime/DateTime.cpp"},
+      {[] { (void)String("ab")[2]; }, "src/tessary/runtime/String.cpp"},
+      {[] { (void)Guid(String("not a guid")); }, "src/tessary/runtime/Guid.cpp"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.fail();
+      ADD_FAILURE() << c.source;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.get_Source(), c.source);
+    }
+  }
 }

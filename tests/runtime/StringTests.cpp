@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -46,8 +49,40 @@ TEST(String, MalformedUtf8BecomesReplacementCharacters) {
       {"\xC3(", u"\uFFFD("},                              // a lead without its continuation
       {"\xF7\xBF\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
       {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},                // the last code point is fine
+      {"Wall\xC0\x80"
+       "Door",
+       u"Wall\uFFFD\uFFFDDoor"},                          // an overlong NUL
+      {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // an overlong slash
+      {"\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // an overlong U+FFFF
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded high surrogate
+      {"\xED\xBF\xBF", u"\uFFFD\uFFFD\uFFFD"},            // an encoded low surrogate
+      {"\xED\x9F\xBF", u"\uD7FF"},                        // the code point before them is fine
   };
   for (const Case& c : cases) EXPECT_EQ(String(c.utf8).view(), c.text) << c.utf8;
+}
+
+// What can't be said in the target encoding becomes U+FFFD on the way out too, and a wide character past
+// Unicode becomes one on the way in, never a malformed pair.
+TEST(String, LoneSurrogatesAndCodePointsPastUnicodeBecomeReplacementCharacters) {
+  struct Case {
+    std::u16string_view text;
+    const char* utf8;
+    std::wstring_view wide;
+  };
+  const Case cases[] = {
+      {u"a\xD800z", "a\xEF\xBF\xBDz", L"a\uFFFDz"},                    // a high surrogate alone
+      {u"\xDC00\xD800", "\xEF\xBF\xBD\xEF\xBF\xBD", L"\uFFFD\uFFFD"},  // a pair in the wrong order
+      {u"\xD800", "\xEF\xBF\xBD", L"\uFFFD"},                          // a high surrogate at the end
+      {u"\U0001F600", "\xF0\x9F\x98\x80", L"\U0001F600"},              // a well-formed pair
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(String(c.text).toUtf8(), c.utf8);
+    EXPECT_EQ(String(c.text).toWide(), c.wide);
+  }
+  if constexpr (sizeof(wchar_t) == 4) {
+    const wchar_t beyond[] = {L'a', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xD800), L'z'};
+    EXPECT_EQ(String::fromWide(std::wstring_view(beyond, 4)).view(), u"a\uFFFD\uFFFDz");
+  }
 }
 
 TEST(String, NullIsNotEmpty) {
@@ -88,4 +123,20 @@ TEST(String, IndexingIsChecked) {
   EXPECT_THROW(s[2], IndexOutOfRangeException);
   EXPECT_THROW(s[-1], IndexOutOfRangeException);
   EXPECT_THROW(String()[0], IndexOutOfRangeException);
+}
+
+// A text of 2^31 code units has no length a managed string can give, and is refused before anything is
+// allocated for it. The texts are views of untouched pages, so the test needs address space, not memory.
+TEST(String, ATextLongerThanALengthCanCountIsRefused) {
+  constexpr std::size_t kUnits = std::size_t{1} << 31;
+  void* pages = mmap(nullptr, kUnits * sizeof(char16_t), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  const std::u16string_view longest(static_cast<const char16_t*>(pages), kUnits - 1);
+  const std::u16string_view tooLong(static_cast<const char16_t*>(pages), kUnits);
+  EXPECT_THROW(String{tooLong}, OutOfMemoryException);
+  EXPECT_THROW(String::Concat({longest, u"x"}), OutOfMemoryException);
+  EXPECT_THROW(String::Concat({tooLong, tooLong, tooLong}), OutOfMemoryException);
+  EXPECT_THROW(String::Concat({tooLong, tooLong, tooLong, tooLong, tooLong}), OutOfMemoryException)
+      << "no sum wraps around";
+  munmap(pages, kUnits * sizeof(char16_t));
 }

@@ -10,6 +10,10 @@ void throwIndexOutOfRange(const char* paramName) {
                                     "collection.");
 }
 
+void throwTooManyElements() { throw OutOfMemoryException("Array dimensions exceeded supported range."); }
+
+void throwNullKey() { throw ArgumentNullException("key"); }
+
 void throwNegativeCapacity() { throw ArgumentOutOfRangeException("capacity", "Non-negative number required."); }
 
 void throwCollectionModified() {

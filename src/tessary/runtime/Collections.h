@@ -9,6 +9,7 @@
 // InvalidOperationException at the enumerator's next step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -67,8 +68,13 @@ class IDictionary : public virtual Object {
 
 namespace detail {
 
+// The most elements a collection holds: its count is an int32_t.
+inline constexpr std::size_t kMaxCount = INT32_MAX;
+
 // Raised out of line, so that no collection template carries the message text.
 [[noreturn]] void throwIndexOutOfRange(const char* paramName = "index");
+[[noreturn]] void throwTooManyElements();
+[[noreturn]] void throwNullKey();
 [[noreturn]] void throwNegativeCapacity();
 [[noreturn]] void throwCollectionModified();
 [[noreturn]] void throwDuplicateKey(const String& key);

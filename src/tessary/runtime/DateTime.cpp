@@ -61,17 +61,41 @@ int64_t clampTicks(long double ticks) {
   return static_cast<int64_t>(ticks);
 }
 
-// The zone's offset from UTC at an instant, and whether it is summer time then.
-struct ZoneOffset {
-  int64_t seconds;
-  bool summer;
-};
-bool offsetAt(int64_t secondsSinceEpoch, ZoneOffset& offset) {
+// The zone's offset from UTC at an instant, in seconds; false where the C library can't place the instant.
+bool offsetAt(int64_t secondsSinceEpoch, int64_t& offset) {
   const auto t = static_cast<std::time_t>(secondsSinceEpoch);
   std::tm local{};
   if (!localtime_r(&t, &local)) return false;
-  offset = {local.tm_gmtoff, local.tm_isdst > 0};
+  offset = local.tm_gmtoff;
   return true;
+}
+
+// The offset by which the zone's clock reads `wall` (seconds since the epoch, counted as if it were UTC).
+// An instant t shows this reading when t plus the zone's offset at t gives it. Every offset that can apply is
+// in force within a day of the reading, so those a day before and after (and at the reading itself) are the
+// candidates; each that holds at its instant is one reading of the clock. A reading the clock shows twice is
+// taken with the offset in force after the change, which is the one that gives the later instant; one it skips
+// with the offset in force before. Only offsets decide, never the zone's summer-time flag, which tzdata sets
+// differently from one build to another. Zero where the C library can't place the reading.
+int64_t offsetOfReading(int64_t wall) {
+  constexpr int64_t kDay = 86'400;
+  int64_t before = 0;
+  int64_t at = 0;
+  int64_t after = 0;
+  if (!offsetAt(wall - kDay, before) || !offsetAt(wall, at) || !offsetAt(wall + kDay, after)) return 0;
+  std::optional<int64_t> chosen;
+  for (const int64_t candidate : {before, at, after}) {
+    int64_t actual = 0;
+    if (!offsetAt(wall - candidate, actual) || actual != candidate) continue;
+    if (!chosen || candidate < *chosen) chosen = candidate;
+  }
+  return chosen.value_or(before);
+}
+
+// The whole seconds from the epoch to a tick count, rounded down.
+int64_t epochSeconds(int64_t ticks) {
+  const int64_t sinceEpoch = ticks - kUnixEpochTicks;
+  return sinceEpoch / DateTime::kTicksPerSecond - (sinceEpoch % DateTime::kTicksPerSecond < 0 ? 1 : 0);
 }
 
 void checkField(bool valid, const char* name) {
@@ -102,40 +126,15 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == DateTimeKind::Utc) return *this;
-  // The wall-clock reading counted as if it were UTC, in whole seconds and the ticks beyond them.
-  const int64_t sinceEpoch = ticks_ - kUnixEpochTicks;
-  const int64_t wall = sinceEpoch / kTicksPerSecond - (sinceEpoch % kTicksPerSecond < 0 ? 1 : 0);
-  const int64_t fraction = sinceEpoch - wall * kTicksPerSecond;
-  // An instant t shows this reading when t plus the zone's offset at t gives it. Every offset that can apply
-  // is in force within a day of the reading, so those a day before and after (and at the reading itself)
-  // are the candidates; each that holds at its instant is one reading of the clock.
-  constexpr int64_t kDay = 86'400;
-  ZoneOffset before{};
-  ZoneOffset at{};
-  ZoneOffset after{};
-  if (!offsetAt(wall - kDay, before) || !offsetAt(wall, at) || !offsetAt(wall + kDay, after))
-    return DateTime(ticks_, DateTimeKind::Utc, nullptr);  // beyond what the C library can place
-  std::optional<ZoneOffset> chosen;
-  for (const ZoneOffset& candidate : {before, at, after}) {
-    ZoneOffset actual{};
-    if (!offsetAt(wall - candidate.seconds, actual) || actual.seconds != candidate.seconds) continue;
-    // A reading the clock shows twice (summer time ending) is taken as standard time.
-    if (!chosen || (chosen->summer && !actual.summer)) chosen = actual;
-  }
-  // A reading the clock skips (summer time starting) is taken with the offset in force before the change.
-  if (!chosen) chosen = before;
-  long double ticks = kUnixEpochTicks + static_cast<long double>(wall - chosen->seconds) * kTicksPerSecond + fraction;
-  return DateTime(clampTicks(ticks), DateTimeKind::Utc, nullptr);
+  const long double offset = static_cast<long double>(offsetOfReading(epochSeconds(ticks_))) * kTicksPerSecond;
+  return DateTime(clampTicks(static_cast<long double>(ticks_) - offset), DateTimeKind::Utc, nullptr);
 }
 
 DateTime DateTime::ToLocalTime() const {
   if (kind_ == DateTimeKind::Local) return *this;
-  int64_t sinceEpoch = ticks_ - kUnixEpochTicks;
-  int64_t seconds = sinceEpoch / kTicksPerSecond - (sinceEpoch % kTicksPerSecond < 0 ? 1 : 0);
-  auto t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (!localtime_r(&t, &local)) return DateTime(ticks_, DateTimeKind::Local, nullptr);
-  long double ticks = static_cast<long double>(ticks_) + static_cast<long double>(local.tm_gmtoff) * kTicksPerSecond;
+  int64_t offset = 0;
+  if (!offsetAt(epochSeconds(ticks_), offset)) return DateTime(ticks_, DateTimeKind::Local, nullptr);
+  long double ticks = static_cast<long double>(ticks_) + static_cast<long double>(offset) * kTicksPerSecond;
   return DateTime(clampTicks(ticks), DateTimeKind::Local, nullptr);
 }
 
@@ -162,7 +161,8 @@ String DateTime::ToString() const {
   if (kind_ == DateTimeKind::Utc) {
     std::snprintf(text + n, sizeof text - n, "Z");
   } else if (kind_ == DateTimeKind::Local) {
-    int64_t offsetMinutes = (ticks_ - ToUniversalTime().ticks_) / (60 * kTicksPerSecond);
+    // The zone's own offset, not the difference from ToUniversalTime, which is clamped at either end.
+    int64_t offsetMinutes = offsetOfReading(epochSeconds(ticks_)) / 60;
     int64_t magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     std::snprintf(text + n, sizeof text - n, "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+',
                   static_cast<int>(magnitude / 60), static_cast<int>(magnitude % 60));

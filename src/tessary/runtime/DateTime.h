@@ -44,8 +44,8 @@ class DateTime {
   }
 
   // Local and Unspecified are read as local time; a result past either end is clamped to it. The answer
-  // depends on the zone alone: an hour the clock shows twice is read as standard time, and one it skips
-  // with the offset in force before the change.
+  // depends on the zone's offsets alone: an hour the clock shows twice is read with the offset in force after
+  // the change, and one it skips with the offset in force before it.
   DateTime ToUniversalTime() const;
   // Utc and Unspecified are read as universal time; a result past either end is clamped to it.
   DateTime ToLocalTime() const;

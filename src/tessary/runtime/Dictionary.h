@@ -6,11 +6,13 @@
 //   if (names->TryGetValue(id, name)) { ... }
 //   for (const auto& [key, value] : *names) { ... }  // in the order the keys were added
 //
-// Removing a key keeps the order of the rest; setting the value of a key that is there keeps its place.
+// A null String key raises ArgumentNullException ("key") on Add and set_Item. Removing a key keeps the
+// order of the rest; setting the value of a key that is there keeps its place.
 // One thread at a time. Adding or removing keys while a range-for or ForEach walks the dictionary raises
 // InvalidOperationException at its next step; setting a value does not.
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "tessary/runtime/OrderedTable.h"
@@ -66,6 +68,7 @@ class Dictionary : public virtual IDictionary<K, V> {
   int32_t get_Count() const override { return static_cast<int32_t>(table_.size()); }
   V get_Item(const K& key) const override { return at(key); }
   void set_Item(const K& key, V value) override {
+    requireKey(key);
     if (Entry* entry = table_.find(key)) {
       entry->Value = std::move(value);
     } else {
@@ -73,6 +76,7 @@ class Dictionary : public virtual IDictionary<K, V> {
     }
   }
   void Add(const K& key, V value) override {
+    requireKey(key);
     if (!table_.insert(Entry{key, std::move(value)}).second) detail::throwDuplicateKey(detail::describe(key));
   }
   bool ContainsKey(const K& key) const override { return table_.find(key) != nullptr; }
@@ -84,8 +88,12 @@ class Dictionary : public virtual IDictionary<K, V> {
   }
   bool Remove(const K& key) override { return table_.erase(key); }
   void Clear() override { table_.clear(); }
+  // The visit gets its own copy of each pair, so one that clears the dictionary can still read them.
   void ForEach(FunctionRef<void(const K&, const V&)> visit) const override {
-    for (const Entry& entry : table_) visit(entry.Key, entry.Value);
+    for (const Entry& entry : table_) {
+      const Entry kept = entry;
+      visit(kept.Key, kept.Value);
+    }
   }
 
   // The value with this key, without a copy; KeyNotFoundException when absent.
@@ -100,6 +108,13 @@ class Dictionary : public virtual IDictionary<K, V> {
   const_iterator end() const { return table_.end(); }
 
  private:
+  // A text key must not be null, as in the managed dictionary.
+  static void requireKey(const K& key) {
+    if constexpr (std::is_same_v<K, String>) {
+      if (key.IsNull()) detail::throwNullKey();
+    }
+  }
+
   Table table_;
 };
 

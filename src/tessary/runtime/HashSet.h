@@ -35,8 +35,12 @@ class HashSet : public virtual ISet<T> {
   bool Contains(const T& item) const override { return table_.find(item) != nullptr; }
   bool Remove(const T& item) override { return table_.erase(item); }
   void Clear() override { table_.clear(); }
+  // The visit gets its own copy of each item, so one that clears the set can still read it.
   void ForEach(FunctionRef<void(const T&)> visit) const override {
-    for (const T& item : table_) visit(item);
+    for (const T& item : table_) {
+      const T kept = item;
+      visit(kept);
+    }
   }
 
   const_iterator begin() const { return table_.begin(); }

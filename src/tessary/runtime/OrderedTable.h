@@ -29,8 +29,12 @@ class OrderedTable {
     using reference = const Entry&;
 
     const_iterator() = default;
-    const Entry& operator*() const { return *table_->slots_[slot_]; }
-    const Entry* operator->() const { return &*table_->slots_[slot_]; }
+    // A step or a look after the table's membership changed raises: the entry may be gone.
+    const Entry& operator*() const {
+      if (table_->version_ != version_) throwCollectionModified();
+      return *table_->slots_[slot_];
+    }
+    const Entry* operator->() const { return &**this; }
     const_iterator& operator++() {
       if (table_->version_ != version_) throwCollectionModified();
       slot_ = table_->next(slot_ + 1);

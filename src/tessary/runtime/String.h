@@ -4,7 +4,10 @@
 //   if (name == nullptr) ...          // null is a value of its own, unlike ""
 //   std::cout << name;                // printed as UTF-8; null prints nothing
 //
-// A String is a handle to a shared, counted buffer, so copies are cheap and may cross threads.
+// A String is a handle to a shared, counted buffer, so copies are cheap and may cross threads. Its length is
+// counted in 32 bits: building a longer text raises OutOfMemoryException. Malformed input in any encoding (an
+// overlong or truncated UTF-8 form, an encoded or lone surrogate, a wide character past U+10FFFF) becomes U+FFFD
+// on the way in and on the way out.
 #pragma once
 
 #include <cstddef>

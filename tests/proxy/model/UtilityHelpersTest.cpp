@@ -81,6 +81,17 @@ TEST(UtilityHelpers, NameValidation) {
        "TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"},
       {String(u"\u2003\u00A0\u2029"), "Norvale.Tessary.Proxy.ArgumentExceptionProxy", "The value cannot be empty.",
        "TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"},  // blanks beyond ASCII
+      // Only characters a culture's comparison ignores, among blanks or not: empty there, so empty here.
+      {String(u"\u200B\uFEFF"), "Norvale.Tessary.Proxy.ArgumentExceptionProxy", "The value cannot be empty.",
+       "TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"},
+      {String(std::u16string_view(u" \u00AD\u2060\0\u200D ", 6)), "Norvale.Tessary.Proxy.ArgumentExceptionProxy",
+       "The value cannot be empty.", "TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"},
+      {String(u"\U000E0041\u061C"), "Norvale.Tessary.Proxy.ArgumentExceptionProxy", "The value cannot be empty.",
+       "TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"},  // a tag character beyond the plane
+      {String("\xC0\x80"), nullptr, nullptr, nullptr},                       // an overlong NUL is no NUL but two U+FFFD
+      {String(u"\u200BA\u200B"), nullptr, nullptr, nullptr},
+      {String(u"\u00AC"), nullptr, nullptr, nullptr},  // beside the soft hyphen, not ignored
+      {String(u"\xD800"), nullptr, nullptr, nullptr},  // a lone surrogate is no format character
       {"Level: 1", "Norvale.Tessary.Proxy.ArgumentExceptionProxy", prohibited,
        "TessaryDBAPIUtilityManaged::validateNameString"},
       {"a{b", "Norvale.Tessary.Proxy.ArgumentExceptionProxy", prohibited,

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,35 @@ namespace N = Native;
 namespace {
 
 constexpr FunctionId helper(const char* name, int line = __builtin_LINE()) { return at(__FILE__, line, name); }
+
+// The characters that a culture's string comparison passes over as if they weren't there: NUL and the format
+// characters (Unicode's general category Cf: soft hyphen, zero-width spaces and joiners, direction marks, the
+// byte-order mark, invisible operators, tags). Sorted, as closed ranges.
+constexpr std::pair<char32_t, char32_t> kIgnoredByCultureComparison[] = {
+    {0x0000, 0x0000},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},
+    {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+bool ignoredByCultureComparison(char32_t c) {
+  const auto* range = std::upper_bound(std::begin(kIgnoredByCultureComparison), std::end(kIgnoredByCultureComparison),
+                                       c, [](char32_t x, const auto& r) { return x < r.first; });
+  return range != std::begin(kIgnoredByCultureComparison) && c <= std::prev(range)->second;
+}
+
+// Whether the text compares equal to the empty string under a culture's comparison: it holds nothing but
+// characters that comparison ignores. A surrogate pair is one character; a lone surrogate is not ignored.
+bool equalsEmptyUnderCulture(std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (!ignoredByCultureComparison(c)) return false;
+  }
+  return true;
+}
 
 // What errToExceptionHandler answers when it can't build the exception of a status: made while the library
 // loads, when memory is there, and never freed, so that it outlives every caller.
@@ -92,7 +123,7 @@ void verifyStringArgumentIsNotNullOrEmpty(const String& value, const String& arg
   if (value.IsNull())
     throw ArgumentNullExceptionProxy(helper("TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"),
                                      argumentName);
-  if (N::trimBlanks(value.view()).empty())
+  if (equalsEmptyUnderCulture(N::trimBlanks(value.view())))
     throw ArgumentExceptionProxy(helper("TessaryDBAPIUtilityManaged::verifyStringArgumentIsNotNullOrEmpty"),
                                  "The value cannot be empty.", argumentName);
 }

@@ -160,7 +160,9 @@ TEST_F(ArrTest, BrokenPreconditionsAreReportedThroughDbgCrash) {
   Arr<int> arr = arrOf({1, 2});
   EXPECT_EQ(crashTextOf([&] { arr.insertOne(5, -1); }), "Assertion failed: line 609 of Foundation/Fundil/Arr");
   EXPECT_NE(crashTextOf([&] { arr.insertOne(5, 3); }), "");
-  EXPECT_NE(crashTextOf([&] { arr.shrink(3); }), "");
+  // Counts whose arithmetic with the size would overflow an int32_t are refused as well.
+  for (std::int32_t count : {3, -1, INT32_MIN, INT32_MAX})
+    EXPECT_NE(crashTextOf([&] { arr.shrink(count); }), "") << "shrink(" << count << ")";
   EXPECT_EQ(values(arr), (std::vector<int>{1, 2}));
 
   Arr<int> other = arrOf({3});

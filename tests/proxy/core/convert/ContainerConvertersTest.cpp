@@ -344,6 +344,40 @@ TEST_F(ContainerConversion, NativeContainersAlwaysBecomeNewManagedOnes) {
   EXPECT_EQ(entries, (std::vector<std::string>{"1=1", "2=2", "3=3"})) << "in the native key order";
 }
 
+// An add-in's list may report any count. One that can't be true reserves nothing: the elements the list walks
+// are appended after those already there, in the array form and the owned-object form alike.
+template <class T>
+class ListReportingCount : public List<T> {
+ public:
+  explicit ListReportingCount(int32_t reported) : reported_(reported) {}
+  int32_t get_Count() const override { return reported_; }
+
+ private:
+  int32_t reported_;
+};
+
+TEST_F(ContainerConversion, AListReportingACountNoArrayTakesIsAppendedAsItWalks) {
+  for (int32_t reported : {INT32_MAX, INT32_MIN, -1}) {
+    N::Arr<int> numbers;
+    numbers.appendOne(1);
+    auto list = gcnew<ListReportingCount<int>>(reported);
+    list->Add(2);
+    Convert::ManagedToNative(list, numbers, &kForbidden);
+    EXPECT_EQ(contents(numbers), (std::vector<int>{1, 2})) << "reported " << reported;
+
+    N::OwnerArr<Gear> gears;
+    N::Owner<Gear> slot(new Gear(1));
+    gears.appendOne(slot);
+    auto proxies = gcnew<ListReportingCount<Ref<GearProxy>>>(reported);
+    auto gear = gcnew<GearProxy>(new Gear(2), true);
+    proxies->Add(gear);
+    Convert::ManagedToNative(proxies, gears, &kForbidden);
+    ASSERT_EQ(gears.size(), 2) << "reported " << reported;
+    EXPECT_NE(gears[1].get(), gear->getValidObject()) << "a copy of the proxy's object";
+    gear->Dispose();
+  }
+}
+
 TEST_F(ContainerConversion, AnOwnerArrIsTakenFromOrBorrowed) {
   {
     N::OwnerArr<Gear> arr;

@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <mutex>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -36,10 +35,17 @@ struct FreeNode {
   FreeNode* next;
 };
 
+// A slab opens with the link to the slab before it, so that recording a new one needs no allocation that
+// could fail after the slab's own.
+struct alignas(16) SlabLink {
+  SlabLink* previous;
+};
+static_assert(sizeof(SlabLink) == kTag);
+
 struct SizeClass {
   std::mutex mutex;
   FreeNode* free = nullptr;
-  std::vector<void*> slabs;  // kept for the life of the process
+  SlabLink* slabs = nullptr;  // the newest; kept for the life of the process
 };
 
 struct Pool {
@@ -56,8 +62,10 @@ Pool& pool() {
 std::atomic<std::int64_t> liveGeneralBlocks{0};
 
 void refill(SizeClass& sizeClass, std::size_t stride) {
-  char* slab = static_cast<char*>(::operator new(stride* kNodesPerSlab));
-  sizeClass.slabs.push_back(slab);
+  auto* link = static_cast<SlabLink*>(::operator new(sizeof(SlabLink) + stride * kNodesPerSlab));
+  link->previous = sizeClass.slabs;
+  sizeClass.slabs = link;
+  char* const slab = reinterpret_cast<char*>(link + 1);
   for (std::size_t i = kNodesPerSlab; i-- > 0;) {
     auto* node = reinterpret_cast<FreeNode*>(slab + i * stride);
     node->next = sizeClass.free;

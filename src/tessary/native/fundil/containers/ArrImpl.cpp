@@ -167,8 +167,10 @@ void ArrImpl::remove(void** elements, DestroyOper destruct, RelocOper relocate, 
                      std::int32_t count) {
   const std::int32_t size = ArrImpl::size(*elements);
   if (count == 0) return;
-  if (index == -1) index = size - count;
-  if (count < 0 || index < 0 || std::int64_t{index} + count > size) dbgAssertFailed(__LINE__, kHeader);
+  // Checked in 64 bits before anything is computed from it: count may be anything a caller passed.
+  const std::int64_t first = index == -1 ? std::int64_t{size} - count : std::int64_t{index};
+  if (count < 0 || first < 0 || first + count > size) dbgAssertFailed(__LINE__, kHeader);
+  index = static_cast<std::int32_t>(first);
   destruct(static_cast<std::uint64_t>(count), at(*elements, index));
   relocate(at(*elements, index), at(*elements, index + count), static_cast<std::uint64_t>(size - index - count), false);
   header(*elements).count = size - count;

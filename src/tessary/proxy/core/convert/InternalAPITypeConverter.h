@@ -8,6 +8,7 @@
 // converter. Conversions keep no state and run on the calling thread.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -40,6 +41,14 @@ template <class X>
 X collectionElement(const System::ICollection<X>*);
 template <class C>
 using CollectionElement = decltype(collectionElement(static_cast<const C*>(nullptr)));
+
+// The size to reserve for an array of `held` elements that is about to take a list's `added`, summed in 64 bits.
+// A list may report any count: one that no array can take (negative, or past the int32_t sizes) reserves
+// nothing, and the elements the list really walks are appended one by one.
+constexpr std::int32_t sizeAfterAppending(std::int32_t held, std::int32_t added) noexcept {
+  const std::int64_t total = std::int64_t{held} + added;
+  return added < 0 || total > INT32_MAX ? held : static_cast<std::int32_t>(total);
+}
 
 template <class K, class V>
 std::pair<K, V> dictionaryEntry(const System::IDictionary<K, V>*);
@@ -142,7 +151,7 @@ class InternalAPITypeConverter {
                               _api_proxytype_tag_arr) {
     if (applyNullRule(list == nullptr, descriptor, containerConverterId(kListToArrLine)) != NullOutcome::Convert)
       return;
-    arr.reserve(arr.size() + list->get_Count(), 2);
+    arr.reserve(detail::sizeAfterAppending(arr.size(), list->get_Count()), 2);
     list->ForEach(
         [&](const detail::CollectionElement<C>& item) { arr.appendOne(convertElement<E>(item, descriptor), 2); });
   }
@@ -154,7 +163,7 @@ class InternalAPITypeConverter {
         NullOutcome::Convert)
       return;
     Native::FriendOf<InternalAPITypeConverter> key;
-    arr.reserve(key, list->get_Count());
+    arr.reserve(key, detail::sizeAfterAppending(0, list->get_Count()));
     list->ForEach([&](const detail::CollectionElement<C>& item) {
       T* object = nullptr;
       ManagedToNative(item, object, descriptor);
@@ -167,7 +176,7 @@ class InternalAPITypeConverter {
                               _api_proxytype_tag_ownerarr) {
     if (applyNullRule(list == nullptr, descriptor, containerConverterId(kListToArrLine)) != NullOutcome::Convert)
       return;
-    arr.reserve(arr.size() + list->get_Count(), 2);
+    arr.reserve(detail::sizeAfterAppending(arr.size(), list->get_Count()), 2);
     list->ForEach([&](const detail::CollectionElement<C>& item) {
       const T* object = nullptr;
       ManagedToNative(item, object, descriptor);
