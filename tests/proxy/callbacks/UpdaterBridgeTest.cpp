@@ -95,8 +95,6 @@ TEST_F(Updaters, ARegisteredUpdaterRunsOnCommitWithDataThatReadsDeadAfterwards) 
 // Host code that calls an add-in is in the middle of its operation: the updater's member calls free nothing from
 // the hospice, and the commit's DocumentChanged, when it returns, does.
 TEST_F(Updaters, AnUpdaterLeavesTheHospiceToTheEndOfTheCommit) {
-  System::GC::WaitForPendingFinalizers();  // what earlier tests dropped is not handed over during this one
-  app.drainHospice();
   auto updater = gcnew<Numberer>(4);
   P::UpdaterRegistryProxy::RegisterUpdater(updater, documentProxy);
   N::UpdaterRegistry::addTrigger(*updater->id->getNativeObjectAsUpdaterId(), document,

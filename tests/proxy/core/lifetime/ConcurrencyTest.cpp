@@ -99,8 +99,6 @@ class DroppedEditScopes : public ::testing::TestWithParam<std::size_t> {
 };
 
 TEST_P(DroppedEditScopes, RaceNothingWhileTheModelClosesTheirTransactions) {
-  System::GC::WaitForPendingFinalizers();  // what earlier tests dropped is gone before the count is taken
-  app.drainHospice();
   const std::int64_t live = N::AObject::liveCount();
   std::size_t added = 0;
   application->add_DocumentSaving(Saving{[&](Ref<System::Object>, Ref<P::DocumentSavingEventArgsProxy>) {

@@ -43,10 +43,7 @@ void collect(Ref<T>& proxy) {
 
 class ProxyLifetime : public ::testing::Test {
  protected:
-  void SetUp() override {
-    System::GC::WaitForPendingFinalizers();  // what earlier tests dropped is not handed over during this one
-    start = Census::alive;
-  }
+  void SetUp() override { start = Census::alive; }
   void TearDown() override {
     N::DiscardedObjectsHospice::setFreeObjectsAfterHospiceDestroyed(true);
     EXPECT_EQ(Census::alive, start) << "a native object leaked or was deleted twice";
