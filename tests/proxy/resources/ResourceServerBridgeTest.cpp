@@ -171,8 +171,8 @@ TEST_F(Resources, AnUnknownServerRaisesANativeFailureAndChangesNothing) {
 
 // A load asks the server whether it serves the type before it reads anything of the document. A server that
 // refuses the type and also closes the document is heard refusing; one that serves the type but closes the
-// document is asked to load nothing.
-TEST_F(Resources, ALoadAsksTheServerFirstAndLoadsNothingForADocumentTheServerClosed) {
+// document loads with no calling document's path, as nothing is read of the closed document.
+TEST_F(Resources, ALoadAsksTheServerFirstAndReadsNothingOfADocumentTheServerClosed) {
   struct Closing : Server {
     bool SupportsExternalResourceType(Ref<P::ExternalResourceTypeProxy> type) override {
       const bool serves = Server::SupportsExternalResourceType(type);
@@ -199,11 +199,16 @@ TEST_F(Resources, ALoadAsksTheServerFirstAndLoadsNothingForADocumentTheServerClo
                 .getMessage()
                 .find(" does not serve the type."),
             std::string::npos);
-  annex = closedByTheServer();
-  EXPECT_EQ(
-      caught<N::InvalidOperationException>([&] { load(annex, N::ExternalResourceTypes::KeynoteTable); }).getMessage(),
-      "The document was closed while the server was asked.");
   EXPECT_EQ(server->desired, nullptr) << "nothing was loaded";
+
+  bool loaded = false, hadAPath = true;
+  server->onLoad = [&] {
+    loaded = true;
+    hadAPath = server->context->CallingDocumentHasModelPath();
+  };
+  load(closedByTheServer(), N::ExternalResourceTypes::KeynoteTable);
+  EXPECT_TRUE(loaded);
+  EXPECT_FALSE(hadAPath);
 }
 
 TEST_F(Resources, AnAddInFailureReachesNativeCodeAsAnExternalApplicationException) {

@@ -584,11 +584,10 @@ ExternalResourceLoadStatus::Enum ExternalResourceLoader::load(ADocument* documen
   const ExternalResourceReference desired(reference);
   const GUIDvalue serverId = desired.getServerId();
   // The server is asked first, and the document's path is read only for a load that will run. The server is an
-  // add-in and may close the document meanwhile, so the path is read through a watch.
+  // add-in and may close the document meanwhile, so the path is read through a watch: a closed document has none.
   const DocumentWatch watch(document);
   if (!requireServer(serverId).supportsExternalResourceType(type))
     throw ArgumentException(here(), "The server " + text(serverId) + " does not serve the type.");
-  if (watch.closed()) throw InvalidOperationException(here(), "The document was closed while the server was asked.");
   Owner<ModelPath> callingPath = pathOfDocument(watch.get());
   ExternalResourceLoadContext context(operation, nullptr, callingPath.get());
   if (IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId))
