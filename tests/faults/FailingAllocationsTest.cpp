@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "faults/FailingAllocator.h"
 #include "proxy/Widgets.h"
@@ -21,7 +22,9 @@
 #include "tessary/proxy/model/APICategoryProxy.h"
 #include "tessary/proxy/model/APICurveArrayProxy.h"
 #include "tessary/proxy/model/APIFamilyItemFactoryProxy.h"
+#include "tessary/runtime/Dictionary.h"
 #include "tessary/runtime/GCHandle.h"
+#include "tessary/runtime/HashSet.h"
 
 namespace {
 
@@ -583,6 +586,98 @@ TEST_F(FailingAllocations, CallingThroughABridge) {
                 .cleanup = [&] { bridge.destroy(); },
             }),
             0);
+}
+
+// --- Failed inserts and deferred deletions ---------------------------------------------------------------
+
+// A dictionary or a set whose insert fails is as it was: the key absent, the count and the order of a walk
+// unchanged. Entries were removed first, so that the insert lands among holes the walk skips.
+TEST_F(FailingAllocations, InsertingIntoADictionaryOrASet) {
+  auto names = gcnew<System::Dictionary<String, String>>();
+  auto ids = gcnew<System::HashSet<String>>();
+  for (const char* key : {"a", "b", "c", "d", "e"}) {
+    names->Add(key, String("value of ") + key);
+    ids->Add(key);
+  }
+  names->Remove("b");
+  ids->Remove("b");
+  auto walk = [&] {
+    std::string seen;
+    for (const auto& entry : *names) seen += entry.Key.toUtf8() + "=" + entry.Value.toUtf8() + ";";
+    seen += "|";
+    for (const String& id : *ids) seen += id.toUtf8() + ";";
+    return seen;
+  };
+  const std::string walked = walk();
+  String key, value;
+  struct Case {
+    const char* what;
+    std::function<void()> insert;
+    std::function<bool()> present;
+    std::function<void()> undo;
+  } cases[] = {
+      {"Dictionary::Add", [&] { names->Add(key, value); }, [&] { return names->ContainsKey(key); },
+       [&] { names->Remove(key); }},
+      {"Dictionary::set_Item", [&] { names->set_Item(key, value); }, [&] { return names->ContainsKey(key); },
+       [&] { names->Remove(key); }},
+      {"HashSet::Add", [&] { ids->Add(key); }, [&] { return ids->Contains(key); }, [&] { ids->Remove(key); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int grown = 0;
+    EXPECT_GT(failEachAllocation({
+                  .prepare =
+                      [&] {
+                        // A fresh key each time, long enough to live on the heap, so every attempt inserts.
+                        key = String("a key long enough not to fit inline, number " + std::to_string(++grown));
+                        value = String("its value");
+                      },
+                  .attempt = c.insert,
+                  .afterFailure =
+                      [&] {
+                        EXPECT_FALSE(c.present());
+                        EXPECT_EQ(names->get_Count(), 4);
+                        EXPECT_EQ(ids->get_Count(), 4);
+                        EXPECT_EQ(walk(), walked);
+                      },
+                  .cleanup = c.undo,
+              }),
+              0);
+    EXPECT_EQ(walk(), walked);
+  }
+}
+
+// An object whose deletion waits for the end of a native operation is still deleted, once, when the list of
+// waiting objects can't grow. Each run is on a thread of its own, whose list starts empty and grows as it
+// fills, and fails there in turn.
+TEST_F(FailingAllocations, DeferringADeletionWhileAnOperationRuns) {
+  constexpr int kWaiting = 40;
+  const int before = Census::alive;
+  for (std::size_t n = 1;; ++n) {
+    bool fired = false;
+    int aliveDuring = 0;
+    std::thread([&] {
+      std::vector<Widget*> widgets;
+      for (int i = 0; i < kWaiting; ++i) widgets.push_back(new Widget(i));
+      FailingAllocator::failAt(n);
+      {
+        N::NativeOperationScope operation;
+        for (Widget* widget : widgets)
+          N::deleteAfterOperation(widget, [](void* object) { delete static_cast<Widget*>(object); });
+        fired = FailingAllocator::fired();
+        FailingAllocator::disarm();
+        aliveDuring = Census::alive - before;
+      }
+      N::deleteDeferredDeletions();
+    }).join();
+    SCOPED_TRACE("allocation " + std::to_string(n));
+    EXPECT_GE(aliveDuring, kWaiting - 1) << "only an object that found no room may go before the operation ends";
+    EXPECT_EQ(Census::alive, before) << "every object was deleted once the operation ended";
+    if (!fired) {
+      EXPECT_GT(n, 1u) << "the list grew without allocating";
+      break;
+    }
+  }
 }
 
 }  // namespace

@@ -309,6 +309,46 @@ TEST_F(Registered, ARepositoryIsAnOrderedStoreWhoseCursorSurvivesRemovalOfItsKey
   EXPECT_FALSE(repo->get_IsValidObject());
 }
 
+// Each member of a storage or a repository with a required argument, given null: the refusal names the
+// argument, and the stores hold what they held.
+TEST_F(Registered, RepositoryMembersRefuseNullByNameAndChangeNothing) {
+  auto storage = P::GenericRepoLocalStorageProxy::GetGenericRepoLocalStorage(documentProxy);
+  auto data = gcnew<System::Dictionary<String, String>>();
+  data->set_Item("a", "1");
+  storage->SetRepoData("links", data);
+  auto repo = storage->GetRepoData("links");
+  auto held = [&] {
+    std::string walk = std::to_string(repo->Count()) + ":";
+    auto cursor = repo->GetGenericRepoIterator();
+    for (cursor->Reset(); !cursor->IsDone(); cursor->MoveNext())
+      if (cursor->HasCurrent()) walk += cursor->GetKey().toUtf8() + "=" + cursor->GetValue().toUtf8() + ";";
+    return walk + (storage->GetRepoData("links") ? " links" : " none");
+  };
+  String found = "untouched";
+  struct Case {
+    const char* argument;
+    std::function<void()> passNull;
+  } cases[] = {
+      {"key", [&] { repo->Add(nullptr, "2"); }},
+      {"value", [&] { repo->Add("b", nullptr); }},
+      {"key", [&] { repo->AddOrUpdate(nullptr, "2"); }},
+      {"value", [&] { repo->AddOrUpdate("a", nullptr); }},
+      {"data", [&] { repo->Remove(nullptr); }},
+      {"key", [&] { repo->Find(nullptr, found); }},
+      {"repoName", [&] { storage->SetRepoData(nullptr, data); }},
+      {"repoData", [&] { storage->SetRepoData("links", nullptr); }},
+      {"repoName", [&] { storage->RemoveRepo(nullptr); }},
+      {"repoName", [&] { storage->GetRepoData(nullptr); }},
+  };
+  const std::string before = held();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.passNull).get_ParamName(), c.argument);
+    EXPECT_EQ(held(), before);
+  }
+  EXPECT_EQ(found, "untouched");
+}
+
 TEST_F(Registered, ADocumentsStorageAndItsRepositoriesReadDeadAsSoonAsTheDocumentCloses) {
   auto storage = P::GenericRepoLocalStorageProxy::GetGenericRepoLocalStorage(documentProxy);
   storage->SetRepoData("links", gcnew<System::Dictionary<String, String>>());

@@ -258,10 +258,11 @@ N::IDataConversionMonitor* monitorBridgeOf(const Ref<P::IDataConversionMonitorBa
 
 TEST(BridgeShell, AMonitorConvertsThroughWhateverCreatorAnotherLibraryRegisters) {
   auto monitor = gcnew<Monitor>();
-  EXPECT_EQ(monitorBridgeOf(monitor), nullptr) << "no creator registered yet";
-
-  // What the converting library registers: a bridge of its own.
-  P::BridgeCreatorOf<MonitorBridge>::create();
+  // What the converting library registers, once per process: a bridge of its own.
+  if (!P::BridgeCreatorOf<MonitorBridge>::s_bridgeCreator) {
+    EXPECT_EQ(monitorBridgeOf(monitor), nullptr) << "no creator registered yet";
+    P::BridgeCreatorOf<MonitorBridge>::create();
+  }
 
   N::Owner<N::IDataConversionMonitor> bridge(monitorBridgeOf(monitor));
   ASSERT_TRUE(bridge);

@@ -410,23 +410,34 @@ TEST_F(Events, ClosingADocumentLetsGoOfTheHandlersNobodyCanUnsubscribeAnyMore) {
   EXPECT_THROW(documentProxy->remove_DocumentSaving(logging(log, "second")), P::InvalidObjectExceptionProxy);
 }
 
-TEST_F(Events, EachOwnerGivesBackExactlyTheRegistrationsItsSubscriptionsTook) {
+// Unsubscribing gives the handler's registration back even where the list doesn't hold it; an observer's end
+// gives back exactly the registrations its own subscriptions took and nobody has given back yet.
+TEST_F(Events, UnsubscribingAlwaysUnregistersAndAnObserversEndGivesBackOnlyWhatItTook) {
   auto count = [] { return P::AddInDataScope::registeredEventHandlerCount(); };
-  auto heldByB = std::make_shared<int>(0);
-  Saving a = logging(log, "a");
-  Saving b{[heldByB](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {}};
   const std::size_t before = count();
+  Saving a = logging(log, "a"), b = logging(log, "b");
   application->add_DocumentSaving(a);
-  documentProxy->add_DocumentSaving(a + b);  // one subscription of a combined delegate
-  EXPECT_EQ(count(), before + 2);
-  documentProxy->remove_DocumentSaving(a);  // subscribed to the document only within a + b
-  EXPECT_EQ(count(), before + 2) << "the application's registration of a is not the document's to give back";
+  documentProxy->add_DocumentSaving(b);
+  ASSERT_EQ(count(), before + 2);
+  documentProxy->remove_DocumentSaving(a);  // not in the document's list
+  EXPECT_EQ(count(), before + 1) << "the handler is unregistered all the same";
+  save();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"})) << "both lists are as they were";
+
+  auto heldByC = std::make_shared<int>(0);
+  Saving x = logging(log, "x");
+  Saving c{[heldByC](Ref<Object>, Ref<P::DocumentSavingEventArgsProxy>) {}};
+  application->add_DocumentSaving(x);
+  documentProxy->add_DocumentSaving(x + c);  // one subscription of a combined delegate
+  ASSERT_EQ(count(), before + 3);
   app.closeDocument(document);
-  EXPECT_EQ(count(), before + 1);
-  b = nullptr;
-  EXPECT_EQ(heldByB.use_count(), 1) << "the combined subscription, and what it holds, went with the document";
-  application->remove_DocumentSaving(a);
-  EXPECT_EQ(count(), before) << "a's own registration was still the application's";
+  EXPECT_EQ(count(), before + 1) << "b and x + c went with the document; x's own registration stays";
+  c = nullptr;
+  EXPECT_EQ(heldByC.use_count(), 1) << "the combined subscription, and what it holds, is freed";
+  application->remove_DocumentSaving(x);
+  EXPECT_EQ(count(), before);
+  application->remove_DocumentSaving(a);  // its registration was already given back: nothing more goes
+  EXPECT_EQ(count(), before);
 }
 
 TEST_F(Events, TheExecutorsOutcomeAndTheJournalLinesOfItsDebugModes) {
@@ -464,6 +475,15 @@ TEST_F(Events, TheExecutorsOutcomeAndTheJournalLinesOfItsDebugModes) {
         << static_cast<int>(c.outcome);
   }
   EXPECT_EQ(log, (std::vector<std::string>{"ok", "ok", "cancels"}));
+
+  // The executor passes its list on as given: a handler made for another event fails at its own call, is
+  // reported like any failing handler, and the next one still runs.
+  N::JournalData::clearComments();
+  Saved otherEvent{[](Ref<Object>, Ref<P::DocumentSavedEventArgsProxy>) { ADD_FAILURE() << "called mistyped"; }};
+  EXPECT_EQ((P::EventExecutor<N::DocumentSavingEventArgs, P::DocumentSavingEventArgsProxy>::ExecuteHandlers(
+                sender, args, proxy, otherEvent.get())),
+            Code::ExceptionThrown);
+  EXPECT_TRUE(journalHas("System.ArgumentException: Delegates must be of the same type."));
 
   // With the API switched off a raise runs nothing and writes nothing.
   application->add_DocumentSaving(ok);

@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "proxy/Caught.h"
+#include "proxy/Widgets.h"
 #include "tessary/native/database/events/DocumentEventArgs.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -14,6 +16,7 @@
 #include "tessary/proxy/core/BridgeShell.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"
 #include "tessary/proxy/events/APIEventArgsProxies.h"
+#include "tessary/proxy/events/APIEventObserverProxy.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 #include "tessary/proxy/model/APIApplicationProxy.h"
 #include "tessary/proxy/model/APIDocumentProxy.h"
@@ -252,5 +255,119 @@ TEST_F(FunctionIds, AConstructionFunctionNamesItselfInItsArgumentsDescriptors) {
     EXPECT_EQ(refused.get_ParamName(), c.argument);
     EXPECT_EQ(refused.get_Message().toUtf8(), std::string("The argument \"") + c.argument +
                                                   "\" of `anonymous-namespace'::" + c.function + " cannot be null.");
+  }
+}
+
+namespace {
+
+struct Id {
+  std::string file;
+  int line = 0;
+  std::string function;
+};
+template <class E>
+Id idOf(const std::function<void()>& failing) {
+  const auto id = caught<E>(failing).get_FunctionId();
+  return {id.get_File().toUtf8(), id.get_Line(), id.get_Name().toUtf8()};
+}
+
+}  // namespace
+
+// The ids whose file, and often line, are fixed texts: each as an add-in receives it. The converters' null
+// checks, the creator lookups and the owned-only creators are checked, with their fixed lines, in their own
+// tables beside the conversions.
+TEST_F(FunctionIds, EachFixedIdCarriesItsFileLineAndFunction) {
+  using Widgets::WidgetProxy;
+  const std::string observer =
+      "APIEventObserverBaseProxy<class DocumentSavingEventArgs,class "
+      "Norvale::Tessary::Proxy::DB::Events::DocumentSavingEventArgsProxy>::";
+  application->add_DocumentSaving(System::EventHandler<P::DocumentSavingEventArgsProxy>{
+      [](Ref<System::Object>, Ref<P::DocumentSavingEventArgsProxy>) {}});
+  auto* observed =
+      dynamic_cast<P::APIEventObserverCore*>(app.getObserver(N::AString(L"DocumentSavingEventApplicationObserver")));
+  ASSERT_NE(observed, nullptr);
+  auto gone = std::make_unique<N::Widget>();
+  auto borrowed = gcnew<WidgetProxy>(gone.get());
+  gone.reset();
+  auto disposed = WidgetProxy::make(1);
+  disposed->Dispose();
+  constexpr int kAnyLine = -1;  // the line is ours to choose; it must still be one of the file's
+  struct Case {
+    const char* what;
+    std::function<Id()> id;
+    Id expected;
+  } cases[] = {
+      {"a disposed proxy",
+       [&] { return idOf<P::InvalidObjectExceptionProxy>([&] { disposed->get_Value(); }); },
+       {"TessaryDBAPI/Source/TessaryDBAPIManagedWeakPointer", 30, "validateManagedInstance"}},
+      {"a proxy of a deleted object",
+       [&] { return idOf<P::InvalidObjectExceptionProxy>([&] { borrowed->get_Value(); }); },
+       {"TessaryDBAPI/Source/TessaryDBAPIManagedWeakPointer", 22, "validateNativeInstance"}},
+      {"a date of unspecified kind",
+       [] {
+         N::ATime time;
+         return idOf<P::ArgumentExceptionProxy>(
+             [&] { P::InternalAPITypeConverter::ManagedToNative(System::DateTime(2020, 1, 1), time, nullptr); });
+       },
+       {"API/TessaryAPIFoundation/Source/APIATimeProxyTypeConverter", 50,
+        "APIATimeProxyTypeConverter::ManagedToNative"}},
+      {"a date before 1970",
+       [] {
+         N::ATime time;
+         return idOf<P::ArgumentExceptionProxy>([&] {
+           P::InternalAPITypeConverter::ManagedToNative(
+               System::DateTime(1969, 1, 1, 0, 0, 0, System::DateTimeKind::Utc), time, nullptr);
+         });
+       },
+       {"API/TessaryAPIFoundation/Source/APIATimeProxyTypeConverter", 59,
+        "APIATimeProxyTypeConverter::ManagedToNative"}},
+      {"an observer's add",
+       [&] { return idOf<P::InternalExceptionProxy>([&] { observed->addDelegate(nullptr); }); },
+       {"Foundation/FundilAPI/Source/APIEventObserverProxy", kAnyLine, observer + "addDelegate"}},
+      {"an observer's remove",
+       [&] { return idOf<P::InternalExceptionProxy>([&] { observed->removeDelegate(nullptr); }); },
+       {"Foundation/FundilAPI/Source/APIEventObserverProxy", kAnyLine, observer + "removeDelegate"}},
+      {"an application event's add",
+       [&] { return idOf<P::ArgumentNullExceptionProxy>([&] { application->add_DocumentSaving(nullptr); }); },
+       {"TessaryDBAPI/gensrc/APIApplicationProxy", kAnyLine,
+        "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaving::add"}},
+      {"an application event's remove",
+       [&] { return idOf<P::ArgumentNullExceptionProxy>([&] { application->remove_DocumentSaved(nullptr); }); },
+       {"TessaryDBAPI/gensrc/APIApplicationProxy", kAnyLine,
+        "Norvale::Tessary::Proxy::ApplicationServices::ApplicationProxy::DocumentSaved::remove"}},
+      {"a document event's add",
+       [&] { return idOf<P::ArgumentNullExceptionProxy>([&] { documentProxy->add_DocumentSaving(nullptr); }); },
+       {"TessaryDBAPI/gensrc/APIDocumentProxy", kAnyLine,
+        "Norvale::Tessary::Proxy::DB::DocumentProxy::DocumentSaving::add"}},
+      {"a document event's remove",
+       [&] { return idOf<P::ArgumentNullExceptionProxy>([&] { documentProxy->remove_DocumentSaving(nullptr); }); },
+       {"TessaryDBAPI/gensrc/APIDocumentProxy", kAnyLine,
+        "Norvale::Tessary::Proxy::DB::DocumentProxy::DocumentSaving::remove"}},
+      {"an argument proxy of no arguments",
+       [] {
+         return idOf<P::ArgumentNullExceptionProxy>(
+             [] { gcnew<P::DocumentSavingEventArgsProxy>(static_cast<N::DocumentSavingEventArgs*>(nullptr)); });
+       },
+       {"TessaryDBAPI/gensrc/APIGeneratedEventArgsProxy", kAnyLine,
+        "Norvale::Tessary::Proxy::DB::Events::TessaryAPIEventArgsProxy::TessaryAPIEventArgsProxy"}},
+      {"a bridge converter's null",
+       [] {
+         N::IUpdater* bridge = nullptr;
+         const P::ManagedProxyToNativeParameter refusing(P::at("Caller.cpp", 1, "Caller"), "updater",
+                                                         P::ManagedProxyToNativeOption::NullForbidden);
+         return idOf<P::ArgumentNullExceptionProxy>(
+             [&] { P::InternalAPITypeConverter::ManagedToNative(Ref<P::IUpdaterBase>(), bridge, &refusing); });
+       },
+       {"TessaryDBAPI/inc/APIIUpdaterProxyTypeConverter", kAnyLine, "APIIUpdaterProxyTypeConverter::ManagedToNative"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Id id = c.id();
+    EXPECT_EQ(id.file, c.expected.file);
+    EXPECT_EQ(id.function, c.expected.function);
+    if (c.expected.line == kAnyLine)
+      EXPECT_GT(id.line, 0);
+    else
+      EXPECT_EQ(id.line, c.expected.line);
   }
 }

@@ -1,11 +1,16 @@
 #include "proxy/model/ModelFixture.h"
+#include "tessary/native/database/model/Printing.h"
 #include "tessary/proxy/model/APICategoryNameMapProxy.h"
 #include "tessary/proxy/model/APICategorySetProxy.h"
+#include "tessary/proxy/model/APICurveArrayProxy.h"
 #include "tessary/proxy/model/APIDefinitionBindingMapProxy.h"
 #include "tessary/proxy/model/APIElementArrayProxy.h"
 #include "tessary/proxy/model/APIElementSetProxy.h"
 #include "tessary/proxy/model/APIPaperSizeSetProxy.h"
+#include "tessary/proxy/model/APIPaperSourceSetProxy.h"
+#include "tessary/proxy/model/APIPrintManagerProxy.h"
 #include "tessary/proxy/model/APIViewSetProxy.h"
+#include "tessary/proxy/values/APIGeometryProxies.h"
 
 using namespace ModelTests;
 
@@ -229,4 +234,79 @@ TEST_F(Collections, ViewSetsHoldViews) {
   EXPECT_FALSE(views->Insert(viewProxy()));
   EXPECT_EQ(views->ForwardIterator()->MoveNext(), true);
   EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>([&] { views->Insert(nullptr); }).get_ParamName(), "item");
+}
+
+// Every collection member whose item or key is required, given null: the refusal names the argument and the
+// collection holds what it held.
+TEST_F(Collections, MembersRefuseANullItemOrKeyByNameAndChangeNothing) {
+  auto array = gcnew<P::ElementArrayProxy>();
+  array->Append(element(0));
+  auto set = gcnew<P::ElementSetProxy>();
+  set->Insert(element(1));
+  auto views = gcnew<P::ViewSetProxy>();
+  views->Insert(viewProxy());
+  auto categories = gcnew<P::CategorySetProxy>();
+  categories->Insert(category(-21));
+  N::PaperSize a3(N::AString(L"A3"));
+  auto sizes = gcnew<P::PaperSizeSetProxy>();
+  sizes->Insert(gcnew<P::PaperSizeProxy>(&a3));
+  N::PaperSource tray(N::AString(L"Tray 1"));
+  auto sources = gcnew<P::PaperSourceSetProxy>();
+  sources->Insert(gcnew<P::PaperSourceProxy>(&tray));
+  auto names = gcnew<P::CategoryNameMapProxy>();
+  names->Insert("Walls", category(-21));
+  auto load = definition(project, -8001, L"Load");
+  auto bindings = gcnew<P::DefinitionBindingMapProxy>();
+  bindings->Insert(load, gcnew<P::BindingProxy>());
+  auto curve = P::CurveProxy::CreateLine(gcnew<P::XYZProxy>(0, 0, 0), gcnew<P::XYZProxy>(4, 0, 0));
+  auto loop = gcnew<P::CurveArrayProxy>();
+  loop->Append(curve);
+  auto profile = gcnew<P::CurveArrArrayProxy>();
+  profile->Append(loop);
+
+  // What each collection holds, as a walk over it reads it.
+  auto contents = [](auto& collection) {
+    std::string held = std::to_string(collection->get_Size()) + ":";
+    for (auto it = collection->ForwardIterator(); it->MoveNext();) held += it->get_Current() ? "x" : "0";
+    return held;
+  };
+  auto curves = [&] { return std::to_string(loop->get_Size()) + "/" + std::to_string(profile->get_Size()); };
+  struct Case {
+    const char* member;
+    const char* argument;
+    std::function<void()> passNull;
+    std::function<std::string()> held;
+  } cases[] = {
+      {"ElementArray::Append", "element", [&] { array->Append(nullptr); }, [&] { return contents(array); }},
+      {"ElementArray::set_Item", "element", [&] { array->set_Item(0, nullptr); }, [&] { return contents(array); }},
+      {"ElementSet::Insert", "item", [&] { set->Insert(nullptr); }, [&] { return contents(set); }},
+      {"ElementSet::Erase", "item", [&] { set->Erase(nullptr); }, [&] { return contents(set); }},
+      {"ElementSet::Contains", "item", [&] { set->Contains(nullptr); }, [&] { return contents(set); }},
+      {"ViewSet::Insert", "item", [&] { views->Insert(nullptr); }, [&] { return contents(views); }},
+      {"ViewSet::Erase", "item", [&] { views->Erase(nullptr); }, [&] { return contents(views); }},
+      {"CategorySet::Insert", "item", [&] { categories->Insert(nullptr); }, [&] { return contents(categories); }},
+      {"CategorySet::Erase", "item", [&] { categories->Erase(nullptr); }, [&] { return contents(categories); }},
+      {"PaperSizeSet::Insert", "item", [&] { sizes->Insert(nullptr); }, [&] { return contents(sizes); }},
+      {"PaperSourceSet::Insert", "item", [&] { sources->Insert(nullptr); }, [&] { return contents(sources); }},
+      {"CategoryNameMap::Insert", "key", [&] { names->Insert(nullptr, category(-22)); },
+       [&] { return contents(names); }},
+      {"CategoryNameMap::set_Item", "key", [&] { names->set_Item(nullptr, category(-22)); },
+       [&] { return contents(names); }},
+      {"CategoryNameMap::get_Item", "key", [&] { names->get_Item(nullptr); }, [&] { return contents(names); }},
+      {"CategoryNameMap::Contains", "key", [&] { names->Contains(nullptr); }, [&] { return contents(names); }},
+      {"CategoryNameMap::Erase", "key", [&] { names->Erase(nullptr); }, [&] { return contents(names); }},
+      {"DefinitionBindingMap::Insert", "key", [&] { bindings->Insert(nullptr, gcnew<P::BindingProxy>()); },
+       [&] { return contents(bindings); }},
+      {"DefinitionBindingMap::set_Item", "key", [&] { bindings->set_Item(nullptr, gcnew<P::BindingProxy>()); },
+       [&] { return contents(bindings); }},
+      {"DefinitionBindingMap::Erase", "key", [&] { bindings->Erase(nullptr); }, [&] { return contents(bindings); }},
+      {"CurveArray::Append", "curve", [&] { loop->Append(nullptr); }, curves},
+      {"CurveArrArray::Append", "curves", [&] { profile->Append(nullptr); }, curves},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    const std::string before = c.held();
+    EXPECT_EQ(caught<P::ArgumentNullExceptionProxy>(c.passNull).get_ParamName(), c.argument);
+    EXPECT_EQ(c.held(), before);
+  }
 }

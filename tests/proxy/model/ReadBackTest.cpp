@@ -2,19 +2,33 @@
 // where each argument belongs: every value is distinct, and each is read back from its own place.
 #include "proxy/model/ModelFixture.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
+#include "tessary/native/database/events/DocumentEventArgs.h"
+#include "tessary/native/database/resources/ExternalFileReference.h"
+#include "tessary/native/database/resources/ExternalResourceLoad.h"
 #include "tessary/native/database/steel/SteelGeometryData.h"
+#include "tessary/native/database/steel/SteelModelInfo.h"
+#include "tessary/native/database/values/ViewDisplay.h"
+#include "tessary/native/database/worksharing/SynchronizeWithCentralOptions.h"
 #include "tessary/native/geometry/GeometryObjects.h"
 #include "tessary/proxy/callbacks/APIOrvanelClientManagerProxy.h"
 #include "tessary/proxy/events/APIApplicationEventArgsProxy.h"
+#include "tessary/proxy/events/APIDocumentEventArgsProxy.h"
 #include "tessary/proxy/model/APIEventNeighbourProxies.h"
 #include "tessary/proxy/model/APIKeyBasedTreeEntryProxy.h"
+#include "tessary/proxy/model/APIPrintManagerProxy.h"
 #include "tessary/proxy/model/APISpacingRuleProxy.h"
 #include "tessary/proxy/resources/APIExternalDataTypeProxy.h"
 #include "tessary/proxy/resources/APIExternalResourceBrowserDataProxy.h"
+#include "tessary/proxy/resources/APIExternalResourceLoadContentProxy.h"
 #include "tessary/proxy/resources/APIExternalResourceReferenceProxy.h"
+#include "tessary/proxy/resources/APITransmissionDataProxy.h"
+#include "tessary/proxy/steel/APISteelModelInfoProxy.h"
 #include "tessary/proxy/steel/APISteelModelManagerProxy.h"
 #include "tessary/proxy/values/APIGeometryProxies.h"
+#include "tessary/proxy/values/APIPatternProxies.h"
+#include "tessary/proxy/values/APITransformProxy.h"
 #include "tessary/proxy/values/APIUpdaterIdProxy.h"
+#include "tessary/proxy/values/APIViewDisplayProxies.h"
 #include "tessary/runtime/Dictionary.h"
 #include "tessary/runtime/List.h"
 
@@ -228,27 +242,80 @@ TEST_F(ReadBack, EveryArgumentOfAMultiArgumentSetterOrConstructorLandsInItsOwnPl
   }
 }
 
-TEST_F(ReadBack, TextSettersRefuseNullByNameAndKeepWhatTheyHeld) {
+// Every setter whose argument is required, given null: the refusal names the argument, and what the setter
+// would have changed still holds its earlier value.
+TEST_F(ReadBack, SettersRefuseNullByNameAndKeepWhatTheyHeld) {
   auto args = gcnew<P::GetFolderContentsRequestedEventArgsProxy>("hub", "EMEA", "project", "folder");
   auto folder = gcnew<P::ExternalResourceSubFolderProxy>("Walls", "walls.png");
   auto reference = gcnew<P::ExternalResourceReferenceProxy>(guid(4), dictionary({}), "v2", "/session/a");
   auto type = gcnew<P::ExternalDataTypeProxy>(guid(1), guid(2), dictionary({}));
   type->set_DataSource("survey.db");
   type->set_DisplayName("Survey");
+  auto property = gcnew<P::ExternalDataPropertyInfoProxy>();
+  property->set_KeyName("height");
+  property->set_DisplayName("Height");
+  property->set_CategoryName("dimensions");
+  property->set_CategoryDisplayName("Dimensions");
+  N::DocumentReloadedLatestEventArgs reloadedArgs(N::EventSetup{}, N::TessaryAPIEventStatus::Succeeded,
+                                                  N::AString(L"/central/A.model"));
+  auto reloaded = gcnew<P::DocumentReloadedLatestEventArgsProxy>(&reloadedArgs);
+  N::SteelModelInfo steelInfo(project);
+  auto steel = gcnew<P::SteelModelInfoProxy>(&steelInfo, false);
+  steel->set_ExtModelId("model-7");
+  N::SynchronizeWithCentralOptions syncOptions(N::AString(L"nightly"), false);
+  auto sync = gcnew<P::SynchronizeWithCentralOptionsProxy>(&syncOptions, false);
+  auto pattern = gcnew<P::FillPatternProxy>(new N::FillPattern);
+  pattern->set_Name("Hatch");
+  auto transform = gcnew<P::TransformProxy>(N::Trf::translation({1, 2, 3}).copy());
+  auto background = gcnew<P::ViewDisplayBackgroundProxy>(new N::ViewDisplayBackground(N::AColor{0x123456}));
+  auto printSetup = gcnew<P::PrintManagerProxy>(proxyOf(project))->get_PrintSetup();
+  N::ExternalResourceLoadContent loadContent;
+  auto content = gcnew<P::ExternalResourceLoadContentProxy>(&loadContent);
+  content->set_Version("3");
+  auto transmission = gcnew<P::TransmissionDataProxy>(new N::TransmissionData, true);
+  transmission->set_UserData("sent");
+  auto text = [](const String& value) { return value.toUtf8(); };
   struct Case {
     const char* argument;
     std::function<void()> setNull;
-    std::function<String()> read;
-    const char* held;
+    std::function<std::string()> read;
+    std::string held;
   } cases[] = {
-      {"folderId", [&] { args->set_FolderId(nullptr); }, [&] { return args->get_FolderId(); }, "folder"},
-      {"folderName", [&] { folder->set_FolderName(nullptr); }, [&] { return folder->get_FolderName(); }, "Walls"},
-      {"iconPath", [&] { folder->set_IconPath(nullptr); }, [&] { return folder->get_IconPath(); }, "walls.png"},
-      {"version", [&] { reference->set_Version(nullptr); }, [&] { return reference->get_Version(); }, "v2"},
-      {"inSessionPath", [&] { reference->set_InSessionPath(nullptr); }, [&] { return reference->get_InSessionPath(); },
-       "/session/a"},
-      {"dataSource", [&] { type->set_DataSource(nullptr); }, [&] { return type->get_DataSource(); }, "survey.db"},
-      {"displayName", [&] { type->set_DisplayName(nullptr); }, [&] { return type->get_DisplayName(); }, "Survey"},
+      {"folderId", [&] { args->set_FolderId(nullptr); }, [&] { return text(args->get_FolderId()); }, "folder"},
+      {"folderName", [&] { folder->set_FolderName(nullptr); }, [&] { return text(folder->get_FolderName()); }, "Walls"},
+      {"iconPath", [&] { folder->set_IconPath(nullptr); }, [&] { return text(folder->get_IconPath()); }, "walls.png"},
+      {"version", [&] { reference->set_Version(nullptr); }, [&] { return text(reference->get_Version()); }, "v2"},
+      {"inSessionPath", [&] { reference->set_InSessionPath(nullptr); },
+       [&] { return text(reference->get_InSessionPath()); }, "/session/a"},
+      {"dataSource", [&] { type->set_DataSource(nullptr); }, [&] { return text(type->get_DataSource()); }, "survey.db"},
+      {"displayName", [&] { type->set_DisplayName(nullptr); }, [&] { return text(type->get_DisplayName()); }, "Survey"},
+      {"keyName", [&] { property->set_KeyName(nullptr); }, [&] { return text(property->get_KeyName()); }, "height"},
+      {"displayName", [&] { property->set_DisplayName(nullptr); }, [&] { return text(property->get_DisplayName()); },
+       "Height"},
+      {"categoryName", [&] { property->set_CategoryName(nullptr); }, [&] { return text(property->get_CategoryName()); },
+       "dimensions"},
+      {"categoryDisplayName", [&] { property->set_CategoryDisplayName(nullptr); },
+       [&] { return text(property->get_CategoryDisplayName()); }, "Dimensions"},
+      {"location", [&] { reloaded->set_Location(nullptr); }, [&] { return text(reloaded->get_Location()); },
+       "/central/A.model"},
+      {"strModelId", [&] { steel->set_ExtModelId(nullptr); }, [&] { return text(steel->get_ExtModelId()); }, "model-7"},
+      {"comment", [&] { sync->set_Comment(nullptr); }, [&] { return text(sync->get_Comment()); }, "nightly"},
+      {"name", [&] { pattern->set_Name(nullptr); }, [&] { return text(pattern->get_Name()); }, "Hatch"},
+      {"origin", [&] { transform->set_Origin(nullptr); },
+       [&] {
+         auto origin = transform->get_Origin();
+         return std::to_string(origin->get_X()) + " " + std::to_string(origin->get_Y()) + " " +
+                std::to_string(origin->get_Z());
+       },
+       "1.000000 2.000000 3.000000"},
+      {"color", [&] { background->set_Color(nullptr); },
+       [&] { return std::to_string(background->get_Color()->getAColor()); }, std::to_string(0x123456)},
+      {"setting", [&] { printSetup->set_CurrentPrintSetting(nullptr); },
+       [&] { return text(printSetup->get_CurrentPrintSetting()->get_Name()); },
+       text(printSetup->get_CurrentPrintSetting()->get_Name())},
+      {"version", [&] { content->set_Version(nullptr); }, [&] { return text(content->get_Version()); }, "3"},
+      {"userData", [&] { transmission->set_UserData(nullptr); }, [&] { return text(transmission->get_UserData()); },
+       "sent"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);

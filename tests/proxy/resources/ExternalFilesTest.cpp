@@ -140,7 +140,10 @@ TEST_F(ExternalFiles, NullArgumentsAreNamed) {
 }
 
 TEST(TransmissionData, WhatIsWrittenForAPathIsReadBackAsACopy) {
-  auto tower = filePath(L"/models/tower-transmission.tsy");
+  // What is written stays for the process, so every run writes for a path of its own.
+  static int run = 0;
+  const std::wstring name = L"/models/tower-transmission-" + std::to_wstring(++run) + L".tsy";
+  auto tower = filePath(name.c_str());
   EXPECT_EQ(Transmission::ReadTransmissionData(tower), nullptr) << "nothing written yet";
   EXPECT_FALSE(Transmission::IsDocumentTransmitted(tower));
   EXPECT_FALSE(Transmission::DocumentIsNotTransmitted(tower));

@@ -1,6 +1,7 @@
 // Resource servers as native code sees them: each slot's arguments cross as copies or borrowed proxies, and
 // each result comes back to native code as its row says.
 #include <memory>
+#include <utility>
 
 #include "proxy/DynamicType.h"
 #include "proxy/resources/ResourceFixture.h"
@@ -166,6 +167,48 @@ TEST_F(Resources, AnUnknownServerRaisesANativeFailureAndChangesNothing) {
                N::ArgumentException);
   EXPECT_EQ(server->desired, nullptr);
   EXPECT_EQ(N::ExternalResourceServiceUtils::getServers().size(), servers);
+}
+
+// A load asks the server whether it serves the type before it reads anything of the document. A server that
+// refuses the type and also closes the document is heard refusing; one that serves the type but closes the
+// document loads with no calling document's path, as nothing is read of the closed document.
+TEST_F(Resources, ALoadAsksTheServerFirstAndReadsNothingOfADocumentTheServerClosed) {
+  struct Closing : Server {
+    bool SupportsExternalResourceType(Ref<P::ExternalResourceTypeProxy> type) override {
+      const bool serves = Server::SupportsExternalResourceType(type);
+      if (closing) app->closeDocument(std::exchange(closing, nullptr));
+      return serves;
+    }
+    N::TessaryApplication* app = nullptr;
+    N::ADocument* closing = nullptr;
+  };
+  auto server = addedServer<Closing>();
+  server->app = &app;
+  auto closedByTheServer = [&] {
+    N::ADocument* annex = app.createDocument(N::AString(L"Annex"));
+    app.saveDocumentAs(annex, N::AString(L"/projects/Annex.model"));
+    server->closing = annex;
+    return annex;
+  };
+  N::KeyBasedTreeEntriesLoadContent content;
+  auto load = [&](N::ADocument* annex, const N::ExternalResourceType& type) {
+    N::ExternalResourceLoader::load(annex, type, referenceFor(server->id), N::LoadOperationType::Explicit, &content);
+  };
+  N::ADocument* annex = closedByTheServer();
+  EXPECT_NE(caught<N::ArgumentException>([&] { load(annex, N::ExternalResourceTypes::CADLink); })
+                .getMessage()
+                .find(" does not serve the type."),
+            std::string::npos);
+  EXPECT_EQ(server->desired, nullptr) << "nothing was loaded";
+
+  bool loaded = false, hadAPath = true;
+  server->onLoad = [&] {
+    loaded = true;
+    hadAPath = server->context->CallingDocumentHasModelPath();
+  };
+  load(closedByTheServer(), N::ExternalResourceTypes::KeynoteTable);
+  EXPECT_TRUE(loaded);
+  EXPECT_FALSE(hadAPath);
 }
 
 TEST_F(Resources, AnAddInFailureReachesNativeCodeAsAnExternalApplicationException) {

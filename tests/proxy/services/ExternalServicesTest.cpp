@@ -1125,9 +1125,19 @@ class RepoHelper : public ServerOf<P::IGenericRepoHelperServerBase> {
 }  // namespace
 
 TEST_F(Services, TheRepositoryHelperServiceHasItsAddInServersUndoAndRedo) {
-  N::Owner<N::ISingleServerService> service(new N::GenericRepoHelperService);
-  auto* helper = static_cast<N::GenericRepoHelperService*>(service.get());
-  N::GUIDvalue key = N::ExternalServiceRegistry::registerService(service, nullptr);
+  // The helper's service id is fixed and the registry outlives every test, so the service is registered once
+  // for all runs; each run adds and activates a server of its own.
+  struct Registered {
+    N::GUIDvalue key;
+    N::GenericRepoHelperService* helper;
+  };
+  static const Registered registered = [] {
+    N::Owner<N::ISingleServerService> service(new N::GenericRepoHelperService);
+    auto* helper = static_cast<N::GenericRepoHelperService*>(service.get());
+    return Registered{N::ExternalServiceRegistry::registerService(service, nullptr), helper};
+  }();
+  const N::GUIDvalue key = registered.key;
+  N::GenericRepoHelperService* helper = registered.helper;
   Guid serviceGuid;
   P::APIGUIDvalueProxyTypeConverter::NativeToManaged(N::GenericRepoHelperService::serviceGuid, serviceGuid);
   auto proxy = P::ExternalServiceRegistryProxy::GetService(gcnew<P::ExternalServiceIdProxy>(serviceGuid));

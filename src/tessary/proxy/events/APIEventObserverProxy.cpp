@@ -324,16 +324,18 @@ void unsubscribeHandler(OwnerT* owner, const ObserverKind<OwnerT>& kind, const R
   APIEventObserverCore* observer = kind.find(owner->getObserver(name));
   if (!observer) return;
   GCHandle temporary = GCHandle::Alloc(handler);
-  // The registration given back is the one that subscribing this handler to this observer took, if any: a
-  // handler subscribed only to another owner keeps the registration that one took.
+  // Unsubscribing always gives a registration back, whether or not the list held the handler. Where this
+  // observer took one for the handler, that very delegate is given back and the observer forgets it, so its
+  // end gives back only what is left; otherwise the handler itself is.
   struct Finally {
     GCHandle& temporary;
     Ref<Delegate> registration;
     ~Finally() {
       temporary.Free();
-      if (registration) AddInDataScope::unRegisterEventHandler(registration);
+      AddInDataScope::unRegisterEventHandler(registration);
     }
   } finally{temporary, observer->takeRegistration(handler)};
+  if (!finally.registration) finally.registration = handler;
   observer->removeDelegate(temporary.ToIntPtr());
   if (!observer->hasDelegates()) owner->releaseObserver(name);
 }

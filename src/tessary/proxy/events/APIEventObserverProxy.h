@@ -79,7 +79,7 @@ class APIEventObserverCore {
   // of the very delegate subscribed, combined or not: what the observer gives back is exactly that.
   void keepRegistration(const System::Ref<System::Delegate>& handler);
   // The registration of the latest subscription equal to handler, taken out of the observer; null when it
-  // holds none, as for a handler subscribed elsewhere only.
+  // holds none, as for a handler subscribed elsewhere only or never.
   System::Ref<System::Delegate> takeRegistration(const System::Ref<System::Delegate>& handler);
   // The observer's end: gives back the registrations it still holds, as nobody can unsubscribe them any
   // more, then the handlers themselves.
@@ -206,10 +206,13 @@ template <class N, class P>
 EventReturnCode EventExecutor<N, P>::ExecuteHandlers(const System::Ref<System::Object>& sender, N& args,
                                                      const System::Ref<P>& proxy,
                                                      const System::Ref<System::Delegate>& handlers) {
-  // A list from outside is seen as this event's handlers once, here; each handler is then called unasked.
-  return EventExecutorBase::ExecuteHandlers(sender, args, proxy, System::EventHandler<P>::FromDelegate(handlers).get(),
+  // The list is passed on as given. It comes from outside, so each handler's type is asked at its own call: one
+  // made for another event fails there, and is reported like any other handler that fails.
+  return EventExecutorBase::ExecuteHandlers(sender, args, proxy, handlers,
                                             [](const System::Delegate& handler, const System::Ref<System::Object>& s,
                                                const System::Ref<TessaryAPIEventArgsProxy>& a) {
+                                              System::EventHandler<P>::FromDelegate(System::ref(
+                                                  const_cast<System::Delegate*>(&handler)));  // throws if not P's
                                               System::EventHandler<P>::InvokeOne(handler, s, BorrowedAs<P>(a).ref);
                                             });
 }

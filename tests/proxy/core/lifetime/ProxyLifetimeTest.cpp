@@ -331,6 +331,8 @@ struct Witness {
 }  // namespace
 
 TEST_F(ProxyLifetime, AFullHospiceDeletesOutsideItsLockAndARecordFreesOnlyItsObject) {
+  Witness::deletions = 0;
+  Witness::freeDuringDelete = false;
   N::DiscardedObjectsHospice hospice(0);
   hospice.addOne(new Witness(hospice));
   EXPECT_EQ(Witness::deletions, 1);

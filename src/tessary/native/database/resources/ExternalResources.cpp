@@ -583,10 +583,13 @@ ExternalResourceLoadStatus::Enum ExternalResourceLoader::load(ADocument* documen
   ExternalServiceRegistry::ServerCall call;
   const ExternalResourceReference desired(reference);
   const GUIDvalue serverId = desired.getServerId();
-  Owner<ModelPath> callingPath = pathOfDocument(document);
-  ExternalResourceLoadContext context(operation, nullptr, callingPath.get());
+  // The server is asked first, and the document's path is read only for a load that will run. The server is an
+  // add-in and may close the document meanwhile, so the path is read through a watch: a closed document has none.
+  const DocumentWatch watch(document);
   if (!requireServer(serverId).supportsExternalResourceType(type))
     throw ArgumentException(here(), "The server " + text(serverId) + " does not serve the type.");
+  Owner<ModelPath> callingPath = pathOfDocument(watch.get());
+  ExternalResourceLoadContext context(operation, nullptr, callingPath.get());
   if (IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId))
     LoadRequest(nextRequestId(), type, desired, context, content).runOn(*server);
   return content ? content->getLoadStatus() : ExternalResourceLoadStatus::Uninitialized;
