@@ -88,9 +88,9 @@ void ConvertIds_std(benchmark::State& state) {
 void sizes(benchmark::internal::Benchmark* b) {
   for (int64_t count = 100; count <= 1'000'000; count *= 10) b->Arg(count);
 }
-BENCHMARK(ConvertIds_tessary)->Name("ConvertIds/tessary")->Apply(sizes);
-BENCHMARK(ConvertIds_twin)->Name("ConvertIds/twin")->Apply(sizes);
-BENCHMARK(ConvertIds_limit)->Name("ConvertIds/limit")->Apply(sizes);
-BENCHMARK(ConvertIds_std)->Name("ConvertIds/std")->Apply(sizes);
+TESSARY_BENCH("ConvertIds/tessary", ConvertIds_tessary)->Apply(sizes);
+TESSARY_BENCH("ConvertIds/twin", ConvertIds_twin)->Apply(sizes);
+TESSARY_BENCH("ConvertIds/limit", ConvertIds_limit)->Apply(sizes);
+TESSARY_BENCH("ConvertIds/std", ConvertIds_std)->Apply(sizes);
 
 }  // namespace
