@@ -4,17 +4,27 @@
 //
 // Every case is NAME/VARIANT. NAME/tessary goes through the proxy layer; NAME/twin does the same work written
 // by hand; NAME/limit is the bare native work that no layer can beat; NAME/std is the standard library's
-// idiom, and NAME/boost and NAME/sigc are the two signal libraries people reach for. bench/ratios.py holds
-// tessary to twin (or, for a raise, to a peer) and prints the rest beside it.
+// idiom, and NAME/boost, NAME/boost_locked and NAME/sigc are the signal libraries people reach for.
+// bench/ratios.py holds tessary to twin (or to a peer, or to the idiom) and prints the rest beside it.
+//
+// A twin takes its blocks where the library takes its own, so that a ratio measures the layer's work and not
+// one allocator against another.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
+#if __has_include("tessary/runtime/SmallBlocks.h")
+#include "tessary/runtime/SmallBlocks.h"
+#endif
 
 namespace Norvale::Tessary::Native {
 
@@ -63,8 +73,24 @@ TESSARY_CONVERTER(Sensor, APISensorProxyTypeConverter)
 
 namespace Twin {
 
+// The blocks the library's objects and links are made of: its small blocks while the runtime keeps them, the
+// global heap otherwise.
+#if __has_include("tessary/runtime/SmallBlocks.h")
+inline void* takeBlock(std::size_t size) { return System::allocateSmallBlock(size); }
+inline void giveBlock(void* block, std::size_t size) noexcept { System::freeSmallBlock(block, size); }
+#else
+inline void* takeBlock(std::size_t size) { return ::operator new(size); }
+inline void giveBlock(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+#endif
+
+// Gives a class the library's blocks.
+struct SameHeap {
+  static void* operator new(std::size_t size) { return takeBlock(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { giveBlock(block, size); }
+};
+
 // A counted object as a twin writes it: an atomic count and a virtual destructor, freed by the last release.
-struct Counted {
+struct Counted : SameHeap {
   virtual ~Counted() = default;
   void retain() noexcept { refs.fetch_add(1, std::memory_order_relaxed); }
   void release() noexcept {
@@ -76,3 +102,16 @@ struct Counted {
 [[noreturn, gnu::noinline]] void throwGone();
 
 }  // namespace Twin
+
+namespace Bench {
+
+// Every case is registered through here. With TESSARY_BENCH_ITERATIONS set, each runs exactly that many
+// iterations, once, so that the instructions of two runs of different length can be told apart.
+inline void configure(benchmark::internal::Benchmark* b) {
+  if (const char* iterations = std::getenv("TESSARY_BENCH_ITERATIONS"))
+    b->Iterations(std::strtoll(iterations, nullptr, 10));
+}
+
+}  // namespace Bench
+
+#define TESSARY_BENCH(name, ...) BENCHMARK(__VA_ARGS__)->Name(name)->Apply(Bench::configure)

@@ -43,11 +43,15 @@ const struct SecondThread {
   }
 } secondThread;
 
-// The twin of a non-owning proxy: counted, with a weak link of its own on the heap.
+// The twin of a non-owning proxy: counted, with a weak link in a block of its own, as a proxy's holder keeps it.
+struct TwinLink : Twin::SameHeap {
+  explicit TwinLink(N::ReferenceableClass* target) : link(target) {}
+  N::ProxyLink link;
+};
 struct LinkedTwin : Twin::Counted {
-  explicit LinkedTwin(N::ReferenceableClass* target) : link(new N::ProxyLink(target)) {}
+  explicit LinkedTwin(N::ReferenceableClass* target) : link(new TwinLink(target)) {}
   ~LinkedTwin() override { delete link; }
-  N::ProxyLink* link;
+  TwinLink* link;
 };
 
 // What a member call does by hand, as a member of its own: keep the receiver, read its link, call. A link to
@@ -56,7 +60,7 @@ struct LinkedTwin : Twin::Counted {
 template <class T>
 [[gnu::noinline]] int twinCall(LinkedTwin* receiver) {
   receiver->retain();
-  auto* target = static_cast<N::Sensor*>(receiver->link->ptr());
+  auto* target = static_cast<N::Sensor*>(receiver->link->link.ptr());
   if (!target) Twin::throwGone();
   T* object = nullptr;
   if constexpr (std::is_same_v<T, N::Sensor>)
@@ -82,11 +86,11 @@ void memberCallTwin(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(twinCall<Native>(twin));
   twin->release();
 }
-BENCHMARK(memberCall<N::Sensor, P::SensorProxy, &P::SensorProxy::get_Reading>)->Name("MemberCall/tessary");
-BENCHMARK(memberCallTwin<N::Sensor>)->Name("MemberCall/twin");
-BENCHMARK(memberCall<N::Thermometer, P::ThermometerProxy, &P::ThermometerProxy::get_Kelvin>)
-    ->Name("DerivedMemberCall/tessary");
-BENCHMARK(memberCallTwin<N::Thermometer>)->Name("DerivedMemberCall/twin");
+TESSARY_BENCH("MemberCall/tessary", memberCall<N::Sensor, P::SensorProxy, &P::SensorProxy::get_Reading>);
+TESSARY_BENCH("MemberCall/twin", memberCallTwin<N::Sensor>);
+TESSARY_BENCH("DerivedMemberCall/tessary",
+              memberCall<N::Thermometer, P::ThermometerProxy, &P::ThermometerProxy::get_Kelvin>);
+TESSARY_BENCH("DerivedMemberCall/twin", memberCallTwin<N::Thermometer>);
 
 void MemberCall_limit(benchmark::State& state) {
   N::Sensor sensor(21);
@@ -98,8 +102,8 @@ void MemberCall_std(benchmark::State& state) {
   std::weak_ptr<N::Sensor> weak = sensor;
   for (auto _ : state) benchmark::DoNotOptimize(weak.lock()->getReading());
 }
-BENCHMARK(MemberCall_limit)->Name("MemberCall/limit");
-BENCHMARK(MemberCall_std)->Name("MemberCall/std");
+TESSARY_BENCH("MemberCall/limit", MemberCall_limit);
+TESSARY_BENCH("MemberCall/std", MemberCall_std);
 
 // A native object seen for the first time becomes a new non-owning proxy, which is dropped at once. The twin
 // makes the same counted object with its own heap link; it finds no creator, which the proxy layer must.
@@ -127,9 +131,27 @@ void WrapObject_std(benchmark::State& state) {
     benchmark::DoNotOptimize(holder.get());
   }
 }
-BENCHMARK(WrapObject_tessary)->Name("WrapObject/tessary");
-BENCHMARK(WrapObject_twin)->Name("WrapObject/twin");
-BENCHMARK(WrapObject_std)->Name("WrapObject/std");
+TESSARY_BENCH("WrapObject/tessary", WrapObject_tessary);
+TESSARY_BENCH("WrapObject/twin", WrapObject_twin);
+TESSARY_BENCH("WrapObject/std", WrapObject_std);
+
+// An owning proxy made for a new native object and disposed, which deletes the object; beside it the object
+// alone, made and deleted as the standard library would.
+void OwnedProxy_tessary(benchmark::State& state) {
+  for (auto _ : state) {
+    auto proxy = gcnew<P::SensorProxy>(new N::Sensor, true);
+    proxy->Dispose();
+    benchmark::DoNotOptimize(proxy.get());
+  }
+}
+void OwnedProxy_std(benchmark::State& state) {
+  for (auto _ : state) {
+    auto object = std::make_unique<N::Sensor>();
+    benchmark::DoNotOptimize(object.get());
+  }
+}
+TESSARY_BENCH("OwnedProxy/tessary", OwnedProxy_tessary);
+TESSARY_BENCH("OwnedProxy/std", OwnedProxy_std);
 
 void ArrAppend_tessary(benchmark::State& state) {
   for (auto _ : state) {
@@ -145,8 +167,8 @@ void ArrAppend_twin(benchmark::State& state) {
     benchmark::DoNotOptimize(ids.data());
   }
 }
-BENCHMARK(ArrAppend_tessary)->Name("ArrAppend/tessary");
-BENCHMARK(ArrAppend_twin)->Name("ArrAppend/twin");
+TESSARY_BENCH("ArrAppend/tessary", ArrAppend_tessary);
+TESSARY_BENCH("ArrAppend/twin", ArrAppend_twin);
 
 template <class Map>
 void findKeys(benchmark::State& state) {
@@ -158,8 +180,8 @@ void findKeys(benchmark::State& state) {
     key = (key + 7 * 13) % 7000;
   }
 }
-BENCHMARK(findKeys<N::crs::Map<N::ElementId, int>>)->Name("MapFind/tessary");
-BENCHMARK(findKeys<std::map<N::ElementId, int>>)->Name("MapFind/twin");
+TESSARY_BENCH("MapFind/tessary", findKeys<N::crs::Map<N::ElementId, int>>);
+TESSARY_BENCH("MapFind/twin", findKeys<std::map<N::ElementId, int>>);
 
 // --- Calls from native code into add-ins ---
 
@@ -205,9 +227,9 @@ void BridgeCall_std(benchmark::State& state) {
     benchmark::DoNotOptimize(copy->priority());
   }
 }
-BENCHMARK(BridgeCall_tessary)->Name("BridgeCall/tessary");
-BENCHMARK(BridgeCall_twin)->Name("BridgeCall/twin");
-BENCHMARK(BridgeCall_limit)->Name("BridgeCall/limit");
-BENCHMARK(BridgeCall_std)->Name("BridgeCall/std");
+TESSARY_BENCH("BridgeCall/tessary", BridgeCall_tessary);
+TESSARY_BENCH("BridgeCall/twin", BridgeCall_twin);
+TESSARY_BENCH("BridgeCall/limit", BridgeCall_limit);
+TESSARY_BENCH("BridgeCall/std", BridgeCall_std);
 
 }  // namespace

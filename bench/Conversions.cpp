@@ -1,6 +1,6 @@
 // A native array of ids to a managed list of id proxies and back, from a hundred ids to a million. Each
-// size is held to a twin that makes one counted object per id, so that what the machine's caches cost at a
-// million ids is paid on both sides.
+// size is held to a twin that makes a counted list holding one counted object per id, so that what the
+// machine's caches cost at a million ids is paid on both sides.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -41,21 +41,28 @@ struct CountedId : Twin::Counted {
   explicit CountedId(N::ElementId id) noexcept : value(id) {}
   N::ElementId value;
 };
+// The managed list is a counted object too, and releases its elements when it goes.
+struct CountedList : Twin::Counted {
+  ~CountedList() override {
+    for (CountedId* each : items) each->release();
+  }
+  std::vector<CountedId*> items;
+};
 
 void ConvertIds_twin(benchmark::State& state) {
   const N::Arr<N::ElementId> ids = makeIds(state.range(0));
   for (auto _ : state) {
-    std::vector<CountedId*> list;
-    list.reserve(static_cast<std::size_t>(ids.size()));
-    for (const N::ElementId& id : ids) list.push_back(new CountedId(id));
+    auto* list = new CountedList;
+    list->items.reserve(static_cast<std::size_t>(ids.size()));
+    for (const N::ElementId& id : ids) list->items.push_back(new CountedId(id));
     std::vector<N::ElementId> back;
-    back.reserve(list.size());
-    for (const CountedId* each : list) {
+    back.reserve(list->items.size());
+    for (const CountedId* each : list->items) {
       if (!each) Twin::throwGone();
       back.push_back(each->value);
     }
     benchmark::DoNotOptimize(back.data());
-    for (CountedId* each : list) each->release();
+    list->release();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -88,9 +95,9 @@ void ConvertIds_std(benchmark::State& state) {
 void sizes(benchmark::internal::Benchmark* b) {
   for (int64_t count = 100; count <= 1'000'000; count *= 10) b->Arg(count);
 }
-BENCHMARK(ConvertIds_tessary)->Name("ConvertIds/tessary")->Apply(sizes);
-BENCHMARK(ConvertIds_twin)->Name("ConvertIds/twin")->Apply(sizes);
-BENCHMARK(ConvertIds_limit)->Name("ConvertIds/limit")->Apply(sizes);
-BENCHMARK(ConvertIds_std)->Name("ConvertIds/std")->Apply(sizes);
+TESSARY_BENCH("ConvertIds/tessary", ConvertIds_tessary)->Apply(sizes);
+TESSARY_BENCH("ConvertIds/twin", ConvertIds_twin)->Apply(sizes);
+TESSARY_BENCH("ConvertIds/limit", ConvertIds_limit)->Apply(sizes);
+TESSARY_BENCH("ConvertIds/std", ConvertIds_std)->Apply(sizes);
 
 }  // namespace

@@ -124,9 +124,9 @@ void handOverByHand(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kDropped);
 }
-BENCHMARK(HandOver_tessary)->Name("HandOver/tessary")->UseRealTime();
-BENCHMARK(handOverByHand<true>)->Name("HandOver/twin")->UseRealTime();
-BENCHMARK(handOverByHand<false>)->Name("HandOver/std")->UseRealTime();
+TESSARY_BENCH("HandOver/tessary", HandOver_tessary)->UseRealTime();
+TESSARY_BENCH("HandOver/twin", handOverByHand<true>)->UseRealTime();
+TESSARY_BENCH("HandOver/std", handOverByHand<false>)->UseRealTime();
 
 void HandOver_limit(benchmark::State& state) {
   for (auto _ : state) {
@@ -138,6 +138,6 @@ void HandOver_limit(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kDropped);
 }
-BENCHMARK(HandOver_limit)->Name("HandOver/limit")->UseRealTime();
+TESSARY_BENCH("HandOver/limit", HandOver_limit)->UseRealTime();
 
 }  // namespace

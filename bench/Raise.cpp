@@ -1,15 +1,19 @@
 // A raise of a cancellable document event to 1, 8, 64 and 512 handlers that do nothing, each raise with
 // arguments made for it, as the native code that raises makes them. Beside the proxy layer: a copy-on-write
 // list of std::function that a raise takes as it is when the raise begins (the rule the layer keeps), the two
-// signal libraries, and the limit, a plain loop over the same std::functions.
+// signal libraries (Signals2 with and without its locks), and the limit, a plain loop over the same
+// std::functions.
 #include <benchmark/benchmark.h>
 
 #include <sigc++/signal.h>
+#include <boost/signals2/dummy_mutex.hpp>
 #include <boost/signals2/signal.hpp>
+#include <boost/signals2/signal_type.hpp>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "BenchHost.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/events/DocumentEventArgs.h"
 #include "tessary/native/database/model/TessaryApplication.h"
@@ -47,7 +51,7 @@ void Raise_tessary(benchmark::State& state) {
   }
   app.closeDocument(document);
 }
-BENCHMARK(Raise_tessary)->Name("Raise/tessary")->Apply(handlerCounts);
+TESSARY_BENCH("Raise/tessary", Raise_tessary)->Apply(handlerCounts);
 
 // What the others hand their handlers: the raiser and arguments made for the raise.
 struct Sender {
@@ -88,8 +92,11 @@ void Raise_limit(benchmark::State& state) {
     for (const Handler& handler : list) handler(sender, args);
   }
 }
+// Signals2 as a single-threaded program would use it, without locks, as the dispatcher takes none; beside
+// it, unchecked, its default, which locks once a raise and once a slot.
+template <class Signal>
 void Raise_boost(benchmark::State& state) {
-  boost::signals2::signal<void(const Sender&, SavingArgs&)> saving;
+  Signal saving;
   for (int64_t i = 0; i < state.range(0); ++i) saving.connect([](const Sender& s, SavingArgs& a) { quiet(s, a); });
   const Sender sender;
   for (auto _ : state) {
@@ -106,9 +113,13 @@ void Raise_sigc(benchmark::State& state) {
     saving.emit(sender, args);
   }
 }
-BENCHMARK(Raise_std)->Name("Raise/std")->Apply(handlerCounts);
-BENCHMARK(Raise_limit)->Name("Raise/limit")->Apply(handlerCounts);
-BENCHMARK(Raise_boost)->Name("Raise/boost")->Apply(handlerCounts);
-BENCHMARK(Raise_sigc)->Name("Raise/sigc")->Apply(handlerCounts);
+TESSARY_BENCH("Raise/std", Raise_std)->Apply(handlerCounts);
+TESSARY_BENCH("Raise/limit", Raise_limit)->Apply(handlerCounts);
+using Signature = void(const Sender&, SavingArgs&);
+using UnlockedSignal =
+    boost::signals2::signal_type<Signature, boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
+TESSARY_BENCH("Raise/boost", Raise_boost<UnlockedSignal>)->Apply(handlerCounts);
+TESSARY_BENCH("Raise/boost_locked", Raise_boost<boost::signals2::signal<Signature>>)->Apply(handlerCounts);
+TESSARY_BENCH("Raise/sigc", Raise_sigc)->Apply(handlerCounts);
 
 }  // namespace

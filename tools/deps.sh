@@ -20,6 +20,7 @@ required=(
   "libbenchmark-dev -"
   "libboost-dev -"
   "libsigc++-3.0-dev -"
+  "valgrind valgrind"
   "pkg-config pkg-config"
   "tzdata -"
 )
