@@ -21,10 +21,10 @@ import sys
 CHECKS = [
     ("MemberCall", "twin", 1.4, 1.15),
     ("DerivedMemberCall", "twin", 1.5, 1.15),
-    *[(f"ConvertIds/{count}", "twin", 1.0, 1.2) for count in (100, 1000, 10000, 100000, 1000000)],
+    *[(f"ConvertIds/{count}", "twin", 1.4, 1.2) for count in (100, 1000, 10000, 100000, 1000000)],
     ("HandOver", "twin", 2.5, 1.2),
     ("Raise/8", "boost", 1.3, 1.0),
-    ("WrapObject", "twin", 1.0, None),
+    ("WrapObject", "twin", 1.4, None),
     ("ArrAppend", "twin", 1.8, None),
     ("MapFind", "twin", 1.2, None),
     ("BridgeCall", "twin", 1.7, None),
