@@ -22,9 +22,6 @@
 #include "tessary/native/fundil/WeakLink.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
-#if __has_include("tessary/runtime/SmallBlocks.h")
-#include "tessary/runtime/SmallBlocks.h"
-#endif
 
 namespace Norvale::Tessary::Native {
 
@@ -73,15 +70,9 @@ TESSARY_CONVERTER(Sensor, APISensorProxyTypeConverter)
 
 namespace Twin {
 
-// The blocks the library's objects and links are made of: its small blocks while the runtime keeps them, the
-// global heap otherwise.
-#if __has_include("tessary/runtime/SmallBlocks.h")
-inline void* takeBlock(std::size_t size) { return System::allocateSmallBlock(size); }
-inline void giveBlock(void* block, std::size_t size) noexcept { System::freeSmallBlock(block, size); }
-#else
+// The blocks the library's objects and links are made of: the global heap's, freed with their size.
 inline void* takeBlock(std::size_t size) { return ::operator new(size); }
 inline void giveBlock(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
-#endif
 
 // Gives a class the library's blocks.
 struct SameHeap {

@@ -89,8 +89,7 @@ def count(binary, times, pairs, jobs):
 
 def tree():
     head = subprocess.run(["git", "describe", "--always", "--dirty"], capture_output=True, text=True).stdout.strip()
-    blocks = os.path.exists("src/tessary/runtime/SmallBlocks.h")
-    allocator = "the runtime's small blocks" if blocks else "the global heap (`operator new`)"
+    allocator = "the global heap (`operator new`)"
     return head, allocator
 
 

@@ -65,17 +65,10 @@ struct Operation {
   std::function<void()> cleanup = [] {};       // undoes a successful attempt, drops what prepare made
   // For a managed constructor: a bare std::bad_alloc may only come from the proxy's own storage; every other
   // allocation is the library's and must fail as a documented exception. The storage is the attempt's first
-  // allocation where the runtime takes blocks from the heap; elsewhere the test first warms the thread's cache
-  // of blocks, so the storage comes from there and can't fail.
+  // allocation, since every object is a block of the heap.
   bool bareOnlyFromTheProxysStorage = false;
   std::function<void(const std::exception&)> checkFailure = [](const std::exception&) {};  // a documented failure
 };
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kProxyStorageFromTheHeap = true;  // the runtime caches no blocks under the address sanitizer
-#else
-constexpr bool kProxyStorageFromTheHeap = false;
-#endif
 
 class FailingAllocations : public ::testing::Test {
  protected:
@@ -108,8 +101,8 @@ class FailingAllocations : public ::testing::Test {
       } catch (const std::exception& e) {
         FailingAllocator::disarm();
         const bool bare = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
-        bool documented = (bare && (!op.bareOnlyFromTheProxysStorage || (kProxyStorageFromTheHeap && n == 1))) ||
-                          (... || dynamic_cast<const Documented*>(&e));
+        bool documented =
+            (bare && (!op.bareOnlyFromTheProxysStorage || n == 1)) || (... || dynamic_cast<const Documented*>(&e));
         if (!documented || !FailingAllocator::fired()) {
           ADD_FAILURE() << "allocation " << n << ": "
                         << (documented ? "a failure with none injected"
@@ -239,10 +232,8 @@ TEST_F(FailingAllocations, LinkingANativeObjectForTheFirstTime) {
   Widget* widget = nullptr;
   Ref<WidgetProxy> proxy;
   int failures = 0;
-  // A thread of its own starts with no cached blocks, so the proxy's storage and the first link's block both
-  // come from the heap there. Where blocks are cached, the exception proxy that the first failure made leaves
-  // its block for the next proxy, so only the address sanitizer's build, which caches nothing, reaches the
-  // link's block in turn.
+  // On a thread of its own, as a host may call from one: the proxy's storage and the first link's block both
+  // come from the heap, and each fails in turn.
   std::thread fresh([&] {
     failures = failEachAllocation<P::InternalExceptionProxy>({
         .prepare = [&] { widget = new Widget(5); },  // never linked: the first link makes its block
@@ -260,7 +251,7 @@ TEST_F(FailingAllocations, LinkingANativeObjectForTheFirstTime) {
     });
   });
   fresh.join();
-  EXPECT_GE(failures, kProxyStorageFromTheHeap ? 2 : 1) << "the proxy's storage, then the link's block";
+  EXPECT_GE(failures, 2) << "the proxy's storage, then the link's block";
 }
 
 // Every managed constructor that builds its native object through a construction function.
@@ -386,7 +377,7 @@ TEST_F(FailingAllocations, ConstructingAProxyThatBuildsItsNativeObject) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    made = c.make();  // warms the cache of blocks of the proxy's size, where there is one
+    made = c.make();  // whatever the first construction of a kind makes once
     dispose();
     // A native failure in a construction function names that function, at the statement that runs the shell.
     const std::string constructionFunction = std::string("`anonymous-namespace'::") + c.constructs + "_constructor";

@@ -95,10 +95,6 @@ static_assert(tableTemplate<System::detail::OrderedTable>);
 static_assert(0 TESSARY_APPLICATION_EVENTS(TESSARY_COUNT_EVENT) > 0);
 #undef TESSARY_COUNT_EVENT
 
-// The runtime's small blocks are functions, inline over each thread's cache of freed blocks.
-[[maybe_unused]] constexpr void (*freeBlock)(void*, std::size_t) noexcept = &System::freeSmallBlock;
-static_assert(std::is_trivially_destructible_v<System::detail::BlockCache>, "reached without a guard");
-
 }  // namespace
 
 // What an add-in writes with nothing but the umbrella header.

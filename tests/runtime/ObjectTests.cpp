@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "support/AllocationCounter.h"
@@ -223,77 +226,136 @@ TEST(ObjectLifetime, RefsDroppedOnManyThreadsFinalizeExactlyOnce) {
   }
 }
 
-// Objects of three sizes: one that a thread's freed blocks serve, one too big for them, and one whose
-// alignment the heap must give.
 struct Small : public virtual Object {
   int value = 1;
 };
-struct Big : public virtual Object {
-  char bytes[1000] = {};
-};
-struct alignas(64) Aligned : public virtual Object {
-  int value = 2;
-};
 
-TEST(ObjectMemory, ADroppedObjectsBlockServesTheNextObjectOfItsSize) {
+TEST(ObjectMemory, EveryObjectIsABlockOfTheGlobalHeap) {
   if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers bring their own allocator";
-  gcnew<Small>();  // leaves a block of this size behind, if there wasn't one
+  for (int i = 0; i < 3; ++i) gcnew<Small>();  // whatever a cache would keep for the next ones
   AllocationCounter::start();
   for (int i = 0; i < 100; ++i) EXPECT_EQ(gcnew<Small>()->value, 1);
-  EXPECT_EQ(AllocationCounter::count(), 0);
+  EXPECT_EQ(AllocationCounter::count(), 100);
+  EXPECT_EQ(AllocationCounter::live(), 0);
 }
 
-TEST(ObjectMemory, BigAndOverAlignedObjectsComeFromTheHeap) {
-  for (int i = 0; i < 3; ++i) {
-    auto aligned = gcnew<Aligned>();
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned.get()) % 64, 0u);
-    EXPECT_EQ(aligned->value, 2);
-    auto big = gcnew<Big>();
-    big->bytes[999] = 'x';
-    EXPECT_EQ(big->bytes[0], 0);
-  }
-}
-
-TEST(ObjectMemory, PlacementAndNothrowFormsStillWork) {
+TEST(ObjectMemory, PlacementFormStillWorks) {
   alignas(Small) unsigned char storage[sizeof(Small)];
   Small* placed = new (storage) Small;
   EXPECT_EQ(static_cast<void*>(placed), static_cast<void*>(storage));
   EXPECT_EQ(placed->value, 1);
   placed->~Small();
-
-  Small* made = new (std::nothrow) Small;
-  ASSERT_NE(made, nullptr);
-  Ref<Small> counted = Ref<Small>::adopt(made);  // dropped as any object is
-  EXPECT_EQ(counted->value, 1);
-
-  // A constructor that throws in the nothrow form gives its block back where it came from, small or large.
-  struct Refusing : public virtual Object {
-    explicit Refusing(std::size_t) { throw std::runtime_error("refused"); }
-  };
-  struct LargeRefusing : Refusing {
-    LargeRefusing() : Refusing(0) {}
-    char bytes[1000] = {};
-  };
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_THROW((void)new (std::nothrow) Refusing(0), std::runtime_error);
-    EXPECT_THROW((void)new (std::nothrow) LargeRefusing, std::runtime_error);
-  }
-  EXPECT_EQ(gcnew<Small>()->value, 1);
 }
 
-TEST(ObjectMemory, BlocksFreedOnOtherThreadsAreTheirsAndGoBackWhenTheyEnd) {
-  // Objects made here and dropped on short-lived threads: each thread keeps what it frees, then ends.
-  for (int round = 0; round < 4; ++round) {
-    std::vector<Ref<Small>> made(200);
-    for (auto& object : made) object = gcnew<Small>();
-    std::thread dropper([&made] {
-      made.clear();
-      for (int i = 0; i < 50; ++i) gcnew<Small>();  // and reuses them there
-    });
-    dropper.join();
+// Each form of new, at every alignment the heap is asked for, with each way a constructor can end. The first row
+// asks for no more than the heap's own alignment, the others for more, up to a page.
+enum class Form { Plain, Nothrow };
+enum class Outcome { Constructs, Throws, ThrowsAfterHandingOut };
+
+template <std::size_t Alignment>
+struct alignas(Alignment) Made : public virtual Object {
+  Made(Outcome outcome, std::atomic<int>& destroyed) : destroyed_(destroyed) {
+    if (outcome == Outcome::ThrowsAfterHandingOut) handedOut = ref(this);
+    if (outcome != Outcome::Constructs) throw std::runtime_error("refused");
+    payload[sizeof(payload) - 1] = 'm';
   }
-  EXPECT_EQ(gcnew<Small>()->value, 1);
+  ~Made() override { ++destroyed_; }
+
+  static Made* make(Form form, Outcome outcome, std::atomic<int>& destroyed) {
+    return form == Form::Plain ? new Made(outcome, destroyed) : new (std::nothrow) Made(outcome, destroyed);
+  }
+  static Ref<Object> handedOut;
+  std::atomic<int>& destroyed_;
+  char payload[40] = {};
+};
+template <std::size_t Alignment>
+Ref<Object> Made<Alignment>::handedOut;
+
+template <class Alignment>
+class ObjectForms : public ::testing::Test {};
+using Alignments =
+    ::testing::Types<std::integral_constant<std::size_t, alignof(std::max_align_t)>,
+                     std::integral_constant<std::size_t, 32>, std::integral_constant<std::size_t, 64>,
+                     std::integral_constant<std::size_t, 128>, std::integral_constant<std::size_t, 4096>>;
+TYPED_TEST_SUITE(ObjectForms, Alignments);
+
+TYPED_TEST(ObjectForms, AlignedBlocksAndHusksInEveryForm) {
+  using Shape = Made<TypeParam::value>;
+  constexpr std::size_t alignment = alignof(Shape);
+  const auto aligned = [](const void* block) { return reinterpret_cast<std::uintptr_t>(block) % alignment == 0; };
+  {  // the husks' own bookkeeping is made once, before anything is counted
+    std::atomic<int> destroyed{0};
+    EXPECT_THROW(Shape::make(Form::Plain, Outcome::ThrowsAfterHandingOut, destroyed), std::runtime_error);
+    Shape::handedOut = nullptr;
+  }
+  for (Form form : {Form::Plain, Form::Nothrow}) {
+    for (Outcome outcome : {Outcome::Constructs, Outcome::Throws, Outcome::ThrowsAfterHandingOut}) {
+      SCOPED_TRACE(testing::Message() << "alignment " << alignment << ", form " << static_cast<int>(form)
+                                      << ", outcome " << static_cast<int>(outcome));
+      AllocationCounter::start();
+      std::atomic<int> destroyed{0};
+      if (outcome == Outcome::Constructs) {
+        Ref<Shape> made = Ref<Shape>::adopt(Shape::make(form, outcome, destroyed));
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(aligned(made.get()));
+        EXPECT_EQ(made->payload[sizeof(made->payload) - 1], 'm');
+        made = nullptr;
+        EXPECT_EQ(destroyed, 1);
+      } else {
+        EXPECT_THROW(Shape::make(form, outcome, destroyed), std::runtime_error);
+        EXPECT_EQ(destroyed, 0) << "the destructor of a half-made object never runs";
+        if (outcome == Outcome::Throws) {
+          EXPECT_EQ(Shape::handedOut, nullptr);
+        } else {
+          ASSERT_NE(Shape::handedOut, nullptr);
+          EXPECT_TRUE(GC::ConstructionFailed(Shape::handedOut.get()));
+          // A new object of the same size, where a block freed too early would be handed out again.
+          std::atomic<int> neighbourDestroyed{0};
+          Ref<Shape> neighbour = Ref<Shape>::adopt(Shape::make(form, Outcome::Constructs, neighbourDestroyed));
+          EXPECT_TRUE(aligned(neighbour.get()));
+          Shape::handedOut = nullptr;  // the husk's last reference: frees the failed object's block
+          EXPECT_EQ(neighbourDestroyed, 0) << "dropping the husk touched another object";
+          EXPECT_EQ(neighbour->payload[sizeof(neighbour->payload) - 1], 'm');
+          EXPECT_FALSE(GC::ConstructionFailed(neighbour.get()));
+          neighbour = nullptr;
+          EXPECT_EQ(neighbourDestroyed, 1);
+        }
+      }
+      if (AllocationCounter::available()) {
+        EXPECT_EQ(AllocationCounter::live(), 0) << "a block was not freed";
+      }
+    }
+  }
 }
+
+// Under the address sanitizer, a dangling object and a block freed with the wrong size end the program.
+#if defined(__SANITIZE_ADDRESS__)
+#define TESSARY_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSARY_TEST_ASAN 1
+#endif
+#endif
+#ifdef TESSARY_TEST_ASAN
+TEST(ObjectMemoryDeathTest, TheAddressSanitizerSeesEveryBlock) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        Ref<Small> made = gcnew<Small>();
+        Small* dangling = made.get();
+        made = nullptr;
+        std::printf("%d\n", *static_cast<volatile int*>(&dangling->value));
+      },
+      "heap-use-after-free");
+  EXPECT_DEATH(
+      {
+        Small* made = new Small;
+        made->~Small();
+        Small::operator delete(made, sizeof(Small) + 16);
+      },
+      "new-delete-type-mismatch");
+}
+#endif
 
 TEST(ObjectRef, NullArrowRaisesNullReferenceWithoutANullReceiver) {
   Ref<Interface> none;

@@ -106,22 +106,27 @@ class FinalizerThread {
   std::thread::id id_;
 };
 
-void* Object::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return allocateSmallBlock(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-
 namespace detail {
 namespace {
+
+bool overAligned(std::align_val_t alignment) noexcept { return alignment > kDefaultAlignment; }
+
+// Frees a block as it was allocated: by its size where it is known, and with its alignment where that is more
+// than the heap's own.
+void freeBlock(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+  if (overAligned(alignment)) {
+    if (size) return ::operator delete(block, size, alignment);
+    return ::operator delete(block, alignment);
+  }
+  if (size) return ::operator delete(block, size);
+  ::operator delete(block);
+}
 
 // The blocks that husks keep, by husk. Rare, so one lock serves them all.
 struct KeptBlock {
   void* block;
-  std::size_t size;
-  std::size_t alignment;  // 0: a small block
+  std::size_t size;  // 0: not known
+  std::align_val_t alignment;
 };
 struct KeptBlocks {
   std::mutex mutex;
@@ -132,7 +137,16 @@ KeptBlocks& keptBlocks() {
   return *instance;
 }
 
+// What this thread's failed object left for the deallocation that follows.
+struct HuskMark {
+  Object* object = nullptr;
+  int32_t references = 0;  // the others' references, without the construction one that gcnew never adopted
+};
+constinit thread_local HuskMark markedHusk;
+
 }  // namespace
+
+constinit std::atomic<int32_t> husksMarked{0};
 
 // Made in the storage of a failed object's Object part, once that is destroyed; freed as any object is, by its
 // last reference, which gives back the failed object's whole block.
@@ -151,26 +165,25 @@ class Husk final : public Object {
       kept = found->second;
       blocks.byHusk.erase(found);
     }
-    if (kept.alignment == 0)
-      freeSmallBlock(kept.block, kept.size);
-    else
-      ::operator delete(kept.block, std::align_val_t(kept.alignment));
+    freeBlock(kept.block, kept.size, kept.alignment);
   }
 };
 static_assert(sizeof(Husk) == sizeof(Object), "a husk fits where the Object part of any object was");
 
-constinit thread_local HuskMark markedHusk;
-
 void outlivedByReferences(Object* object, int32_t references) noexcept {
-  // A mark that no deallocation took was left by an object held by value; it keeps nothing.
+  // A mark that no deallocation takes was left by an object held by value; it keeps nothing, and the next
+  // deallocation on this thread takes it.
+  if (!markedHusk.object) husksMarked.fetch_add(1, std::memory_order_relaxed);
   markedHusk = {object, references};
 }
 
-bool keepHusk(void* block, std::size_t size, std::size_t alignment) noexcept {
+bool keepHusk(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+  if (!markedHusk.object) return false;  // another thread's mark
   const HuskMark mark = std::exchange(markedHusk, HuskMark{});
+  husksMarked.fetch_sub(1, std::memory_order_relaxed);
   const auto* first = static_cast<const unsigned char*>(block);
   const auto* at = reinterpret_cast<const unsigned char*>(mark.object);
-  if (at < first || at + sizeof(Husk) > first + size) return false;
+  if (at < first || (size && at + sizeof(Husk) > first + size)) return false;
   try {
     KeptBlocks& blocks = keptBlocks();
     std::lock_guard lock(blocks.mutex);

@@ -18,8 +18,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "tessary/runtime/SmallBlocks.h"
-
 namespace System {
 
 class Object;
@@ -39,17 +37,19 @@ void lastReferenceDropped(Object* object) noexcept;
 // stands a husk: a bare Object that carries their count, reads as failed (GC::ConstructionFailed), is never
 // finalized, and frees the whole block when the last of them drops. Only Ref<Object> may still hold it: a
 // reference typed for a class of the failed object would be cast through the destroyed parts.
-// The destructor of the failed object marks it here, and the deallocation that follows at once on the same
-// thread makes the husk instead of freeing the block.
+// The destructor of the failed object marks it for its thread, and the deallocation that follows at once on the
+// same thread makes the husk instead of freeing the block. Marks are counted process-wide, so that a
+// deallocation while there are none reads one shared word and no thread-local storage.
 class Husk;
-struct HuskMark {
-  Object* object = nullptr;
-  int32_t references = 0;  // the others' references, without the construction one that gcnew never adopted
-};
+extern std::atomic<int32_t> husksMarked;
 void outlivedByReferences(Object* object, int32_t references) noexcept;
-// True when the block holds the object that this thread just marked: the block is kept, with its husk.
-bool keepHusk(void* block, std::size_t size, std::size_t alignment) noexcept;
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local HuskMark markedHusk;
+// True when the block holds the object that this thread just marked: the block is kept, with its husk. A size of
+// zero stands for a deallocation that isn't told the block's size.
+bool keepHusk(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+[[gnu::always_inline]] inline bool huskKept(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+  return husksMarked.load(std::memory_order_relaxed) != 0 && keepHusk(block, size, alignment);
+}
+inline constexpr auto kDefaultAlignment = std::align_val_t{__STDCPP_DEFAULT_NEW_ALIGNMENT__};
 }  // namespace detail
 
 // Root of every managed class. Classes derive from it virtually, so that an object may implement several
@@ -67,30 +67,48 @@ class Object {
       detail::outlivedByReferences(this, refs - 1);
   }
 
-  // Objects come from the thread's small blocks (SmallBlocks.h); over-aligned classes straight from the heap.
-  // Only the sized delete is declared: given both, a delete would choose the unsized one, which can't say
-  // which size a block was allocated with.
+  // Objects come from the global heap, so that whatever allocator the host links or preloads serves them and
+  // the sanitizers see every block. A plain object's delete is the sized one alone: given both, a delete would
+  // choose the unsized one, and the heap could no longer check the size a block is freed with. The aligned and
+  // nothrow forms are declared too, so that each new-expression finds its own form here, husks included, and
+  // none falls back to another's. Their deletes are unsized: a constructor that throws in an aligned or a
+  // nothrow new is followed by an unsized delete alone, which the language gives no size. Every form is inline,
+  // so that the compiler sees each delete pair with its new.
   // NOLINTNEXTLINE(misc-new-delete-overloads): its pair is the sized delete
-  static void* operator new(std::size_t size) { return allocateSmallBlock(size); }
-  static void operator delete(void* block, std::size_t size) noexcept {
-    if (detail::markedHusk.object && detail::keepHusk(block, size, 0)) [[unlikely]]
+  [[gnu::always_inline]] static void* operator new(std::size_t size) { return ::operator new(size); }
+  [[gnu::always_inline]] static void operator delete(void* block, std::size_t size) noexcept {
+    if (detail::huskKept(block, size, detail::kDefaultAlignment)) [[unlikely]]
       return;
-    freeSmallBlock(block, size);
+    ::operator delete(block, size);
   }
-  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-  // The global forms called here are the unsized ones, which every compiler declares.
-  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-    if (detail::markedHusk.object && detail::keepHusk(block, size, static_cast<std::size_t>(alignment))) [[unlikely]]
+  [[gnu::always_inline]] static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  [[gnu::always_inline]] static void operator delete(void* block, std::align_val_t alignment) noexcept {
+    if (detail::huskKept(block, 0, alignment)) [[unlikely]]
       return;
     ::operator delete(block, alignment);
   }
-  // The forms that declaring the above would otherwise hide.
+  [[gnu::always_inline]] static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return ::operator new(size, std::nothrow);
+  }
+  [[gnu::always_inline]] static void* operator new(std::size_t size, std::align_val_t alignment,
+                                                   const std::nothrow_t&) noexcept {
+    return ::operator new(size, alignment, std::nothrow);
+  }
+  // Called only when a constructor threw in a nothrow new-expression.
+  [[gnu::always_inline]] static void operator delete(void* block, const std::nothrow_t&) noexcept {
+    if (detail::huskKept(block, 0, detail::kDefaultAlignment)) [[unlikely]]
+      return;
+    ::operator delete(block);
+  }
+  [[gnu::always_inline]] static void operator delete(void* block, std::align_val_t alignment,
+                                                     const std::nothrow_t&) noexcept {
+    operator delete(block, alignment);
+  }
+  // The placement forms, which declaring the above would otherwise hide.
   static void* operator new(std::size_t, void* place) noexcept { return place; }
   static void operator delete(void*, void*) noexcept {}
-  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-  static void operator delete(void* block, const std::nothrow_t&) noexcept {
-    freeSmallBlockOfUnknownSize(block);  // a constructor threw: the block came from the small blocks
-  }
 
   // Identity, unless a class says otherwise.
   virtual bool Equals(const Ref<Object>& other) const;

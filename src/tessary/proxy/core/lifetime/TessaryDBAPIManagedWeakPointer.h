@@ -5,15 +5,13 @@
 //   holder.Dispose();       // no link any more: getValidPtr now says the managed object is not valid
 //
 // The holder owns its link alone and is one pointer wide. It takes no lock: it belongs to its proxy, and
-// its link is deleted on the thread that disposes or destroys the proxy. Links are made and dropped with
-// their proxies, by the million, so they live in the runtime's small blocks, as the proxies do.
+// its link is deleted on the thread that disposes or destroys the proxy. Links come from the global heap, as
+// the proxies do.
 #pragma once
 
-#include <new>
 #include <utility>
 
 #include "tessary/native/fundil/WeakLink.h"
-#include "tessary/runtime/SmallBlocks.h"
 
 namespace Norvale::Tessary::Proxy {
 
@@ -55,22 +53,9 @@ class TessaryDBAPIManagedWeakPointer {
   T* ptr() const noexcept { return m_weakPtr ? m_weakPtr->ptr() : nullptr; }
   using Link = Native::WeakPointer<T>;
   // A link whose construction fails (the first link to an object makes the object's block) gives its
-  // storage back before the failure goes on.
-  static Link* makeLink(T* object) {
-    void* storage = System::allocateSmallBlock(sizeof(Link));
-    try {
-      return new (storage) Link(object);
-    } catch (...) {
-      System::freeSmallBlock(storage, sizeof(Link));
-      throw;
-    }
-  }
-  void deleteWeakPointer() noexcept {
-    if (Link* link = std::exchange(m_weakPtr, nullptr)) {
-      link->~Link();
-      System::freeSmallBlock(link, sizeof(Link));
-    }
-  }
+  // storage back before the failure goes on, as every new-expression does.
+  static Link* makeLink(T* object) { return new Link(object); }
+  void deleteWeakPointer() noexcept { delete std::exchange(m_weakPtr, nullptr); }
 
   Link* m_weakPtr = nullptr;
 };
