@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -199,6 +200,46 @@ TEST(ObjectLifetime, WaitForPendingFinalizersWaitsForEveryQueuedObject) {
   GC::WaitForPendingFinalizers();
   EXPECT_EQ(done, 20);
   EXPECT_EQ(GC::PendingFinalizers(), 0u);
+}
+
+// A wait is for what was queued before it: droppers on other threads that keep the queue from ever emptying
+// don't hold it up.
+TEST(ObjectLifetime, WaitForPendingFinalizersReturnsWhileOtherThreadsKeepDropping) {
+  class Counted : public virtual Object {
+   public:
+    explicit Counted(std::atomic<int>& done) : done_(done) { registerForFinalize(); }
+
+   protected:
+    void Finalize() override { ++done_; }
+
+   private:
+    std::atomic<int>& done_;
+  };
+  std::atomic<bool> stop{false};
+  std::atomic<int> theirs{0};
+  std::vector<std::thread> droppers;
+  for (int t = 0; t < 4; ++t)
+    droppers.emplace_back([&] {
+      while (!stop.load(std::memory_order_relaxed)) {
+        if (GC::PendingFinalizers() < 2000)
+          gcnew<Counted>(theirs);
+        else
+          std::this_thread::yield();
+      }
+    });
+  while (GC::PendingFinalizers() < 1000) std::this_thread::yield();  // the queue never empties from here on
+
+  std::atomic<int> mine{0};
+  for (int i = 0; i < 100; ++i) gcnew<Counted>(mine);
+  auto waited = std::async(std::launch::async, [] { GC::WaitForPendingFinalizers(); });
+  const bool returned = waited.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  const int pendingMeanwhile = static_cast<int>(GC::PendingFinalizers());
+  stop = true;
+  for (std::thread& dropper : droppers) dropper.join();
+  waited.wait();
+  EXPECT_TRUE(returned) << "still waiting with " << pendingMeanwhile << " queued by others";
+  EXPECT_EQ(mine, 100);
+  GC::WaitForPendingFinalizers();
 }
 
 TEST(ObjectLifetime, RefsDroppedOnManyThreadsFinalizeExactlyOnce) {

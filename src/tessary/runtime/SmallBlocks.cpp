@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+#include "tessary/platform/ForkSafety.h"
+
 namespace System {
 namespace {
 
@@ -68,7 +70,7 @@ static_assert(sizeof(Slab) <= kSlabHeaderBytes && kSlabHeaderBytes % alignof(std
 // Every slab there is, linked through the slabs themselves, so that a block freed without its size can be told
 // from one of the heap's. Reached only when a slab is made or freed, and by such a free, which walks it.
 struct SlabRegistry {
-  std::mutex mutex;
+  Norvale::Tessary::Platform::ForkSafeMutex mutex;
   Slab* latest = nullptr;
 
   void add(Slab* slab) noexcept {
@@ -96,7 +98,7 @@ SlabRegistry& slabRegistry() {
 // hundred. A slab whose blocks have all come back returns to the heap, except one kept spare, so that a count of
 // blocks that goes up and down across a slab's edge doesn't reach the heap each time.
 struct alignas(64) Shelf {
-  std::mutex mutex;
+  Norvale::Tessary::Platform::ForkSafeMutex mutex{1};  // the registry's is taken under it
   Slab* withRoom = nullptr;  // the slabs that have a block to hand out, the last one to get a block back first
   Slab* spare = nullptr;     // an empty slab among them
 

@@ -40,7 +40,7 @@ struct BlockCache {
   bool reaperMade = false;
   bool ended = false;
 };
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local BlockCache blockCache;
+extern constinit thread_local BlockCache blockCache;
 
 // Where the common path can't serve: an empty list, or a size that goes to the heap. Throws std::bad_alloc.
 [[gnu::returns_nonnull]] void* allocateBlock(std::size_t size, std::size_t list);

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "tessary/platform/ForkSafety.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define TESSARY_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
@@ -37,7 +39,7 @@ struct FreeNode {
 };
 
 struct SizeClass {
-  std::mutex mutex;
+  Platform::ForkSafeMutex mutex;
   FreeNode* free = nullptr;
   std::vector<void*> slabs;  // kept for the life of the process
 };
