@@ -31,7 +31,7 @@ namespace System {
 class FinalizerThread final : Norvale::Tessary::Platform::ForkParticipant {
  public:
   static FinalizerThread& instance() {
-    static FinalizerThread* const thread = new FinalizerThread;  // never destroyed: outlives every static
+    static auto* const thread = new FinalizerThread;  // never destroyed: outlives every static
     return *thread;
   }
 
@@ -84,6 +84,9 @@ class FinalizerThread final : Norvale::Tessary::Platform::ForkParticipant {
   }
 
   bool onThisThread() const noexcept { return std::this_thread::get_id() == id_.load(std::memory_order_relaxed); }
+
+ protected:
+  ~FinalizerThread() = default;  // never destroyed: see instance()
 
  private:
   FinalizerThread() noexcept : ForkParticipant(0) {}
