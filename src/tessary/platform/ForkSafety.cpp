@@ -3,10 +3,11 @@
 #include <pthread.h>
 
 #include <new>
+#include <thread>
 
 namespace Norvale::Tessary::Platform {
 
-// This library's participants, highest level first. The guard is held from before a fork to after it, so that
+// This library's participants, the newest first. The guard is held from before a fork to after it, so that
 // nothing joins or leaves meanwhile.
 struct [[gnu::visibility("hidden")]] ForkList {
   std::mutex guard;
@@ -21,15 +22,22 @@ namespace {
 
 constinit ForkList list;
 
-// Installed while the library is loaded, after the libraries it depends on were: see the header on lock order.
+// Installed while the library is loaded.
 [[maybe_unused]] const bool installed =
     pthread_atfork(&ForkList::beforeFork, &ForkList::afterForkInParent, &ForkList::afterForkInChild) == 0;
 
 }  // namespace
 
 void ForkList::beforeFork() noexcept {
-  list.guard.lock();
-  for (ForkParticipant* p = list.first; p; p = p->next_) p->beforeFork();
+  for (;;) {
+    list.guard.lock();
+    ForkParticipant* refused = list.first;
+    while (refused && refused->beforeFork()) refused = refused->next_;
+    if (!refused) return;  // all taken; the guard too is held until after the fork
+    for (ForkParticipant* p = list.first; p != refused; p = p->next_) p->afterForkInParent();
+    list.guard.unlock();
+    std::this_thread::yield();
+  }
 }
 
 void ForkList::afterForkInParent() noexcept {
@@ -42,17 +50,11 @@ void ForkList::afterForkInChild() noexcept {
   ::new (&list.guard) std::mutex;
 }
 
-ForkParticipant::ForkParticipant(unsigned level) noexcept : level_(level) {
+ForkParticipant::ForkParticipant() noexcept {
   std::lock_guard lock(list.guard);
-  // After those of its own level, so that participants of one level keep the order they were made in.
-  ForkParticipant* after = list.first;
-  while (after && after->level_ >= level) {
-    previous_ = after;
-    after = after->next_;
-  }
-  next_ = after;
-  (previous_ ? previous_->next_ : list.first) = this;
+  next_ = list.first;
   if (next_) next_->previous_ = this;
+  list.first = this;
 }
 
 ForkParticipant::~ForkParticipant() {

@@ -1,20 +1,21 @@
 // Locks that a forked child never inherits held, and the hook that other state uses to survive a fork.
 //
-//   Platform::ForkSafeMutex mutex;            // a std::mutex in every use, condition variables included
-//   Platform::ForkSafeSharedMutex table{1};   // one under which a lock of level 0 may be taken
+//   Platform::ForkSafeMutex mutex;        // a std::mutex in every use, condition variables included
+//   Platform::ForkSafeSharedMutex table;  // a std::shared_mutex likewise
 //
 // A host may fork while other threads of ours hold a lock; the child has only the forking thread, so a lock
 // held by any other would stay held there for good. Every ForkParticipant joins its library's list when made and
-// leaves it when destroyed. Just before a fork the forking thread calls each one's beforeFork, highest level
-// first, which for a lock takes it; right after, the parent lets them go, and in the child each lock is made new,
-// as the only thread there holds it. Since every lock was held across the fork, what each guards is whole in
-// the child.
+// leaves it when destroyed. Just before a fork the forking thread takes every lock of the list; right after,
+// the parent lets them go, and in the child each lock is made new, as the only thread there holds it. Since
+// every lock was held across the fork, what each guards is whole in the child.
 //
-// Lock order: a lock taken while another is held has a lower level than that one; level 0, the default, is for
-// a lock under which no other lock of its library is taken. Each library keeps its own list and installs its
-// handlers as it is loaded, after the libraries it stands on, so the handlers of a library run before theirs: a
-// proxy lock may be held while a runtime or native one is taken, never the other way round. The runtime and the
-// native side never hold one of their locks while calling out of their library.
+// No lock order is needed: the forking thread takes the locks only if it can have them all at once, and
+// otherwise lets go of those it took and tries again, so it never waits while holding one. Locks are made
+// lazily under other locks (a table's first use), and a thread that holds one may be joining the list, so any
+// fixed order would meet a thread that takes two the other way round. Each library installs its handlers as it
+// is loaded, after the libraries it stands on, so the proxy layer's locks are held while the runtime's and the
+// native side's are taken: those two never wait for a proxy lock, as they never call out of their library
+// while holding one of their own.
 //
 // The list is per library (its functions are hidden), so a library unloaded with dlclose takes its handlers along.
 #pragma once
@@ -30,19 +31,19 @@ class ForkParticipant {
   ForkParticipant(const ForkParticipant&) = delete;
   ForkParticipant& operator=(const ForkParticipant&) = delete;
 
-  // Called by the forking thread, in the fork's handlers, with the library's list locked.
-  virtual void beforeFork() noexcept = 0;
+  // Called by the forking thread, in the fork's handlers, with the library's list locked. beforeFork takes what
+  // the participant guards if it can without waiting, and says whether it did.
+  virtual bool beforeFork() noexcept = 0;
   virtual void afterForkInParent() noexcept = 0;
   virtual void afterForkInChild() noexcept = 0;
 
  protected:
-  // Joins the list of the library it is compiled into, in level order; the destructor leaves it.
-  [[gnu::visibility("hidden")]] explicit ForkParticipant(unsigned level) noexcept;
+  // Joins the list of the library it is compiled into; the destructor leaves it.
+  [[gnu::visibility("hidden")]] ForkParticipant() noexcept;
   [[gnu::visibility("hidden")]] ~ForkParticipant();
 
  private:
   friend struct ForkList;
-  unsigned level_;
   ForkParticipant* previous_ = nullptr;
   ForkParticipant* next_ = nullptr;
 };
@@ -52,10 +53,10 @@ class ForkParticipant {
 template <class Lock>
 class ForkSafe final : public Lock, private ForkParticipant {
  public:
-  explicit ForkSafe(unsigned level = 0) noexcept : ForkParticipant(level) {}
+  ForkSafe() noexcept = default;
 
  private:
-  void beforeFork() noexcept override { Lock::lock(); }
+  bool beforeFork() noexcept override { return Lock::try_lock(); }
   void afterForkInParent() noexcept override { Lock::unlock(); }
   // The child's one thread has a new id, which a held shared mutex would not accept as its owner: a lock no
   // other thread can hold is simply made anew.

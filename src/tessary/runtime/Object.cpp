@@ -89,7 +89,7 @@ class FinalizerThread final : Norvale::Tessary::Platform::ForkParticipant {
   ~FinalizerThread() = default;  // never destroyed: see instance()
 
  private:
-  FinalizerThread() noexcept : ForkParticipant(0) {}
+  FinalizerThread() noexcept = default;
 
   // Takes the whole queue at once and finalizes it without the lock, oldest first, so that droppers meanwhile
   // push onto an empty queue.
@@ -133,7 +133,7 @@ class FinalizerThread final : Norvale::Tessary::Platform::ForkParticipant {
   }
 
   // Held across a fork, so that the child finds the queue and the counts as a whole.
-  void beforeFork() noexcept override { mutex_.lock(); }
+  bool beforeFork() noexcept override { return mutex_.try_lock(); }
   void afterForkInParent() noexcept override { mutex_.unlock(); }
   void afterForkInChild() noexcept override {
     // The parent's thread and whatever it waited on are gone: the lock and both conditions are made anew, the

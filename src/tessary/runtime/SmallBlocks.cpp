@@ -98,7 +98,7 @@ SlabRegistry& slabRegistry() {
 // hundred. A slab whose blocks have all come back returns to the heap, except one kept spare, so that a count of
 // blocks that goes up and down across a slab's edge doesn't reach the heap each time.
 struct alignas(64) Shelf {
-  Norvale::Tessary::Platform::ForkSafeMutex mutex{1};  // the registry's is taken under it
+  Norvale::Tessary::Platform::ForkSafeMutex mutex;
   Slab* withRoom = nullptr;  // the slabs that have a block to hand out, the last one to get a block back first
   Slab* spare = nullptr;     // an empty slab among them
 

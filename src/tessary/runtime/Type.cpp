@@ -36,8 +36,7 @@ Type::Type(const std::type_info& info, int32_t hash) : info_(info), fullName_(ma
 
 Ref<Type> Type::of(const std::type_info& info) {
   // Types live as long as the process, statics that outlive this table included.
-  // Level 2: making a type takes the small blocks' locks.
-  static auto* const mutex = new Norvale::Tessary::Platform::ForkSafeMutex(2);
+  static auto* const mutex = new Norvale::Tessary::Platform::ForkSafeMutex;
   static auto* const types = new std::unordered_map<std::type_index, Type*>;
   std::lock_guard lock(*mutex);
   Type*& type = (*types)[std::type_index(info)];
