@@ -26,7 +26,7 @@ BENCH_REPETITIONS ?= 7
 EXAMPLE_BIN := build/debug/examples/first/first_example
 GUIDE_EXAMPLE_BIN := build/debug/examples/guide/guide_example
 RESOURCES_EXAMPLE_BIN := build/debug/examples/resources_example
-TIDY_DIRS := src/tessary/runtime src/tessary/native/fundil src/tessary/proxy/core
+TIDY_DIRS := src/tessary/platform src/tessary/runtime src/tessary/native/fundil src/tessary/proxy/core
 
 # Tracked sources plus new ones not yet added (ignored files excluded); files deleted from the tree are skipped.
 FORMAT_FILES = $$(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | \

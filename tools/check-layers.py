@@ -2,7 +2,8 @@
 """Fails when a source file includes a folder that its own folder may not include.
 
 The runtime includes only itself, the native side only itself, and within the proxy layer a folder includes
-only the folders listed before it below; events, callbacks and steel don't include one another.
+only the folders listed before it below; events, callbacks and steel don't include one another. The platform
+folder, compiled into every library, includes only itself, and every library may include it.
 """
 import pathlib
 import re
@@ -23,7 +24,9 @@ def place(relative):
 
 def allowed(source, target):
     (s_lib, s_dir), (t_lib, t_dir) = source, target
-    if s_lib in ("runtime", "native"):
+    if t_lib == "platform":
+        return True
+    if s_lib in ("runtime", "native", "platform"):
         return t_lib == s_lib
     if t_lib != "proxy":
         return True  # the proxy layer stands on both

@@ -3,11 +3,13 @@
 // path has come out, nothing is left half done or leaked, and the same operation then succeeds.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -556,6 +558,53 @@ TEST_F(FailingAllocations, EditingInASubTransaction) {
     SCOPED_TRACE(c.what);
     EXPECT_GT(failEachAllocation<P::InternalExceptionProxy>(c.op), 0);
   }
+}
+
+// Dropping the last reference to an owning proxy hands it to the finalizer thread, inside a drop that can't
+// report a failure: it must need no memory at all, however many are dropped at once. Every proxy is still
+// finalized, and its native object freed.
+TEST_F(FailingAllocations, DroppingOwningProxies) {
+  std::vector<Ref<WidgetProxy>> held;
+  const int failures = failEachAllocation({
+      .prepare =
+          [&] {
+            for (int i = 0; i < 4096; ++i) held.push_back(WidgetProxy::make(i));
+          },
+      .attempt = [&] { held.clear(); },
+  });
+  EXPECT_EQ(failures, 0) << "a drop allocated";
+}
+
+// Making an object that asks for finalization may fail (its storage, or the finalizer thread where the process
+// has none yet), but only as an exception from its construction: nothing is left, and once made it is
+// finalized when dropped.
+struct Finalizable : System::Object {
+  static inline std::atomic<int> alive{0};
+  static inline std::atomic<int> finalized{0};
+  Finalizable() {
+    registerForFinalize();
+    ++alive;
+  }
+  ~Finalizable() override { --alive; }
+  void Finalize() override { ++finalized; }
+};
+
+TEST_F(FailingAllocations, MakingAFinalizableObject) {
+  Ref<Finalizable> made;
+  int finalizedBefore = 0;
+  failEachAllocation<std::system_error>({
+      .prepare = [&] { finalizedBefore = Finalizable::finalized; },
+      .attempt = [&] { made = gcnew<Finalizable>(); },
+      .afterFailure = [&] { EXPECT_EQ(made, nullptr); },
+      .cleanup =
+          [&] {
+            const bool wasMade = made != nullptr;
+            made = nullptr;
+            System::GC::WaitForPendingFinalizers();
+            EXPECT_EQ(Finalizable::alive, 0);
+            EXPECT_EQ(Finalizable::finalized - finalizedBefore, wasMade ? 1 : 0);
+          },
+  });
 }
 
 TEST_F(FailingAllocations, CallingThroughABridge) {

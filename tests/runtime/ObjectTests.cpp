@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <future>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -202,6 +203,50 @@ TEST(ObjectLifetime, WaitForPendingFinalizersWaitsForEveryQueuedObject) {
   GC::WaitForPendingFinalizers();
   EXPECT_EQ(done, 20);
   EXPECT_EQ(GC::PendingFinalizers(), 0u);
+}
+
+// A wait is for what was queued before it: droppers on other threads that queue faster than the finalizer
+// keeps up, so that the queue never empties, don't hold it up.
+TEST(ObjectLifetime, WaitForPendingFinalizersReturnsWhileOtherThreadsKeepDropping) {
+  static std::atomic<bool> slow{true};
+  class Counted : public virtual Object {
+   public:
+    explicit Counted(std::atomic<int>& done) : done_(done) { registerForFinalize(); }
+
+   protected:
+    void Finalize() override {
+      if (slow.load()) std::this_thread::sleep_for(std::chrono::microseconds(50));
+      ++done_;
+    }
+
+   private:
+    std::atomic<int>& done_;
+  };
+  std::atomic<bool> stop{false};
+  std::atomic<int> theirs{0};
+  std::vector<std::thread> droppers;
+  for (int t = 0; t < 4; ++t)
+    droppers.emplace_back([&] {
+      while (!stop.load()) {
+        gcnew<Counted>(theirs);
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+      }
+    });
+  while (GC::PendingFinalizers() < 200) std::this_thread::yield();
+
+  std::atomic<int> mine{0};
+  for (int i = 0; i < 100; ++i) gcnew<Counted>(mine);
+  auto waited = std::async(std::launch::async, [] { GC::WaitForPendingFinalizers(); });
+  const bool returned = waited.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  const std::size_t pendingThen = GC::PendingFinalizers();
+  stop = true;
+  for (std::thread& dropper : droppers) dropper.join();
+  slow = false;
+  waited.wait();
+  EXPECT_TRUE(returned) << "still waiting after 5 s, with " << pendingThen << " queued by others";
+  EXPECT_EQ(mine, 100);
+  GC::WaitForPendingFinalizers();
+  slow = true;
 }
 
 TEST(ObjectLifetime, RefsDroppedOnManyThreadsFinalizeExactlyOnce) {

@@ -4,84 +4,118 @@
 #include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "tessary/platform/ForkSafety.h"
 #include "tessary/runtime/Exception.h"
 #include "tessary/runtime/String.h"
 #include "tessary/runtime/Type.h"
 
 namespace System {
 
-// The one finalizer thread. It is made on first use and never destroyed, so objects that statics drop
+// The one finalizer thread. Its state is made on first use and never destroyed, so objects that statics drop
 // while the process exits can still be queued; whatever is queued when the process ends is simply left.
-class FinalizerThread {
+//
+// Handing an object over takes no memory and no lock: the queue is a stack linked through the objects
+// themselves, which the thread takes whole. Counts of objects queued and finalized let a waiter wait for what
+// was queued before it asked, however many are queued after.
+//
+// A forked child has no finalizer thread. The objects still queued when the process forked are finalized by the
+// child's own thread, started when an object next asks for finalization or someone waits. Left unfinalized in the
+// child (the parent finalizes them) are the batch that the parent's thread had taken, and any object that
+// another thread was handing over at the moment of the fork; no waiter there waits for them.
+class FinalizerThread final : Norvale::Tessary::Platform::ForkParticipant {
  public:
   static FinalizerThread& instance() {
-    static FinalizerThread* const thread = start();  // never destroyed: outlives every static
+    static auto* const thread = new FinalizerThread;  // never destroyed: outlives every static
     return *thread;
   }
 
   // Takes an object whose last reference dropped and that asked for finalization. Out of line, so that
   // dropping any other object saves no registers for the queue.
-  [[gnu::noinline]] static void take(Object* object) {
+  [[gnu::noinline]] static void take(Object* object) noexcept {
     object->flags_.store(object->flags_.load(std::memory_order_relaxed) & ~Object::kFinalizable,
                          std::memory_order_relaxed);
     object->refs_.store(1, std::memory_order_relaxed);  // the finalizer thread's reference
     instance().enqueue(object);
   }
 
-  void enqueue(Object* object) {
-    bool wasEmpty = false;
-    {
-      std::lock_guard lock(mutex_);
-      wasEmpty = queue_.empty();
-      queue_.push_back(object);
-      pending_.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (wasEmpty) wake_.notify_one();  // otherwise the thread is busy and takes this one with the rest
+  // Counted before it is linked in, so that a waiter's count covers every object it could find in the queue.
+  void enqueue(Object* object) noexcept {
+    queued_.fetch_add(1, std::memory_order_relaxed);
+    Object* first = queue_.load(std::memory_order_relaxed);
+    do {
+      object->nextFinalizable_ = first;
+    } while (!queue_.compare_exchange_weak(first, object, std::memory_order_release, std::memory_order_relaxed));
+    if (first) return;  // the thread is busy, or already woken for what is queued ahead
+    // Through the lock, so that a thread between finding the queue empty and sleeping still hears it.
+    std::lock_guard lock(mutex_);
+    wake_.notify_one();
   }
 
-  void waitUntilIdle() {
+  // Starts the thread where the process has none: at the first object that asks for finalization, and again
+  // in a forked child.
+  void ensureRunning() {
+    if (running_.load(std::memory_order_acquire)) [[likely]]
+      return;
+    std::lock_guard lock(mutex_);
+    if (running_.load(std::memory_order_relaxed)) return;
+    std::thread worker([this] { run(); });
+    id_.store(worker.get_id(), std::memory_order_relaxed);
+    worker.detach();
+    running_.store(true, std::memory_order_release);
+  }
+
+  void waitForWhatIsQueued() {
     if (onThisThread()) return;  // a finalizer waiting for itself would never return
+    ensureRunning();
+    const std::uint64_t ticket = queued_.load(std::memory_order_acquire);
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return pending_.load(std::memory_order_acquire) == 0; });
+    idle_.wait(lock, [&] { return finished_.load(std::memory_order_relaxed) >= ticket; });
   }
 
-  std::size_t pending() const noexcept { return pending_.load(std::memory_order_acquire); }
+  std::size_t pending() const noexcept {
+    return static_cast<std::size_t>(queued_.load(std::memory_order_acquire) -
+                                    finished_.load(std::memory_order_acquire));
+  }
 
-  bool onThisThread() const noexcept { return std::this_thread::get_id() == id_; }
+  bool onThisThread() const noexcept { return std::this_thread::get_id() == id_.load(std::memory_order_relaxed); }
+
+ protected:
+  ~FinalizerThread() = default;  // never destroyed: see instance()
 
  private:
-  // Out of line, so that every drop of a finalizable object doesn't save registers for making the thread.
-  [[gnu::cold, gnu::noinline]] static FinalizerThread* start() { return new FinalizerThread; }
+  FinalizerThread() noexcept = default;
 
-  FinalizerThread() {
-    std::thread worker([this] { run(); });
-    id_ = worker.get_id();
-    worker.detach();
-  }
-
-  // Takes the whole queue at once and finalizes it in order without the lock, so that droppers meanwhile
-  // queue into an empty queue. The two queues swap roles, and neither allocates once both have grown.
-  void run() {
-    std::vector<Object*> taken;
+  // Takes the whole queue at once and finalizes it without the lock, oldest first, so that droppers meanwhile
+  // push onto an empty queue.
+  void run() noexcept {
     for (;;) {
+      std::uint64_t taken = 0;
       {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return !queue_.empty(); });
-        taken.swap(queue_);
+        wake_.wait(lock, [&] { return queue_.load(std::memory_order_relaxed) != nullptr; });
+        // Reversed into queue order; the batch is kept here rather than on this thread's stack, so that a
+        // forked child, whose copy of this thread is gone, can tell what it took.
+        Object* newestFirst = queue_.exchange(nullptr, std::memory_order_acquire);
+        while (newestFirst) {
+          Object* object = std::exchange(newestFirst, newestFirst->nextFinalizable_);
+          object->nextFinalizable_ = batch_;
+          batch_ = object;
+          ++taken;
+        }
+        taken_ += taken;
       }
-      for (Object* object : taken) finalize(object);
-      // Counted off together once all are done, so that the count's line doesn't travel between this thread and
-      // the droppers for each object. The last batch takes the lock, so that a waiter between its test and its
-      // wait still hears it.
-      if (pending_.fetch_sub(taken.size(), std::memory_order_acq_rel) == taken.size()) {
-        std::lock_guard lock(mutex_);
-        idle_.notify_all();
-      }
-      taken.clear();
+      while (batch_) finalize(std::exchange(batch_, batch_->nextFinalizable_));
+      // Counted off once the batch is done, so that the count's line doesn't travel between this thread and the
+      // droppers for each object; under the lock, so that a waiter between its test and its wait still hears it.
+      std::lock_guard lock(mutex_);
+      finished_.fetch_add(taken, std::memory_order_release);
+      idle_.notify_all();
     }
   }
 
@@ -98,12 +132,36 @@ class FinalizerThread {
     object->release();
   }
 
-  std::mutex mutex_;
+  // Held across a fork, so that the child finds the queue and the counts as a whole.
+  bool beforeFork() noexcept override { return mutex_.try_lock(); }
+  void afterForkInParent() noexcept override { mutex_.unlock(); }
+  void afterForkInChild() noexcept override {
+    // The parent's thread and whatever it waited on are gone: the lock and both conditions are made anew, the
+    // batch it had taken counts as done, and the next object to ask for finalization, or the next waiter,
+    // starts the child's own thread. An object that a thread gone with the fork had counted but not yet
+    // linked in never arrives, so the queue is counted again.
+    std::construct_at(&mutex_);
+    std::construct_at(&wake_);
+    std::construct_at(&idle_);
+    batch_ = nullptr;
+    std::uint64_t queued = taken_;
+    for (Object* object = queue_.load(std::memory_order_relaxed); object; object = object->nextFinalizable_) ++queued;
+    queued_.store(queued, std::memory_order_relaxed);
+    finished_.store(taken_, std::memory_order_relaxed);
+    id_.store(std::thread::id(), std::memory_order_relaxed);
+    running_.store(false, std::memory_order_relaxed);
+  }
+
+  std::mutex mutex_;  // guards the counts' changes, the batch's taking, and the thread's start
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::vector<Object*> queue_;
-  std::atomic<std::size_t> pending_{0};  // queued or being finalized
-  std::thread::id id_;
+  std::atomic<Object*> queue_{nullptr};     // the newest first
+  Object* batch_ = nullptr;                 // taken off the queue and not yet finalized, the oldest first
+  std::atomic<std::uint64_t> queued_{0};    // ever handed over
+  std::uint64_t taken_ = 0;                 // ever taken off the queue
+  std::atomic<std::uint64_t> finished_{0};  // ever finalized, counted a batch at a time
+  std::atomic<bool> running_{false};
+  std::atomic<std::thread::id> id_{};
 };
 
 namespace detail {
@@ -129,7 +187,7 @@ struct KeptBlock {
   std::align_val_t alignment;
 };
 struct KeptBlocks {
-  std::mutex mutex;
+  Norvale::Tessary::Platform::ForkSafeMutex mutex;
   std::map<const void*, KeptBlock> byHusk;
 };
 KeptBlocks& keptBlocks() {
@@ -223,11 +281,23 @@ void GC::SuppressFinalize(const Object* object) noexcept {
                                                   std::memory_order_relaxed);
 }
 
+// Where no thread can be started here, the object is finalized once one is: by the next object that asks for
+// finalization, or the next wait.
 void GC::ReRegisterForFinalize(const Object* object) noexcept {
-  if (object) const_cast<Object*>(object)->registerForFinalize();
+  if (!object) return;
+  try {
+    FinalizerThread::instance().ensureRunning();
+  } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): the object waits for a later start
+  }
+  const_cast<Object*>(object)->flags_.fetch_or(Object::kFinalizable, std::memory_order_relaxed);
 }
 
-void GC::WaitForPendingFinalizers() { FinalizerThread::instance().waitUntilIdle(); }
+void Object::registerForFinalize() {
+  FinalizerThread::instance().ensureRunning();
+  flags_.fetch_or(kFinalizable, std::memory_order_relaxed);
+}
+
+void GC::WaitForPendingFinalizers() { FinalizerThread::instance().waitForWhatIsQueued(); }
 
 std::size_t GC::PendingFinalizers() noexcept { return FinalizerThread::instance().pending(); }
 

@@ -121,8 +121,9 @@ class Object {
   // new references to the object; the object is then freed when the last of them drops.
   virtual void Finalize() {}
 
-  // Asks that Finalize run when the object is collected. Constructors call it once they cannot fail.
-  void registerForFinalize() noexcept { flags_.fetch_or(kFinalizable, std::memory_order_relaxed); }
+  // Asks that Finalize run when the object is collected. Constructors call it once nothing else can fail: it
+  // starts the finalizer thread if the process has none yet, and throws std::system_error if it can't.
+  void registerForFinalize();
 
  private:
   template <class>
@@ -145,6 +146,8 @@ class Object {
   // constructor runs therefore never frees the object under construction.
   mutable std::atomic<int32_t> refs_{1};
   std::atomic<uint8_t> flags_{0};
+  // The finalizer thread's queue runs through the objects it holds, so that handing one over never allocates.
+  Object* nextFinalizable_ = nullptr;
 };
 
 // A nullable, counted reference. On null, -> gives the class's null receiver where it has one (proxies
@@ -260,9 +263,11 @@ class GC {
   static void ReRegisterForFinalize(const Object* object) noexcept;
   // Keeps an object reachable up to this point; with counted references the caller's Ref already does.
   static void KeepAlive(const Object*) noexcept { std::atomic_signal_fence(std::memory_order_seq_cst); }
-  // Blocks until every object queued for finalization so far has been finalized and freed.
+  // Blocks until every object queued for finalization before the call has been finalized; objects that other
+  // threads queue meanwhile don't hold it up. Starts the finalizer thread if the process has none (a forked
+  // child), and throws std::system_error if it can't. Returns at once on the finalizer thread.
   static void WaitForPendingFinalizers();
-  // Objects handed to the finalizer thread whose batch isn't yet finalized and freed.
+  // Objects handed to the finalizer thread whose batch isn't yet finalized.
   static std::size_t PendingFinalizers() noexcept;
   static bool OnFinalizerThread() noexcept;
   // Whether the object is the husk of a failed construction (see detail::Husk): a reference to it may still

@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "tessary/platform/ForkSafety.h"
+
 namespace System {
 namespace {
 
@@ -34,7 +36,7 @@ Type::Type(const std::type_info& info, int32_t hash) : info_(info), fullName_(ma
 
 Ref<Type> Type::of(const std::type_info& info) {
   // Types live as long as the process, statics that outlive this table included.
-  static auto* const mutex = new std::mutex;
+  static auto* const mutex = new Norvale::Tessary::Platform::ForkSafeMutex;
   static auto* const types = new std::unordered_map<std::type_index, Type*>;
   std::lock_guard lock(*mutex);
   Type*& type = (*types)[std::type_index(info)];

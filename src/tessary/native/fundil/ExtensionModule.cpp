@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "tessary/platform/ForkSafety.h"
+
 namespace Norvale::Tessary::Native {
 namespace {
 
 struct Chain {
-  std::mutex mutex;
+  Platform::ForkSafeMutex mutex;
   std::vector<CDynLinkLibrary*> libraries;
   bool refuseNext = false;
 };

@@ -9,6 +9,8 @@
 
 #include <mutex>
 
+#include "tessary/platform/ForkSafety.h"
+
 namespace Norvale::Tessary::Native {
 
 class ManageDumpFiles {
@@ -22,7 +24,7 @@ class ManageDumpFiles {
 
  private:
   ManageDumpFiles() = default;
-  mutable std::mutex mutex_;
+  mutable Platform::ForkSafeMutex mutex_;
   bool pending_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <deque>
 #include <mutex>
 
+#include "tessary/platform/ForkSafety.h"
+
 namespace Norvale::Tessary::Native {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr DbgWarnKey kDontSuppress = 1;
 
 // Immortal, so that static objects destroyed late can still warn.
 struct Channels {
-  std::mutex mutex;
+  Platform::ForkSafeMutex mutex;
   CrashSink crash;
   WarningSink warning;
   JournalData::Sink journal;

@@ -6,11 +6,13 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "tessary/platform/ForkSafety.h"
+
 namespace Norvale::Tessary::Proxy {
 namespace {
 
 struct Creators {
-  std::shared_mutex lock;
+  Platform::ForkSafeSharedMutex lock;
   std::map<const System::Type*, InterfaceBridgeCreator*> byType;
 };
 Creators& creators() {

@@ -6,6 +6,7 @@
 #include <shared_mutex>
 
 #include "tessary/native/fundil/containers/Map.h"
+#include "tessary/platform/ForkSafety.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"
 
 namespace Norvale::Tessary::Proxy {
@@ -24,7 +25,7 @@ T& leaked() {
 }
 
 struct RuntimeMap {
-  std::shared_mutex lock;
+  Platform::ForkSafeSharedMutex lock;
   Native::crs::Map<const Native::ARuntimeClass*, Creator> creators;
 };
 // Raised by every registration of a creator: answers remembered before it may be out of date. Kept beside
@@ -47,7 +48,7 @@ RememberedCreator& rememberedFor(const Native::ARuntimeClass* runtimeClass) {
 }
 
 struct TypeMap {
-  std::shared_mutex lock;
+  Platform::ForkSafeSharedMutex lock;
   Native::crs::Map<TypeBox, const Native::ARuntimeClass*> classes;
   Native::crs::Map<const Native::ARuntimeClass*, System::Ref<System::Type>> types;
 };

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "tessary/native/fundil/dbg.h"
+#include "tessary/platform/ForkSafety.h"
 
 namespace Norvale::Tessary::Proxy {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 [[gnu::tls_model("initial-exec")]] thread_local bool gcCollectionAllowed = true;
 
 struct Handlers {
-  std::mutex mutex;
+  Platform::ForkSafeMutex mutex;
   std::map<const System::Object*, std::pair<Ref<System::Object>, std::size_t>> counts;
 };
 Handlers& handlers() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/platform/ForkSafety.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -55,7 +56,7 @@ class DiscardedObjectsHospice {
     explicit CriticalBlock(DiscardedObjectsHospice& hospice) : lock_(hospice.section_) {}
 
    private:
-    std::lock_guard<std::mutex> lock_;
+    std::lock_guard<Platform::ForkSafeMutex> lock_;
   };
 
   template <class T>
@@ -102,7 +103,7 @@ class DiscardedObjectsHospice {
   std::size_t oldest_ = 0;             // where the ring starts
   std::size_t held_ = 0;               // how many records the ring holds
   int32_t count_ = 0;
-  mutable std::mutex section_;
+  mutable Platform::ForkSafeMutex section_;
 };
 
 }  // namespace Norvale::Tessary::Native

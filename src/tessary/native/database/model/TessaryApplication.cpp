@@ -10,14 +10,15 @@
 #include "tessary/native/database/model/Element.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
+#include "tessary/platform/ForkSafety.h"
 
 namespace Norvale::Tessary::Native {
 namespace {
 
 // Never destroyed: finalizers may ask for the application while statics are torn down at exit. Applications
 // start and end under it, one at a time; leases never take it.
-std::mutex& lifecycle() {
-  static auto* const mutex = new std::mutex;
+Platform::ForkSafeMutex& lifecycle() {
+  static auto* const mutex = new Platform::ForkSafeMutex;
   return *mutex;
 }
 std::atomic<TessaryApplication*> running{nullptr};

@@ -11,6 +11,7 @@
 
 #include "tessary/native/database/steel/PerDocument.h"
 #include "tessary/native/fundil/Exceptions.h"
+#include "tessary/platform/ForkSafety.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -22,7 +23,7 @@ AString ExternalDataType::getProperty(AString name) const {
 FailureResolution* ExternalDataTypeServerFailureResolution::create(GUIDvalue uid) {
   // Never destroyed: proxies may still refer to a resolution while static objects go at exit.
   static auto* const resolutions = new std::map<GUIDvalue, std::unique_ptr<ExternalDataTypeServerFailureResolution>>;
-  static std::mutex lock;
+  static Platform::ForkSafeMutex lock;
   std::lock_guard guard(lock);
   auto& resolution = (*resolutions)[uid];
   if (!resolution) resolution = std::make_unique<ExternalDataTypeServerFailureResolution>(uid);

@@ -7,6 +7,7 @@
 
 #include "tessary/native/database/steel/PerDocument.h"
 #include "tessary/native/fundil/Exceptions.h"
+#include "tessary/platform/ForkSafety.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -83,7 +84,7 @@ const ImportFileData* findReference(ADocument* document, ElementId elemId) {
   return found == references->end() ? nullptr : &found->second;
 }
 
-std::mutex s_tempFolderLock;
+Platform::ForkSafeMutex s_tempFolderLock;
 AString& tempFolder() {
   static auto* const folder = new AString;  // empty: the system's
   return *folder;
@@ -96,7 +97,7 @@ bool isPlainFileName(std::wstring_view name) {
 }
 
 struct StoredTransmissionData {
-  std::mutex lock;
+  Platform::ForkSafeMutex lock;
   std::map<AString, TransmissionData> byPath;
 };
 StoredTransmissionData& stored() {

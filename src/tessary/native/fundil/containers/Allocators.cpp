@@ -4,6 +4,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "tessary/platform/ForkSafety.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define TESSARY_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
@@ -43,7 +45,7 @@ struct alignas(16) SlabLink {
 static_assert(sizeof(SlabLink) == kTag);
 
 struct SizeClass {
-  std::mutex mutex;
+  Platform::ForkSafeMutex mutex;
   FreeNode* free = nullptr;
   SlabLink* slabs = nullptr;  // the newest; kept for the life of the process
 };
