@@ -52,7 +52,7 @@ void ForkList::afterForkInChild() noexcept {
 
 ForkParticipant::ForkParticipant() noexcept {
   std::lock_guard lock(list.guard);
-  next_ = list.first;
+  next_ = list.first;  // NOLINT(cppcoreguidelines-prefer-member-initializer): read under the guard
   if (next_) next_->previous_ = this;
   list.first = this;
 }
