@@ -2,7 +2,7 @@
 
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/events/DocumentEventArgs.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
 #include "tessary/native/fundil/Exceptions.h"
 
