@@ -571,7 +571,7 @@ void adviserRule(Walk& w) {
     w.rules.push_back(id);
   }
   if (N::ADocument* doc = w.document())
-    w.expect<N::ExternalApplicationException>([&] { adviser.executeAllRules(doc); });
+    w.expect<N::ExternalApplicationException, N::InvalidOperationException>([&] { adviser.executeAllRules(doc); });
 }
 
 // The process's one failures processor: a new one replaces the one before, and none may be left.

@@ -154,7 +154,7 @@ void exchange(Walk& w) {
   N::DBView* view = doc && w.chance(80) ? viewOf(w, doc) : nullptr;
   N::ExternalService* service = entry.service->getNativeObjectAsExternalService();  // never unregistered
   const bool wrapped = w.chance(30);
-  std::optional<N::ExternalServiceRegistry::ServerCall> call;
+  std::optional<N::NativeOperationScope> call;
   if (!wrapped || w.chance(50)) call.emplace();
   N::IExternalServer* server = service->getServer(toNative(entry.id));
   if (!server) return;

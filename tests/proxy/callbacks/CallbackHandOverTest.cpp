@@ -364,9 +364,8 @@ TEST_F(Callbacks, LinkOperationsDeletedByTheirOwnCallbackEndTheCallFirst) {
     }
     EXPECT_FALSE(callback->operations->get_IsValidObject());
     callback = nullptr;
-    // Disposed inside native code's call, the operations waited for the application's next quiet point.
-    EXPECT_FALSE(gone) << "freed under the call that was using it";
-    app.drainHospice();
+    // Disposed inside native code's call, the operations waited for the end of that call, the thread's
+    // outermost native operation, which freed them with their bridge.
     EXPECT_TRUE(gone) << "its bridge went with the operations";
   }
 }

@@ -12,6 +12,10 @@
 #include "tessary/native/fundil/Exceptions.h"
 
 namespace Norvale::Tessary::Native {
+void CallOut::throwClosed(FunctionId where) {
+  throw InvalidOperationException(std::move(where), "The document was closed by an add-in during the operation.");
+}
+
 std::int32_t ADocument::nextDocumentId() {
   static std::atomic<std::int32_t> last{0};
   return ++last;

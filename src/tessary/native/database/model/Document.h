@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tessary/native/database/model/Element.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -207,14 +208,10 @@ class ADocument : public AObject, public ReferenceableClass {
 
 // Tells native code that hands a document to add-in code whether the add-in closed it meanwhile. Nothing of a
 // closed document may be touched, and no add-in may be handed it again. A null document is never closed.
-//
-//   DocumentWatch watch(document);
-//   server->prepare(document);
-//   if (watch.closed()) return;   // document dangles now
 class DocumentWatch {
  public:
-  explicit DocumentWatch(ADocument* document) noexcept : given_(document != nullptr), link_(document) {}
-  explicit DocumentWatch(const ADocument* document) noexcept : DocumentWatch(const_cast<ADocument*>(document)) {}
+  explicit DocumentWatch(const ADocument* document) noexcept
+      : given_(document != nullptr), link_(const_cast<ADocument*>(document)) {}
   DocumentWatch(const DocumentWatch&) = delete;
   DocumentWatch& operator=(const DocumentWatch&) = delete;
   bool closed() const noexcept { return given_ && link_.ptr() == nullptr; }
@@ -224,6 +221,62 @@ class DocumentWatch {
  private:
   bool given_;
   WeakPointer<ADocument> link_;
+};
+
+// A native operation that calls out to add-in code: the one way native code enters add-in code. It is a native
+// operation scope (APICallDepth.h), so what the add-ins remove, unregister, dispose or delete meanwhile is freed
+// only when the thread's outermost operation ends, and it may watch the document that it hands them.
+//
+//   CallOut call(document);
+//   for (const GUIDvalue& id : chosen) {
+//     IExternalServer* server = call.findAgain(serverLookup, id);  // null once removed, or once closed
+//     if (!server) continue;
+//     server->run(document);
+//   }
+//   if (call.cutShort()) return ExternalServiceResult::Failed;  // an add-in closed the document
+//
+// An operation that an add-in cut short by closing the document says so: through its failure value where it
+// has one (cutShort), and otherwise by requireOpen's exception, the same everywhere. Nothing is found through a
+// pointer kept across an add-in call: findAgain looks it up again by its id.
+class CallOut {
+ public:
+  CallOut() noexcept : watch_(nullptr) {}
+  explicit CallOut(const ADocument* watched) noexcept : watch_(watched) {}
+  CallOut(const CallOut&) = delete;
+  CallOut& operator=(const CallOut&) = delete;
+
+  // Whether an add-in closed the watched document.
+  bool cutShort() const noexcept { return watch_.closed(); }
+  // The watched document while it is open; null for a closed one or none.
+  ADocument* document() const noexcept { return watch_.get(); }
+  // Raises InvalidOperationException "The document was closed by an add-in during the operation." once the
+  // watched document is closed.
+  void requireOpen(FunctionId where = here()) const {
+    if (cutShort()) [[unlikely]]
+      throwClosed(std::move(where));
+  }
+  // The object that lookup finds by id now; null when it is gone, and always once the document is closed.
+  template <class Lookup, class Id>
+  auto findAgain(Lookup&& lookup, const Id& id) const -> decltype(lookup(id)) {
+    if (cutShort()) return nullptr;
+    return lookup(id);
+  }
+  // Calls call(object, id) on each object that lookup still finds by its id, in the order of ids, while the
+  // document stays open: the rule for an operation that calls several add-ins in turn. Returns false when it was
+  // cut short.
+  template <class Ids, class Lookup, class Call>
+  bool forEachStillThere(const Ids& ids, Lookup&& lookup, Call&& call) const {
+    for (const auto& id : ids) {
+      if (cutShort()) return false;
+      if (auto* found = lookup(id)) call(*found, id);
+    }
+    return !cutShort();
+  }
+
+ private:
+  [[noreturn, gnu::cold]] static void throwClosed(FunctionId where);
+  NativeOperationScope operation_;  // first in, last out: the watch is gone before a quiet point frees anything
+  DocumentWatch watch_;
 };
 
 // The document a pointer names; a null pointer raises ArgumentException "The document is null." with the

@@ -79,11 +79,11 @@ TransactionStatus TransactionState::start() {
 TransactionStatus TransactionState::commit() {
   requireInnermost();
   ADocument* document = getDocument();
-  WeakPointer<ADocument> alive(document);
+  CallOut call(document);
   try {
     if (!UpdaterRegistry::runUpdaters(document)) return getStatus();  // closed by an updater: detached
   } catch (...) {
-    if (alive.ptr() != nullptr && hasStarted()) rollBack();
+    if (!call.cutShort() && hasStarted()) rollBack();
     throw;
   }
   // An updater may have left a sub-transaction open, or closed this transaction itself.
@@ -94,10 +94,10 @@ TransactionStatus TransactionState::commit() {
     try {
       commits = failuresAllowCommit(std::exchange(failures_, {}));
     } catch (...) {
-      if (alive.ptr() != nullptr && hasStarted()) rollBack();
+      if (!call.cutShort() && hasStarted()) rollBack();
       throw;
     }
-    if (alive.ptr() == nullptr || !hasStarted()) return getStatus();  // a callback closed it meanwhile
+    if (call.cutShort() || !hasStarted()) return getStatus();  // a callback closed it meanwhile
     if (!commits) return rollBack();
   }
   ADocument::NetChanges net = document->netChanges();

@@ -73,13 +73,13 @@ Owner<ModelPath> pathOfDocument(const ADocument* document) {
 // --- References --------------------------------------------------------------------------------------------
 
 // Servers are add-ins: a server may remove itself or others while it runs, and a reference may belong to what
-// the server frees. Whatever calls a server holds a ServerCall, copies what it needs of a reference first, and
+// the server frees. Whatever calls a server calls inside a CallOut, copies what it needs of a reference first, and
 // finds the server again by id before every further call.
 
 bool ExternalResourceReference::isValidReference(ExternalResourceType type) const {
   if (isBuiltInServer(serverId_))
     return isLinkType(type) && !informationValue(information_, String_ExternalResourcePath).empty();
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   ExternalResourceReference copy(*this);
   IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(copy.getServerId());
   if (!server || !server->supportsExternalResourceType(type)) return false;
@@ -89,7 +89,7 @@ bool ExternalResourceReference::isValidReference(ExternalResourceType type) cons
 
 ResourceVersionStatus::Enum ExternalResourceReference::getResourceVersionStatus() const {
   if (isBuiltInServer(serverId_)) return ResourceVersionStatus::Current;
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId_);
   return server ? server->getResourceVersionStatus(*this) : ResourceVersionStatus::Unknown;
 }
@@ -415,7 +415,7 @@ Arr<IExternalResourceServer*> ExternalResourceServiceUtils::getServers() {
 }
 
 Arr<IExternalResourceServer*> ExternalResourceServiceUtils::getServersByType(ExternalResourceType type) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   std::vector<GUIDvalue> supporting;
   for (const GUIDvalue& id : serverIds())
     if (IExternalResourceServer* server = findServer(id); server && server->supportsExternalResourceType(type))
@@ -447,7 +447,7 @@ bool serverSupports(const ExternalResourceReference& reference, const ExternalRe
   if (reference.getServerId() == ExternalResourceTypes::LocalServerId) return isLinkType(type);
   if (reference.getServerId() == ExternalResourceTypes::CloudServerId)
     return type == ExternalResourceTypes::TessaryLink;
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(reference.getServerId());
   return server && server->supportsExternalResourceType(type);
 }
@@ -456,7 +456,7 @@ bool serverSupports(const ExternalResourceReference& reference, const ExternalRe
 
 bool ExternalResourceServerUtils::isValidShortName(GUIDvalue serverId, const AString& serverName) {
   if (serverName.empty()) return false;
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   for (const GUIDvalue& id : ExternalResourceServiceUtils::serverIds()) {
     if (id == serverId) continue;
     IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(id);
@@ -568,7 +568,7 @@ IExternalResourceServer& ExternalResourceLoader::requireServer(const GUIDvalue& 
 Owner<ExternalResourceBrowserData> ExternalResourceLoader::browse(ADocument* document, const GUIDvalue& serverId,
                                                                   const AString& folderPath,
                                                                   ExternalResourceType type) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IExternalResourceServer& server = requireServer(serverId);
   Owner<ExternalResourceBrowserData> data(
       new ExternalResourceBrowserData(document, serverId, folderPath, ExternalResourceMatchOptions(type)));
@@ -580,7 +580,7 @@ ExternalResourceLoadStatus::Enum ExternalResourceLoader::load(ADocument* documen
                                                               const ExternalResourceReference& reference,
                                                               LoadOperationType::Enum operation,
                                                               ExternalResourceLoadContent* content) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   const ExternalResourceReference desired(reference);
   const GUIDvalue serverId = desired.getServerId();
   Owner<ModelPath> callingPath = pathOfDocument(document);
@@ -603,7 +603,7 @@ Owner<KeyBasedTreeEntriesLoadContent> ExternalResourceLoader::loadKeyBasedTreeEn
 // A server removed before its turn (by itself in its batch preparation, or by another server) loads nothing:
 // its load data keep the status they had.
 void ExternalResourceLoader::loadAll(ADocument*, const OwnerArr<ExternalResourceLoadData>& loadData) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   std::vector<GUIDvalue> serverOf;  // the null GUID for an empty slot
   for (std::int32_t i = 0; i < loadData.size(); ++i) {
     const GUIDvalue id = loadData[i] ? loadData[i]->getExternalResourceReference().getServerId() : GUIDvalue{};
@@ -630,7 +630,7 @@ void ExternalResourceLoader::loadAll(ADocument*, const OwnerArr<ExternalResource
 }
 
 Owner<ExternalResourceServerExtensions> ExternalResourceLoader::getServerExtensions(const GUIDvalue& serverId) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IExternalResourceServer& server = requireServer(serverId);
   Owner<ExternalResourceServerExtensions> extensions(new ExternalResourceServerExtensions);
   server.getTypeSpecificServerOperations(extensions.get());
