@@ -1,0 +1,462 @@
+// Every native operation that calls out to add-in code, crossed with the ways an add-in misbehaves inside the
+// call, once on the model thread and once on a second host thread. A row sets its site up on a stage and gives
+// back the operation; the table runs it and checks what must hold whatever the add-in did:
+//
+// - nothing is called that the add-in removed, nor anything after the document closed (the stage's faults);
+// - an operation that the closing of its document cut short reports a failure: false from an operation that
+//   has a failure value, the layer's InvalidOperationException from one that has none;
+// - the add-in's own exception never reaches the operation's caller as it is;
+// - what the add-in disposed in the call is freed when the operation returns, on the thread that ran it;
+// - and, under the sanitizers, nothing is read after it was freed and no depth or list is shared unguarded.
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <map>
+#include <string>
+#include <thread>
+#include <typeinfo>
+
+#include "faults/callouts/CallOutStage.h"
+#include "tessary/native/database/callbacks/ClientCallbacks.h"
+#include "tessary/native/database/events/APIEventScopes.h"
+#include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
+
+namespace CallOuts {
+namespace {
+
+enum class Host { ModelThread, SecondThread };
+
+// How a row's operation tells its caller that it was cut short.
+enum class Reports {
+  ByResult,           // its result (false from the row's operation)
+  ByNativeException,  // a native operation with no failure value: Native::InvalidOperationException
+  ByProxyException,   // a member an add-in calls, with no failure value: InvalidOperationExceptionProxy
+};
+
+using Operation = std::function<bool()>;  // true where the operation reports success
+
+struct Row {
+  const char* site;
+  Reports reports;
+  // Sets the site up on the stage, inside the API context as an add-in would be; returns the operation.
+  std::function<Operation(Stage&)> setUp;
+  bool calledFromAddIn = false;  // the operation is a member an add-in calls, so it runs in the API context
+  // The run's callees are fixed when it starts (a raise's invocation list): one removed meanwhile, or one after
+  // the document closed, is still called by this run.
+  bool calleesFixedAtStart = false;
+};
+
+// --- Updaters: the stand-in's commit runs them ---------------------------------------------------------------
+
+struct StageUpdater : P::IUpdaterBase {
+  StageUpdater(uint8_t n, bool misbehaves)
+      : id(gcnew<P::UpdaterIdProxy>(System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                    System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, n))),
+        misbehaves(misbehaves) {}
+  void Execute(Ref<P::UpdaterDataProxy> data) override {
+    heard("Execute", data);
+    data->GetAddedElementIds();
+  }
+  Ref<P::UpdaterIdProxy> GetUpdaterId() override { return heard("GetUpdaterId"), id; }
+  P::ChangePriorityProxy GetChangePriority() override {
+    return heard("GetChangePriority"), P::ChangePriorityProxy::Annotations;
+  }
+  System::String GetUpdaterName() override { return heard("GetUpdaterName"), "stage"; }
+  System::String GetAdditionalInformation() override { return heard("GetAdditionalInformation"), "table"; }
+  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
+    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
+  }
+  Ref<P::UpdaterIdProxy> id;
+  bool misbehaves;
+};
+
+Operation updatersOnCommit(Stage& stage) {
+  Ref<P::DocumentProxy> document = stage.documentProxy();
+  auto first = gcnew<StageUpdater>(1, true), second = gcnew<StageUpdater>(2, false);
+  for (const auto& updater : {first, second}) {
+    P::UpdaterRegistryProxy::RegisterUpdater(updater);
+    N::UpdaterRegistry::addTrigger(*updater->id->getNativeObjectAsUpdaterId(), stage.document,
+                                   N::ChangeType::getChangeTypeElementAddition());
+    stage.atEnd([updater] {
+      if (N::UpdaterRegistry::isUpdaterRegistered(*updater->id->getNativeObjectAsUpdaterId()))
+        P::UpdaterRegistryProxy::UnregisterUpdater(updater->id);
+    });
+  }
+  stage.removeSelf = [first] { P::UpdaterRegistryProxy::UnregisterUpdater(first->id); };
+  stage.removeOther = [second] { P::UpdaterRegistryProxy::UnregisterUpdater(second->id); };
+  return [&stage] {
+    N::Transaction transaction(stage.document, N::AString(L"Add a wall"));
+    transaction.start();
+    stage.document->newElement(N::AString(L"Wall"));
+    return transaction.commit() == N::TransactionStatus::Committed;
+  };
+}
+
+// --- Raises of events ---------------------------------------------------------------------------------------
+
+using Saving = System::EventHandler<P::DocumentSavingEventArgsProxy>;
+
+Operation raiseOfSaving(Stage& stage) {
+  Ref<P::ApplicationProxy> application = stage.applicationProxy();
+  Saving first{[&stage](Ref<System::Object>, Ref<P::DocumentSavingEventArgsProxy> args) {
+    stage.misbehaving("DocumentSaving handler", args);
+  }};
+  Saving second{
+      [&stage](Ref<System::Object>, Ref<P::DocumentSavingEventArgsProxy>) { stage.other("DocumentSaving handler"); }};
+  for (const Saving& handler : {first, second}) {
+    application->add_DocumentSaving(handler);
+    stage.atEnd([application, handler] {
+      N::IncrementAPICallDepth insideTheAPI;
+      application->remove_DocumentSaving(handler);
+    });
+  }
+  stage.removeSelf = [application, first] { application->remove_DocumentSaving(first); };
+  stage.removeOther = [application, second] { application->remove_DocumentSaving(second); };
+  return [&stage] { return stage.app.saveDocument(stage.document) == N::TessaryAPIEventStatus::Succeeded; };
+}
+
+// --- The performance adviser --------------------------------------------------------------------------------
+
+struct StageRule : P::IPerformanceAdviserRuleBase {
+  explicit StageRule(bool misbehaves) : misbehaves(misbehaves) {}
+  void InitCheck(Ref<P::DocumentProxy>) override { heard("InitCheck"); }
+  void FinalizeCheck(Ref<P::DocumentProxy>) override { heard("FinalizeCheck"); }
+  void ExecuteElementCheck(Ref<P::DocumentProxy>, Ref<P::ElementProxy> element) override {
+    heard("ExecuteElementCheck", element);
+  }
+  bool WillCheckElements() override { return heard("WillCheckElements"), true; }
+  Ref<P::ElementFilterProxy> GetElementFilter(Ref<P::DocumentProxy>) override {
+    return heard("GetElementFilter"), nullptr;
+  }
+  System::String GetName() override { return "stage"; }
+  System::String GetDescription() override { return "table"; }
+  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
+    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
+  }
+  bool misbehaves;
+};
+
+// The adviser runs its rules in the order of their ids: the misbehaving rule comes first.
+Operation adviserRun(Stage& stage, bool replacesItself) {
+  stage.addElement();
+  auto adviser = P::PerformanceAdviserProxy::GetPerformanceAdviser();
+  auto firstId = gcnew<P::PerformanceAdviserRuleIdProxy>(System::Guid(0x0CA1u, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1));
+  auto secondId = gcnew<P::PerformanceAdviserRuleIdProxy>(System::Guid(0x0CA1u, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2));
+  adviser->AddRule(firstId, gcnew<StageRule>(true));
+  adviser->AddRule(secondId, gcnew<StageRule>(false));
+  auto remove = [](const Ref<P::PerformanceAdviserRuleIdProxy>& id) {
+    N::PerformanceAdviserRuleId native;
+    P::InternalAPITypeConverter::ManagedToNative(id, native, nullptr);
+    N::PerformanceAdviser::getPerformanceAdviser().deleteRule(native);
+  };
+  for (const auto& id : {firstId, secondId}) stage.atEnd([remove, id] { remove(id); });
+  if (replacesItself)  // the new rule under the same id is a rule of its own: the run doesn't call it
+    stage.removeSelf = [adviser, firstId] { adviser->AddRule(firstId, gcnew<StageRule>(false)); };
+  else
+    stage.removeSelf = [remove, firstId] { remove(firstId); };
+  stage.removeOther = [remove, secondId] { remove(secondId); };
+  return [&stage] {
+    N::PerformanceAdviser::getPerformanceAdviser().executeAllRules(stage.document);
+    return true;
+  };
+}
+
+// --- Services: a single-server run, a multi-server run, and geometry augmentation --------------------------
+
+// What a service run carries.
+struct StageData : P::IExternalDataBase {};
+
+struct StageServer : virtual P::IExternalServerBase {
+  StageServer(Ref<P::ExternalServiceIdProxy> service, System::Guid id, bool misbehaves)
+      : service(std::move(service)), id(id), misbehaves(misbehaves) {}
+  System::Guid GetServerId() override { return id; }
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override { return service; }
+  System::String GetName() override { return "stage"; }
+  System::String GetVendorId() override { return "ACME"; }
+  System::String GetDescription() override { return nullptr; }
+  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
+    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
+  }
+  Ref<P::ExternalServiceIdProxy> service;
+  System::Guid id;
+  bool misbehaves;
+};
+
+// A service that runs its servers: a server's run is the service's Execute, which the table credits to it.
+template <class Base>
+struct StageService : Base {
+  Ref<P::ExternalServiceIdProxy> GetServiceId() override { return id; }
+  System::String GetName() override { return "stage"; }
+  System::String GetVendorId() override { return "ACME"; }
+  System::String GetDescription() override { return nullptr; }
+  bool IsValidServer(Ref<P::IExternalServerBase>) override { return true; }
+  bool Execute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase>) override {
+    if (auto* own = dynamic_cast<StageServer*>(server.get())) own->heard("Execute");
+    return true;
+  }
+  P::DisparityResponseProxy OnServersDisparity(Ref<P::DocumentProxy>, Ref<P::GuidList>) override {
+    return P::DisparityResponseProxy::ApplyDefaults;
+  }
+  void OnServersChanged(Ref<P::DocumentProxy>, P::ServerChangeCauseProxy, Ref<P::GuidList>) override {}
+  Ref<P::ExternalServiceIdProxy> id = gcnew<P::ExternalServiceIdProxy>(System::Guid::NewGuid());
+};
+
+struct StageMultiService : StageService<P::IMultiServerServiceBase> {
+  bool CanExecute(Ref<P::IExternalServerBase> server, Ref<P::DocumentProxy>, Ref<P::IExternalDataBase>) override {
+    if (auto* own = dynamic_cast<StageServer*>(server.get())) own->heard("CanExecute");
+    return true;
+  }
+};
+
+const System::Guid firstServer(0x5E4Au, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+const System::Guid secondServer(0x5E4Au, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2);
+
+// The process's services, registered once: services can't be taken back.
+struct Services {
+  Services() {
+    single = gcnew<StageService<P::ISingleServerServiceBase>>();
+    singleKey = P::ExternalServiceRegistryProxy::RegisterService(single, firstServer, nullptr);
+    multi = gcnew<StageMultiService>();
+    multiKey =
+        P::ExternalServiceRegistryProxy::RegisterService(multi, nullptr, P::ExecutionPolicyProxy::AllApplicableServers);
+  }
+  Ref<StageService<P::ISingleServerServiceBase>> single;
+  Ref<StageMultiService> multi;
+  System::Guid singleKey, multiKey;
+};
+Services& services() {
+  static Services* made = [] {
+    N::IncrementAPICallDepth insideTheAPI;
+    return new Services;  // lives as long as the registry that holds its bridges
+  }();
+  return *made;
+}
+
+// Adds the first (misbehaving) and the second server of a kind to a service, and takes them back at the end.
+template <class Server>
+void addServers(Stage& stage, const Ref<P::ExternalServiceIdProxy>& serviceId) {
+  Ref<P::ExternalServiceProxy> service = P::ExternalServiceRegistryProxy::GetService(serviceId);
+  for (const auto& [id, misbehaves] : {std::pair{firstServer, true}, std::pair{secondServer, false}}) {
+    service->AddServer(gcnew<Server>(serviceId, id, misbehaves));
+    stage.atEnd([service, id = id] {
+      N::IncrementAPICallDepth insideTheAPI;
+      if (service->IsRegisteredServerId(id)) service->RemoveServer(id);
+    });
+  }
+  stage.removeSelf = [service] { service->RemoveServer(firstServer); };
+  stage.removeOther = [service] { service->RemoveServer(secondServer); };
+}
+
+Operation serviceRun(Stage& stage, bool multiple) {
+  Services& all = services();
+  addServers<StageServer>(stage, multiple ? all.multi->id : all.single->id);
+  return [&stage, key = multiple ? all.multiKey : all.singleKey] {
+    return P::ExternalServiceRegistryProxy::ExecuteService(key, stage.documentProxy(), gcnew<StageData>()) ==
+           P::ExternalServiceResultProxy::Succeeded;
+  };
+}
+
+struct StageAugmenter : StageServer, P::IGeometryAugmentationServerBase {
+  using StageServer::StageServer;
+  using Doc = Ref<P::DocumentProxy>;
+  using Id = Ref<P::ElementIdProxy>;
+  Ref<P::ExternallyTaggedNonBRepsProxy> AugmentGeometry(Doc, Id, Id) override { return nullptr; }
+  Ref<P::ListOf<P::ElementIdProxy>> GetExtraAppearanceDependencies(Doc, Id) override { return nullptr; }
+  Ref<P::ListOf<P::KelmTypeIdProxy>> GetExtraSpecTypeDependencies(Doc, Id) override { return nullptr; }
+  bool ValidateElement(Doc, Id target) override { return heard("ValidateElement"), target != nullptr; }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetAllUsableReferences(Doc, Id) override { return nullptr; }
+  Ref<P::ListOf<P::ExternalGeometryIdProxy>> GetMovableReferences(Doc, Id) override { return nullptr; }
+  Ref<P::TransformProxy> GetCoordinateSystem(Doc, Id) override { return nullptr; }
+  void GetMoveConstraints(Doc, Id, Id, Ref<P::ExternalGeometryIdProxy>, Ref<P::MoveConstraintSettingsProxy>) override {}
+};
+
+// Binding an element asks the server whether it takes it; a server that closed the document meanwhile must
+// not get the element bound.
+Operation augmentationBinding(Stage& stage) {
+  addServers<StageAugmenter>(stage, services().single->id);
+  Ref<P::ElementProxy> element;
+  P::InternalAPITypeConverter::NativeToManaged(stage.addElement(), element);
+  stage.atEnd([element] {
+    N::IncrementAPICallDepth insideTheAPI;
+    if (element->get_IsValidObject() && P::GeometryAugmentationRegistryProxy::ValidateServer(element, firstServer))
+      P::GeometryAugmentationRegistryProxy::UnregisterFromServer(element, firstServer);
+  });
+  return [element] {
+    P::GeometryAugmentationRegistryProxy::RegisterToServer(element, firstServer);
+    return true;
+  };
+}
+
+// --- The table ----------------------------------------------------------------------------------------------
+
+// clang-format off
+const Row rows[] = {
+    {"commit runs updaters",         Reports::ByResult,          updatersOnCommit},
+    {"raise of DocumentSaving",      Reports::ByResult,          raiseOfSaving, false, true},
+    {"adviser run",                  Reports::ByNativeException, [](Stage& s) { return adviserRun(s, false); }},
+    {"adviser run, rule replaced",   Reports::ByNativeException, [](Stage& s) { return adviserRun(s, true); }},
+    {"single-server service run",    Reports::ByResult,          [](Stage& s) { return serviceRun(s, false); }, true},
+    {"multi-server service run",     Reports::ByResult,          [](Stage& s) { return serviceRun(s, true); }, true},
+    {"augmentation binding",         Reports::ByProxyException,  augmentationBinding, true},
+};
+// clang-format on
+
+// The rows that fail on today's code, each with what it does there. A key names a site and a misdeed, and
+// optionally a thread ("... / second thread"); a row listed here is skipped with its text. Empty it as the
+// fixes land: a row that passes must leave this list.
+const std::map<std::string, const char*> failingToday = {
+    {"adviser run / closes the document", "executeAllRules returns its count after the document closed"},
+    {"adviser run / disposes what it was lent", "what a rule disposed is still allocated when executeAllRules returns"},
+    {"adviser run, rule replaced / closes the document", "executeAllRules returns its count after the document closed"},
+    {"adviser run, rule replaced / disposes what it was lent",
+     "what a rule disposed is still allocated when executeAllRules returns"},
+    {"single-server service run / closes the document", "ExecuteService answers Succeeded after the document closed"},
+    {"augmentation binding / closes the document",
+     "RegisterToServer throws ArgumentExceptionProxy (\"does not accept the element\"), not the closed-document "
+     "InvalidOperationExceptionProxy"},
+};
+
+struct Outcome {
+  bool succeeded = false;
+  std::exception_ptr thrown;
+  bool disposedStillLives = false;
+};
+
+Outcome runOperation(Stage& stage, const Row& row, const Operation& operation) {
+  Outcome outcome;
+  try {
+    if (row.calledFromAddIn) {
+      N::IncrementAPICallDepth insideTheAPI;
+      outcome.succeeded = operation();
+    } else {
+      outcome.succeeded = operation();
+    }
+  } catch (...) {
+    outcome.thrown = std::current_exception();
+  }
+  // Read on the thread that ran the operation, before it ends and with no later call.
+  outcome.disposedStillLives = stage.disposedStillLives();
+  return outcome;
+}
+
+std::string describe(const std::exception_ptr& thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const std::exception& e) {
+    return std::string(typeid(e).name()) + " \"" + e.what() + "\"";
+  } catch (...) {
+    return "something that is no exception";
+  }
+}
+
+bool isInvalidOperation(const std::exception_ptr& thrown, Reports reports) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const N::InvalidOperationException&) {
+    return reports == Reports::ByNativeException;
+  } catch (const P::InvalidOperationExceptionProxy&) {
+    return reports == Reports::ByProxyException;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool isTheAddInsOwn(const std::exception_ptr& thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const AddInRefuses&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// How the operation misreported the closing of its document; empty when it reported it as it must.
+std::string closedDocumentFault(const Outcome& outcome, Reports reports) {
+  const bool reported = reports == Reports::ByResult ? !outcome.thrown && !outcome.succeeded
+                                                     : outcome.thrown && isInvalidOperation(outcome.thrown, reports);
+  if (reported) return {};
+  return outcome.thrown ? "threw " + describe(outcome.thrown) : "reported success after the document closed";
+}
+
+using Case = std::tuple<std::size_t, Misdeed, Host>;
+
+std::string keyOf(const Case& c, bool withThread) {
+  const auto& [row, misdeed, host] = c;
+  std::string key = std::string(rows[row].site) + " / " + nameOf(misdeed);
+  if (withThread) key += host == Host::ModelThread ? " / model thread" : " / second thread";
+  return key;
+}
+
+class CallOutTable : public ::testing::TestWithParam<Case> {
+ protected:
+  static void SetUpTestSuite() {
+    N::TessaryAPILinkBinder::setAPIEnabled(true);
+    N::PerformanceAdviser::getPerformanceAdviser();  // the process's, made once on the model thread
+    services();
+  }
+};
+
+TEST_P(CallOutTable, TheAddInsMisdeedLeavesTheOperationSound) {
+  for (bool withThread : {true, false}) {
+    if (auto listed = failingToday.find(keyOf(GetParam(), withThread)); listed != failingToday.end())
+      GTEST_SKIP() << "fails today: " << listed->second;
+  }
+  const auto& [index, misdeed, host] = GetParam();
+  const Row& row = rows[index];
+  Outcome outcome;
+  {
+    Stage stage(misdeed);
+    Operation operation;
+    {
+      N::IncrementAPICallDepth insideTheAPI;  // the add-ins set themselves up from inside a call of theirs
+      operation = row.setUp(stage);
+    }
+    stage.calleesFixedAtStart = row.calleesFixedAtStart;
+    stage.arm();
+    if (host == Host::ModelThread)
+      outcome = runOperation(stage, row, operation);
+    else
+      std::thread([&] { outcome = runOperation(stage, row, operation); }).join();
+
+    EXPECT_TRUE(stage.misbehaved()) << "the operation never called the misbehaving add-in";
+    for (const std::string& fault : stage.faults) ADD_FAILURE() << fault;
+    if (misdeed == Misdeed::ClosesDocument) {
+      EXPECT_EQ(closedDocumentFault(outcome, row.reports), "");
+    }
+    if (outcome.thrown) {
+      EXPECT_FALSE(isTheAddInsOwn(outcome.thrown)) << "the add-in's own exception reached the operation's caller";
+    }
+    EXPECT_FALSE(outcome.disposedStillLives) << "what the add-in disposed outlived the operation";
+  }
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  bool upper = true;
+  for (char c : keyOf(info.param, true)) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      upper = true;
+      continue;
+    }
+    name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    upper = false;
+  }
+  return name;
+}
+
+std::vector<std::size_t> rowIndices() {
+  std::vector<std::size_t> all(std::size(rows));
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySite, CallOutTable,
+                         ::testing::Combine(::testing::ValuesIn(rowIndices()), ::testing::ValuesIn(allMisdeeds),
+                                            ::testing::Values(Host::ModelThread, Host::SecondThread)),
+                         caseName);
+
+}  // namespace
+}  // namespace CallOuts
