@@ -306,17 +306,7 @@ const Row rows[] = {
 // The rows that fail on today's code, each with what it does there. A key names a site and a misdeed, and
 // optionally a thread ("... / second thread"); a row listed here is skipped with its text. Empty it as the
 // fixes land: a row that passes must leave this list.
-const std::map<std::string, const char*> failingToday = {
-    {"adviser run / closes the document", "executeAllRules returns its count after the document closed"},
-    {"adviser run / disposes what it was lent", "what a rule disposed is still allocated when executeAllRules returns"},
-    {"adviser run, rule replaced / closes the document", "executeAllRules returns its count after the document closed"},
-    {"adviser run, rule replaced / disposes what it was lent",
-     "what a rule disposed is still allocated when executeAllRules returns"},
-    {"single-server service run / closes the document", "ExecuteService answers Succeeded after the document closed"},
-    {"augmentation binding / closes the document",
-     "RegisterToServer throws ArgumentExceptionProxy (\"does not accept the element\"), not the closed-document "
-     "InvalidOperationExceptionProxy"},
-};
+const std::map<std::string, const char*> failingToday = {};
 
 struct Outcome {
   bool succeeded = false;

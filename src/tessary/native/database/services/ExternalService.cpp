@@ -236,8 +236,10 @@ ExternalServiceResult::Enum SingleServerService::runOn(const GUIDvalue& serverId
                                                        IExternalData* data) {
   IExternalServer* server = getServer(serverId);
   if (!server) return ExternalServiceResult::Unhandled;
-  return implementation().execute(server, document, data) ? ExternalServiceResult::Succeeded
-                                                          : ExternalServiceResult::Failed;
+  CallOut call(document);
+  const bool executed = implementation().execute(server, document, data);
+  // A server that closed the document under its own run has left nothing that reads as done.
+  return executed && !call.cutShort() ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
 }
 
 // --- MultiServerService ------------------------------------------------------------------------------------
@@ -316,7 +318,8 @@ ExternalServiceResult::Enum MultiServerService::runOn(const GUIDvalue& serverId,
   server = call.findAgain(added, serverId);
   if (call.cutShort()) return ExternalServiceResult::Failed;
   if (!server) return ExternalServiceResult::Unhandled;
-  return multi().execute(server, document, data) ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
+  const bool executed = multi().execute(server, document, data);
+  return executed && !call.cutShort() ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
 }
 
 // --- ExternalServiceRegistry -------------------------------------------------------------------------------

@@ -69,9 +69,10 @@ IGeometryAugmentationServer* GeometryAugmentationRegistry::findServer(const GUID
 
 void GeometryAugmentationRegistry::registerToServer(Element* element, const GUIDvalue& serverId) {
   Key key = keyOf(element, serverId);
-  CallOut call;
-  if (!accepts(requireServer(serverId), element))
-    throw ArgumentException(here(), "The geometry augmentation server does not accept the element.");
+  CallOut call(element->getDocument());
+  const bool accepted = accepts(requireServer(serverId), element);
+  call.requireOpen();  // the server closed the document while it was asked: nothing is left to bind
+  if (!accepted) throw ArgumentException(here(), "The geometry augmentation server does not accept the element.");
   if (!bindings().emplace(key, Binding{}).second)
     throw InvalidOperationException(here(), "The element is already registered to the geometry augmentation server.");
 }
