@@ -848,8 +848,9 @@ void exportPdf(Walk& w) {
   N::ADocument* doc = w.document();
   if (!doc || !options->get_IsValidObject()) return;
   N::PDFExportOptions* native = options->getNativeObjectAsPDFExportOptions();
-  // A provider that throws, or whose add-in object is gone, fails the call.
-  w.expect<N::ExternalApplicationException, N::InvalidExternalObjectException>([&] {
+  // A provider that throws, or whose add-in object is gone, fails the call; one that closes the document cuts
+  // the export short.
+  w.expect<N::ExternalApplicationException, N::InvalidExternalObjectException, N::InvalidOperationException>([&] {
     if (w.chance(50)) {
       N::Arr<N::ElementId> views;
       views.appendOne(N::ElementId(40));

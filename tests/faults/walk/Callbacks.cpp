@@ -369,7 +369,7 @@ struct TransientMaker : P::ITransientElementMakerBase {
 void transientElements(Walk& w) {
   N::ADocument* doc = w.document();
   if (!w.ownOpenTransaction(doc)) return;
-  w.expect<P::ExternalApplicationExceptionProxy, P::InvalidObjectExceptionProxy>(
+  w.expect<P::ExternalApplicationExceptionProxy, P::InvalidObjectExceptionProxy, P::InvalidOperationExceptionProxy>(
       [&] { P::documentProxyOf(doc)->MakeTransientElements(gcnew<TransientMaker>(w.mood(), doc)); });
 }
 

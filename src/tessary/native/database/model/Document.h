@@ -116,7 +116,7 @@ class ADocument : public AObject, public ReferenceableClass {
   Arr<ElementId> getElementIds() const;
 
   // Runs the maker; the elements it adds are marked transient (see DocumentCallbacks.h). ArgumentException
-  // for a null maker.
+  // for a null maker; InvalidOperationException when the maker closed the document (CallOut::requireOpen).
   void makeTransientElements(ITransientElementMaker* maker);
   bool isTransient(ElementId id) const noexcept { return transient_.find(id) != transient_.end(); }
 

@@ -137,7 +137,7 @@ void ExternalDataTypeManager::removeLinkType(ADocument* doc, ElementId handleTyp
   const ExternalDataType data = requireType(doc, handleTypeId).data;
   CallOut call(doc);
   requireServer(data.getServerId()).dataRemoved(doc, data);
-  if (call.cutShort()) return;
+  call.requireOpen();
   if (ExternalDataState* state = states().find(doc)) {
     std::erase_if(state->instances, [&](const auto& instance) { return instance.second == handleTypeId; });
     state->types.erase(handleTypeId);
@@ -169,7 +169,7 @@ void ExternalDataTypeManager::beginUpdateLinkToLatestExternalData(ADocument* doc
   const ExternalDataType current = requireType(doc, handleTypeId).data;
   CallOut call(doc);
   requireServer(current.getServerId()).requestUpdateToLatestExternalData(doc, handleTypeId, current);
-  if (call.cutShort()) return;
+  call.requireOpen();
   if (TypeEntry* entry = findType(doc, handleTypeId)) entry->updating = true;
 }
 
@@ -202,7 +202,7 @@ void ExternalDataTypeManager::fixExternalParameters(ADocument* doc) {
     IExternalDataTypeServer* server = getExternalDataTypeServer(serverId);
     if (!server) continue;  // removed by the server of an earlier type
     Arr<ExternalDataPropertyInfo*> names = server->getTypePropertiesNames();
-    if (call.cutShort()) return;
+    call.requireOpen();
     TypeEntry* entry = findType(doc, typeId);
     if (!entry) continue;  // the server removed it meanwhile
     for (ExternalDataPropertyInfo* info : names)
@@ -277,7 +277,7 @@ ElementId ExternalDataTypeManager::onAddLink_Click(ADocument* doc, GUIDvalue ser
   requireDocument(doc);
   CallOut call(doc);
   ExternalDataType data = requireServer(serverId).getNewExternalDataType(doc, isLocal, nullptr);
-  if (call.cutShort()) throw InvalidOperationException(here(), "The document was closed while the server ran.");
+  call.requireOpen();
   data.setServerId(serverId);
   return addLink(doc, &data);
 }
@@ -329,7 +329,7 @@ bool ExternalDataTypeManager::unloadExternalDataType(ADocument* doc, ElementId h
   const ExternalDataType current = found.data;
   CallOut call(doc);
   requireServer(current.getServerId()).dataUnloaded(doc, handleTypeId, current);
-  if (call.cutShort()) return true;
+  if (call.cutShort()) return false;  // nothing is left that reads as unloaded
   if (TypeEntry* entry = findType(doc, handleTypeId)) entry->loaded = false;
   return true;
 }
