@@ -18,6 +18,9 @@
 
 #include "faults/callouts/CallOutStage.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
+#include "tessary/native/database/callbacks/DocumentCallbacks.h"
+#include "tessary/native/database/callbacks/Failures.h"
+#include "tessary/native/database/callbacks/ModelessUI.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -33,6 +36,7 @@ enum class Reports {
   ByResult,           // its result (false from the row's operation)
   ByNativeException,  // a native operation with no failure value: Native::InvalidOperationException
   ByProxyException,   // a member an add-in calls, with no failure value: InvalidOperationExceptionProxy
+  Unaffected,         // it works on no document: closing one cuts nothing short, and later callees still run
 };
 
 using Operation = std::function<bool()>;  // true where the operation reports success
@@ -43,8 +47,8 @@ struct Row {
   // Sets the site up on the stage, inside the API context as an add-in would be; returns the operation.
   std::function<Operation(Stage&)> setUp;
   bool calledFromAddIn = false;  // the operation is a member an add-in calls, so it runs in the API context
-  // The run's callees are fixed when it starts (a raise's invocation list): one removed meanwhile, or one after
-  // the document closed, is still called by this run.
+  // The run's callees are fixed when it starts (a raise's invocation list, an export's copy of its options): one
+  // removed meanwhile is still called by this run, and a raise runs its list on after the document closed.
   bool calleesFixedAtStart = false;
 };
 
@@ -289,6 +293,99 @@ Operation augmentationBinding(Stage& stage) {
   };
 }
 
+// --- Exports: the PDF exporter asks the options' provider ---------------------------------------------------
+
+struct StageProvider : P::IPDFParametersProviderBase {
+  explicit StageProvider(Stage& stage) : stage(stage) {}
+  using Id = Ref<P::ElementIdProxy>;
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Id, int32_t, Id,
+                                             Ref<P::TransformProxy> transform) override {
+    stage.misbehaving("ProvideParameter", transform);
+    return gcnew<P::PDFParameterProxy>("region");
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Id, Id, Id) override {
+    stage.misbehaving("ProvideParameter");
+    return gcnew<P::PDFParameterProxy>("element");
+  }
+  void OnPageSize(Id, Ref<P::BoundingBoxUVProxy> box) override { stage.misbehaving("OnPageSize", box); }
+  Stage& stage;
+};
+
+// Two views, so that a provider that closed the document or removed itself at the first has more to be asked.
+Operation pdfExport(Stage& stage) {
+  stage.addElement();
+  auto options = gcnew<P::PDFExportOptionsProxy>();
+  options->SetPdfParameterProvider(gcnew<StageProvider>(stage));
+  stage.removeSelf = [options] { options->SetPdfParameterProvider(nullptr); };
+  stage.addBystander();
+  return [&stage, options] {
+    N::Arr<N::ElementId> views;
+    views.appendOne(N::ElementId(40));
+    views.appendOne(N::ElementId(41));
+    N::PDFExporter::exportViews(stage.document, views, *options->getNativeObjectAsPDFExportOptions());
+    return true;
+  };
+}
+
+// --- Callbacks of the registries around the model -----------------------------------------------------------
+
+struct StagePalette : P::IModelessUIBase {
+  StagePalette(Stage& stage, bool misbehaves) : stage(stage), misbehaves(misbehaves) {}
+  void SelectionChanged() override {
+    misbehaves ? stage.misbehaving("SelectionChanged") : stage.other("SelectionChanged");
+  }
+  void AccessGranted() override { misbehaves ? stage.misbehaving("AccessGranted") : stage.other("AccessGranted"); }
+  Stage& stage;
+  bool misbehaves;
+};
+
+// A selection change tells every modeless UI, in the order they came.
+Operation selectionChanged(Stage& stage) {
+  auto manager = P::ModelessUIManagerProxy::Instance();
+  System::Guid first = manager->RegisterUI(gcnew<StagePalette>(stage, true));
+  System::Guid second = manager->RegisterUI(gcnew<StagePalette>(stage, false));
+  for (const System::Guid& id : {first, second})
+    stage.atEnd([manager, id] {
+      N::IncrementAPICallDepth insideTheAPI;
+      manager->UnregisterUI(id);
+    });
+  stage.removeSelf = [manager, first] { manager->UnregisterUI(first); };
+  stage.removeOther = [manager, second] { manager->UnregisterUI(second); };
+  return [] {
+    N::ModelessUIManager::Instance().notifySelectionChanged();
+    return true;
+  };
+}
+
+struct StageProcessor : P::IFailuresProcessorBase {
+  explicit StageProcessor(Stage& stage) : stage(stage) {}
+  P::FailureProcessingResultProxy ProcessFailures(Ref<P::FailuresAccessorProxy> failures) override {
+    stage.misbehaving("ProcessFailures", failures);
+    return P::FailureProcessingResultProxy::ProceedWithRollBack;
+  }
+  void Dismiss(Ref<P::DocumentProxy>) override { stage.misbehaving("Dismiss"); }
+  Stage& stage;
+};
+
+// A commit with an error asks the application's failures processor, which rolls it back.
+Operation failuresProcessor(Stage& stage) {
+  P::ApplicationProxy::RegisterFailuresProcessor(gcnew<StageProcessor>(stage));
+  auto none = [] {
+    N::Owner<N::IFailuresProcessor> nothing;
+    N::TessaryApplication::registerFailuresProcessor(nothing);
+  };
+  stage.atEnd(none);
+  stage.removeSelf = none;
+  stage.addBystander();
+  return [&stage] {
+    N::Transaction transaction(stage.document, N::AString(L"Add a wall"));
+    transaction.start();
+    stage.document->newElement(N::AString(L"Wall"));
+    transaction.postFailure(N::FailureMessage(N::FailureSeverity::Error, N::AString(L"stage")));
+    return transaction.commit() == N::TransactionStatus::Committed;
+  };
+}
+
 // --- The table ----------------------------------------------------------------------------------------------
 
 // clang-format off
@@ -300,6 +397,9 @@ const Row rows[] = {
     {"single-server service run",    Reports::ByResult,          [](Stage& s) { return serviceRun(s, false); }, true},
     {"multi-server service run",     Reports::ByResult,          [](Stage& s) { return serviceRun(s, true); }, true},
     {"augmentation binding",         Reports::ByProxyException,  augmentationBinding, true},
+    {"PDF export",                   Reports::ByNativeException, pdfExport, false, true},
+    {"selection change",             Reports::Unaffected,        selectionChanged},
+    {"failures processor on commit", Reports::ByResult,          failuresProcessor},
 };
 // clang-format on
 
@@ -313,6 +413,10 @@ const std::map<std::string, const char*> failingToday = {
     {"adviser run, rule replaced / disposes what it was lent",
      "what a rule disposed is still allocated when executeAllRules returns"},
     {"single-server service run / closes the document", "ExecuteService answers Succeeded after the document closed"},
+    {"PDF export / closes the document", "exportViews returns the pages done before the document closed"},
+    {"PDF export / disposes what it was lent", "what a provider disposed is still allocated when exportViews returns"},
+    {"selection change / disposes what it was lent",
+     "what a modeless UI disposed is still allocated when notifySelectionChanged returns"},
     {"augmentation binding / closes the document",
      "RegisterToServer throws ArgumentExceptionProxy (\"does not accept the element\"), not the closed-document "
      "InvalidOperationExceptionProxy"},
@@ -415,6 +519,7 @@ TEST_P(CallOutTable, TheAddInsMisdeedLeavesTheOperationSound) {
       operation = row.setUp(stage);
     }
     stage.calleesFixedAtStart = row.calleesFixedAtStart;
+    stage.onDocument = row.reports != Reports::Unaffected;
     stage.arm();
     if (host == Host::ModelThread)
       outcome = runOperation(stage, row, operation);
@@ -423,7 +528,7 @@ TEST_P(CallOutTable, TheAddInsMisdeedLeavesTheOperationSound) {
 
     EXPECT_TRUE(stage.misbehaved()) << "the operation never called the misbehaving add-in";
     for (const std::string& fault : stage.faults) ADD_FAILURE() << fault;
-    if (misdeed == Misdeed::ClosesDocument) {
+    if (misdeed == Misdeed::ClosesDocument && row.reports != Reports::Unaffected) {
       EXPECT_EQ(closedDocumentFault(outcome, row.reports), "");
     }
     if (outcome.thrown) {
