@@ -17,6 +17,7 @@
 #include <typeinfo>
 
 #include "faults/callouts/CallOutStage.h"
+#include "proxy/resources/ResourceFixture.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
 #include "tessary/native/database/callbacks/DocumentCallbacks.h"
 #include "tessary/native/database/callbacks/Failures.h"
@@ -52,13 +53,23 @@ struct Row {
   bool calleesFixedAtStart = false;
 };
 
+// An add-in of a row: the misbehaving one, or the other. Registered add-ins are the process's, so each call
+// finds the row running now.
+struct Callee {
+  explicit Callee(bool misbehaves) : misbehaves(misbehaves) {}
+  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) const {
+    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
+  }
+  bool misbehaves;
+};
+
 // --- Updaters: the stand-in's commit runs them ---------------------------------------------------------------
 
-struct StageUpdater : P::IUpdaterBase {
+struct StageUpdater : P::IUpdaterBase, Callee {
   StageUpdater(uint8_t n, bool misbehaves)
-      : id(gcnew<P::UpdaterIdProxy>(System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                                    System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, n))),
-        misbehaves(misbehaves) {}
+      : Callee(misbehaves),
+        id(gcnew<P::UpdaterIdProxy>(System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                    System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, n))) {}
   void Execute(Ref<P::UpdaterDataProxy> data) override {
     heard("Execute", data);
     data->GetAddedElementIds();
@@ -69,11 +80,7 @@ struct StageUpdater : P::IUpdaterBase {
   }
   System::String GetUpdaterName() override { return heard("GetUpdaterName"), "stage"; }
   System::String GetAdditionalInformation() override { return heard("GetAdditionalInformation"), "table"; }
-  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
-    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
-  }
   Ref<P::UpdaterIdProxy> id;
-  bool misbehaves;
 };
 
 Operation updatersOnCommit(Stage& stage) {
@@ -123,8 +130,8 @@ Operation raiseOfSaving(Stage& stage) {
 
 // --- The performance adviser --------------------------------------------------------------------------------
 
-struct StageRule : P::IPerformanceAdviserRuleBase {
-  explicit StageRule(bool misbehaves) : misbehaves(misbehaves) {}
+struct StageRule : P::IPerformanceAdviserRuleBase, Callee {
+  using Callee::Callee;
   void InitCheck(Ref<P::DocumentProxy>) override { heard("InitCheck"); }
   void FinalizeCheck(Ref<P::DocumentProxy>) override { heard("FinalizeCheck"); }
   void ExecuteElementCheck(Ref<P::DocumentProxy>, Ref<P::ElementProxy> element) override {
@@ -136,10 +143,6 @@ struct StageRule : P::IPerformanceAdviserRuleBase {
   }
   System::String GetName() override { return "stage"; }
   System::String GetDescription() override { return "table"; }
-  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
-    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
-  }
-  bool misbehaves;
 };
 
 // The adviser runs its rules in the order of their ids: the misbehaving rule comes first.
@@ -172,20 +175,16 @@ Operation adviserRun(Stage& stage, bool replacesItself) {
 // What a service run carries.
 struct StageData : P::IExternalDataBase {};
 
-struct StageServer : virtual P::IExternalServerBase {
+struct StageServer : virtual P::IExternalServerBase, Callee {
   StageServer(Ref<P::ExternalServiceIdProxy> service, System::Guid id, bool misbehaves)
-      : service(std::move(service)), id(id), misbehaves(misbehaves) {}
+      : Callee(misbehaves), service(std::move(service)), id(id) {}
   System::Guid GetServerId() override { return id; }
   Ref<P::ExternalServiceIdProxy> GetServiceId() override { return service; }
   System::String GetName() override { return "stage"; }
   System::String GetVendorId() override { return "ACME"; }
   System::String GetDescription() override { return nullptr; }
-  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
-    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
-  }
   Ref<P::ExternalServiceIdProxy> service;
   System::Guid id;
-  bool misbehaves;
 };
 
 // A service that runs its servers: a server's run is the service's Execute, which the table credits to it.
@@ -293,6 +292,56 @@ Operation augmentationBinding(Stage& stage) {
   };
 }
 
+// --- Resources: loads and browsing ask a resource server ----------------------------------------------------
+
+struct StageResourceServer : ResourceTests::Server, Callee {
+  StageResourceServer(const Ref<P::ExternalServiceIdProxy>&, System::Guid serverId, bool misbehaves)
+      : Callee(misbehaves) {
+    id = serverId;
+  }
+  bool SupportsExternalResourceType(Ref<P::ExternalResourceTypeProxy> type) override {
+    heard("SupportsExternalResourceType");
+    return ResourceTests::Server::SupportsExternalResourceType(type);
+  }
+  void LoadResource(System::Guid request, Ref<P::ExternalResourceTypeProxy> type,
+                    Ref<P::ExternalResourceReferenceProxy> desired, Ref<P::ExternalResourceLoadContextProxy> context,
+                    Ref<P::ExternalResourceLoadContentProxy> content) override {
+    heard("LoadResource", content);
+    ResourceTests::Server::LoadResource(request, type, desired, context, content);
+  }
+  void SetupBrowserData(Ref<P::ExternalResourceBrowserDataProxy> data) override {
+    heard("SetupBrowserData", data);
+    ResourceTests::Server::SetupBrowserData(data);
+  }
+};
+
+Ref<P::ExternalServiceIdProxy> resourceService() {
+  return gcnew<P::ExternalServiceIdProxy>(ResourceTests::managed(N::ExternalResourceServiceUtils::serviceGuid));
+}
+
+Operation resourceLoad(Stage& stage) {
+  addServers<StageResourceServer>(stage, resourceService());
+  return [&stage] {
+    N::KeyBasedTreeEntriesLoadContent table;
+    N::ExternalResourceInformation information;
+    information[N::AString(L"Path")] = N::AString(L"/standards/keynotes.txt");
+    const N::ExternalResourceReference reference(ResourceTests::native(firstServer), information, N::AString(L"7"),
+                                                 N::AString(L"keynotes.txt"));
+    return N::ExternalResourceLoader::load(stage.document, N::ExternalResourceTypes::KeynoteTable, reference,
+                                           N::LoadOperationType::Explicit,
+                                           &table) == N::ExternalResourceLoadStatus::Success;
+  };
+}
+
+Operation resourceBrowsing(Stage& stage) {
+  addServers<StageResourceServer>(stage, resourceService());
+  return [&stage] {
+    N::ExternalResourceLoader::browse(stage.document, ResourceTests::native(firstServer), N::AString(L"/"),
+                                      N::ExternalResourceTypes::KeynoteTable);
+    return true;
+  };
+}
+
 // --- Exports: the PDF exporter asks the options' provider ---------------------------------------------------
 
 struct StageProvider : P::IPDFParametersProviderBase {
@@ -329,21 +378,17 @@ Operation pdfExport(Stage& stage) {
 
 // --- Callbacks of the registries around the model -----------------------------------------------------------
 
-struct StagePalette : P::IModelessUIBase {
-  StagePalette(Stage& stage, bool misbehaves) : stage(stage), misbehaves(misbehaves) {}
-  void SelectionChanged() override {
-    misbehaves ? stage.misbehaving("SelectionChanged") : stage.other("SelectionChanged");
-  }
-  void AccessGranted() override { misbehaves ? stage.misbehaving("AccessGranted") : stage.other("AccessGranted"); }
-  Stage& stage;
-  bool misbehaves;
+struct StagePalette : P::IModelessUIBase, Callee {
+  using Callee::Callee;
+  void SelectionChanged() override { heard("SelectionChanged"); }
+  void AccessGranted() override { heard("AccessGranted"); }
 };
 
 // A selection change tells every modeless UI, in the order they came.
 Operation selectionChanged(Stage& stage) {
   auto manager = P::ModelessUIManagerProxy::Instance();
-  System::Guid first = manager->RegisterUI(gcnew<StagePalette>(stage, true));
-  System::Guid second = manager->RegisterUI(gcnew<StagePalette>(stage, false));
+  System::Guid first = manager->RegisterUI(gcnew<StagePalette>(true));
+  System::Guid second = manager->RegisterUI(gcnew<StagePalette>(false));
   for (const System::Guid& id : {first, second})
     stage.atEnd([manager, id] {
       N::IncrementAPICallDepth insideTheAPI;
@@ -397,6 +442,8 @@ const Row rows[] = {
     {"single-server service run",    Reports::ByResult,          [](Stage& s) { return serviceRun(s, false); }, true},
     {"multi-server service run",     Reports::ByResult,          [](Stage& s) { return serviceRun(s, true); }, true},
     {"augmentation binding",         Reports::ByProxyException,  augmentationBinding, true},
+    {"resource load",                Reports::ByResult,          resourceLoad},
+    {"resource browsing",            Reports::ByNativeException, resourceBrowsing},
     {"PDF export",                   Reports::ByNativeException, pdfExport, false, true},
     {"selection change",             Reports::Unaffected,        selectionChanged},
     {"failures processor on commit", Reports::ByResult,          failuresProcessor},
@@ -413,6 +460,11 @@ const std::map<std::string, const char*> failingToday = {
     {"adviser run, rule replaced / disposes what it was lent",
      "what a rule disposed is still allocated when executeAllRules returns"},
     {"single-server service run / closes the document", "ExecuteService answers Succeeded after the document closed"},
+    {"resource load / closes the document",
+     "load asks LoadResource after SupportsExternalResourceType closed the document, and answers Success"},
+    {"resource load / disposes what it was lent", "what a server disposed is still allocated when load returns"},
+    {"resource browsing / closes the document", "browse returns the browser data after the document closed"},
+    {"resource browsing / disposes what it was lent", "what a server disposed is still allocated when browse returns"},
     {"PDF export / closes the document", "exportViews returns the pages done before the document closed"},
     {"PDF export / disposes what it was lent", "what a provider disposed is still allocated when exportViews returns"},
     {"selection change / disposes what it was lent",
@@ -499,6 +551,7 @@ class CallOutTable : public ::testing::TestWithParam<Case> {
   static void SetUpTestSuite() {
     N::TessaryAPILinkBinder::setAPIEnabled(true);
     N::PerformanceAdviser::getPerformanceAdviser();  // the process's, made once on the model thread
+    N::ExternalResourceServiceUtils::registerService();
     services();
   }
 };
