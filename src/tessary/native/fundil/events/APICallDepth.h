@@ -103,13 +103,13 @@ class DepthScope {
 class IncrementAPICallDepth : private DepthScope {
  public:
   IncrementAPICallDepth() noexcept
-      : DepthScope(detail::thisThread().apiCallDepth, "The API call depth fell below zero") {}
+      : DepthScope(detail::threadOperations.apiCallDepth, "The API call depth fell below zero") {}
 };
 
 class IncrementEventExecutingDepth : private DepthScope {
  public:
   IncrementEventExecutingDepth() noexcept
-      : DepthScope(detail::thisThread().eventExecutingDepth, "The event executing depth fell below zero") {}
+      : DepthScope(detail::threadOperations.eventExecutingDepth, "The event executing depth fell below zero") {}
 };
 
 // Work for quiet points: returns false when it can't run on the calling thread, so that the request stands.
