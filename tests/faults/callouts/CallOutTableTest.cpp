@@ -18,12 +18,14 @@
 
 #include "faults/callouts/CallOutStage.h"
 #include "proxy/resources/ResourceFixture.h"
+#include "proxy/steel/SteelEngine.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
 #include "tessary/native/database/callbacks/DocumentCallbacks.h"
 #include "tessary/native/database/callbacks/Failures.h"
 #include "tessary/native/database/callbacks/ModelessUI.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/database/steel/SteelModelManager.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 
@@ -342,6 +344,42 @@ Operation resourceBrowsing(Stage& stage) {
   };
 }
 
+// --- Steel tasks: the manager has the engine run one ---------------------------------------------------------
+
+struct StageEngine : SteelTesting::Engine, Callee {
+  using Callee::Callee;
+  void ExecuteTask(Ref<P::DocumentProxy> doc, System::Guid task, void* data, int32_t size, void*& response,
+                   int32_t& responseSize) override {
+    Callee::heard("ExecuteTask");
+    Engine::ExecuteTask(doc, task, data, size, response, responseSize);
+  }
+  void TaskExecuted(Ref<P::DocumentProxy> doc, System::Guid task, int32_t size, void* data, Ref<P::IdSet> graphics,
+                    Ref<P::HistoryDataList> history) override {
+    Callee::heard("TaskExecuted");
+    Engine::TaskExecuted(doc, task, size, data, graphics, history);
+  }
+};
+
+// The host's steel manager, one for the process.
+N::SteelModelManager& steelManager() {
+  static auto* const manager = new N::SteelModelManager;
+  return *manager;
+}
+
+// The run belongs to the engine that starts it, replaced meanwhile or not.
+Operation steelTask(Stage& stage) {
+  auto manager = P::SteelModelManagerProxy::GetInstance();
+  manager->RegisterExtModelCallback(gcnew<StageEngine>(true));
+  stage.removeSelf = [manager] { manager->RegisterExtModelCallback(gcnew<StageEngine>(false)); };
+  stage.addBystander();
+  const N::GUIDvalue task = SteelTesting::nativeGuid(1);
+  steelManager().enqueueTask(stage.document, task, N::AString(L"mesh"), N::AString(L"beam 4"));
+  return [&stage, task] {
+    steelManager().executeTask(stage.document, task);
+    return true;
+  };
+}
+
 // --- Exports: the PDF exporter asks the options' provider ---------------------------------------------------
 
 struct StageProvider : P::IPDFParametersProviderBase {
@@ -444,6 +482,7 @@ const Row rows[] = {
     {"augmentation binding",         Reports::ByProxyException,  augmentationBinding, true},
     {"resource load",                Reports::ByResult,          resourceLoad},
     {"resource browsing",            Reports::ByNativeException, resourceBrowsing},
+    {"steel task",                   Reports::ByNativeException, steelTask, false, true},
     {"PDF export",                   Reports::ByNativeException, pdfExport, false, true},
     {"selection change",             Reports::Unaffected,        selectionChanged},
     {"failures processor on commit", Reports::ByResult,          failuresProcessor},
@@ -465,6 +504,8 @@ const std::map<std::string, const char*> failingToday = {
     {"resource load / disposes what it was lent", "what a server disposed is still allocated when load returns"},
     {"resource browsing / closes the document", "browse returns the browser data after the document closed"},
     {"resource browsing / disposes what it was lent", "what a server disposed is still allocated when browse returns"},
+    {"steel task / closes the document", "executeTask returns normally after the engine closed the document"},
+    {"steel task / disposes what it was lent", "what the engine disposed is still allocated when executeTask returns"},
     {"PDF export / closes the document", "exportViews returns the pages done before the document closed"},
     {"PDF export / disposes what it was lent", "what a provider disposed is still allocated when exportViews returns"},
     {"selection change / disposes what it was lent",
@@ -552,6 +593,7 @@ class CallOutTable : public ::testing::TestWithParam<Case> {
     N::TessaryAPILinkBinder::setAPIEnabled(true);
     N::PerformanceAdviser::getPerformanceAdviser();  // the process's, made once on the model thread
     N::ExternalResourceServiceUtils::registerService();
+    steelManager();
     services();
   }
 };
