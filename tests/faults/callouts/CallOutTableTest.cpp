@@ -17,6 +17,7 @@
 #include <typeinfo>
 
 #include "faults/callouts/CallOutStage.h"
+#include "proxy/resources/ExternalDataFixture.h"
 #include "proxy/resources/ResourceFixture.h"
 #include "proxy/steel/SteelEngine.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
@@ -344,6 +345,35 @@ Operation resourceBrowsing(Stage& stage) {
   };
 }
 
+// --- External data: unloading a type tells its server ----------------------------------------------------------
+
+struct StageDataServer : ExternalDataTesting::SiteModels, Callee {
+  StageDataServer(const Ref<P::ExternalServiceIdProxy>& service, System::Guid serverId, bool misbehaves)
+      : SiteModels(service), Callee(misbehaves) {
+    id = serverId;
+    onUnloaded = [this] { heard("DataUnloaded"); };
+  }
+};
+
+Ref<P::ExternalServiceIdProxy> dataService() {
+  static Ref<ExternalDataTesting::ServiceHolder>* const holder = [] {
+    N::IncrementAPICallDepth insideTheAPI;
+    auto* made = new Ref<ExternalDataTesting::ServiceHolder>(gcnew<ExternalDataTesting::ServiceHolder>());
+    P::ExternalServiceRegistryProxy::RegisterService(*made, nullptr);
+    return made;
+  }();
+  return (*holder)->id;
+}
+
+Operation unloadOfExternalData(Stage& stage) {
+  addServers<StageDataServer>(stage, dataService());
+  N::ExternalDataType data;
+  data.setDisplayName(N::AString(L"site"));
+  const N::ElementId type =
+      N::ExternalDataTypeManager::addExternalDataType(stage.document, ResourceTests::native(firstServer), data, false);
+  return [&stage, type] { return N::ExternalDataTypeManager::unloadExternalDataType(stage.document, type); };
+}
+
 // --- Steel tasks: the manager has the engine run one ---------------------------------------------------------
 
 struct StageEngine : SteelTesting::Engine, Callee {
@@ -482,6 +512,7 @@ const Row rows[] = {
     {"augmentation binding",         Reports::ByProxyException,  augmentationBinding, true},
     {"resource load",                Reports::ByResult,          resourceLoad},
     {"resource browsing",            Reports::ByNativeException, resourceBrowsing},
+    {"unload of external data",      Reports::ByResult,          unloadOfExternalData},
     {"steel task",                   Reports::ByNativeException, steelTask, false, true},
     {"PDF export",                   Reports::ByNativeException, pdfExport, false, true},
     {"selection change",             Reports::Unaffected,        selectionChanged},
@@ -504,6 +535,10 @@ const std::map<std::string, const char*> failingToday = {
     {"resource load / disposes what it was lent", "what a server disposed is still allocated when load returns"},
     {"resource browsing / closes the document", "browse returns the browser data after the document closed"},
     {"resource browsing / disposes what it was lent", "what a server disposed is still allocated when browse returns"},
+    {"unload of external data / closes the document",
+     "unloadExternalDataType answers true after the server closed the document"},
+    {"unload of external data / disposes what it was lent",
+     "what a server disposed is still allocated when unloadExternalDataType returns"},
     {"steel task / closes the document", "executeTask returns normally after the engine closed the document"},
     {"steel task / disposes what it was lent", "what the engine disposed is still allocated when executeTask returns"},
     {"PDF export / closes the document", "exportViews returns the pages done before the document closed"},
@@ -594,6 +629,7 @@ class CallOutTable : public ::testing::TestWithParam<Case> {
     N::PerformanceAdviser::getPerformanceAdviser();  // the process's, made once on the model thread
     N::ExternalResourceServiceUtils::registerService();
     steelManager();
+    dataService();
     services();
   }
 };
