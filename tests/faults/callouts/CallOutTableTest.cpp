@@ -374,6 +374,41 @@ Operation unloadOfExternalData(Stage& stage) {
   return [&stage, type] { return N::ExternalDataTypeManager::unloadExternalDataType(stage.document, type); };
 }
 
+// --- The external client: the client manager asks its callback ---------------------------------------------
+
+struct StageClient : P::IOrvanelClientCallbackBase, Callee {
+  using Callee::Callee;
+  using Doc = Ref<P::DocumentProxy>;
+  using Id = Ref<P::ElementIdProxy>;
+  bool HasTemporaryGraphicsOverrides(Doc, Id) override { return heard("HasTemporaryGraphicsOverrides"), false; }
+  bool AddAssociationBetweenLocalElements(Doc, Ref<P::IdSet>, Ref<P::IdSet>) override { return true; }
+  bool RemoveAssociationsForLocalElement(Doc, Id) override { return false; }
+  Ref<P::IdSet> GetLocalCounterParts(Doc, Id) override { return nullptr; }
+  Ref<P::IdSet> GetExternalCounterParts(Doc, Id) override { return nullptr; }
+  void ExecuteChangesRequestForElement(Doc, Id, System::String) override { heard("ExecuteChangesRequestForElement"); }
+};
+
+// The host's client manager, one for the process.
+N::OrvanelClientManager& clientManager() {
+  static auto* const manager = new N::OrvanelClientManager;
+  return *manager;
+}
+
+Operation clientChangeRequest(Stage& stage) {
+  auto manager = P::OrvanelClientManagerProxy::GetInstance();
+  manager->RegisterOrvanelClientCallback(gcnew<StageClient>(true));
+  stage.atEnd([manager] {
+    N::IncrementAPICallDepth insideTheAPI;
+    manager->DeregisterOrvnelClientCallback();
+  });
+  stage.removeSelf = [manager] { manager->DeregisterOrvnelClientCallback(); };
+  stage.addBystander();
+  return [&stage] {
+    clientManager().requestChanges(stage.document, N::ElementId(3), N::AString(L"move"));
+    return true;
+  };
+}
+
 // --- Steel tasks: the manager has the engine run one ---------------------------------------------------------
 
 struct StageEngine : SteelTesting::Engine, Callee {
@@ -513,6 +548,7 @@ const Row rows[] = {
     {"resource load",                Reports::ByResult,          resourceLoad},
     {"resource browsing",            Reports::ByNativeException, resourceBrowsing},
     {"unload of external data",      Reports::ByResult,          unloadOfExternalData},
+    {"client change request",        Reports::ByNativeException, clientChangeRequest},
     {"steel task",                   Reports::ByNativeException, steelTask, false, true},
     {"PDF export",                   Reports::ByNativeException, pdfExport, false, true},
     {"selection change",             Reports::Unaffected,        selectionChanged},
@@ -539,6 +575,10 @@ const std::map<std::string, const char*> failingToday = {
      "unloadExternalDataType answers true after the server closed the document"},
     {"unload of external data / disposes what it was lent",
      "what a server disposed is still allocated when unloadExternalDataType returns"},
+    {"client change request / closes the document",
+     "requestChanges returns normally after the client closed the document"},
+    {"client change request / disposes what it was lent",
+     "what the client disposed is still allocated when requestChanges returns"},
     {"steel task / closes the document", "executeTask returns normally after the engine closed the document"},
     {"steel task / disposes what it was lent", "what the engine disposed is still allocated when executeTask returns"},
     {"PDF export / closes the document", "exportViews returns the pages done before the document closed"},
@@ -630,6 +670,7 @@ class CallOutTable : public ::testing::TestWithParam<Case> {
     N::ExternalResourceServiceUtils::registerService();
     steelManager();
     dataService();
+    clientManager();
     services();
   }
 };
