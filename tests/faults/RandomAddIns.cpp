@@ -25,8 +25,7 @@ namespace Walking {
 
 struct Updater : P::IUpdaterBase {
   // The walk's index is in the id, so that the walks of two threads never make the same updater.
-  Updater(uint8_t walk, uint8_t n, Mood mood)
-      : id(gcnew<P::UpdaterIdProxy>(guid(0, 0), guid(walk, n))), mood(mood) {}
+  Updater(uint8_t walk, uint8_t n, Mood mood) : id(gcnew<P::UpdaterIdProxy>(guid(0, 0), guid(walk, n))), mood(mood) {}
   void Execute(Ref<P::UpdaterDataProxy> data) override {
     nest("updater", [&] {
       Steps own = selfSteps();

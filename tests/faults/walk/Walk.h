@@ -104,7 +104,7 @@ struct Walk {
   ~Walk();
 
   std::mt19937_64 random;
-  int nesting;  // percent of add-in calls that take a step of their own
+  int nesting;    // percent of add-in calls that take a step of their own
   uint8_t index;  // which of the host's threads walks here; ids the walk makes carry it
   N::TessaryApplication& app;
   N::IncrementAPICallDepth insideTheAPI;
