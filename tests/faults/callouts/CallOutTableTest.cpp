@@ -10,8 +10,11 @@
 // - and, under the sanitizers, nothing is read after it was freed and no depth or list is shared unguarded.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -559,7 +562,25 @@ const Row rows[] = {
 // The rows that fail on today's code, each with what it does there. A key names a site and a misdeed, and
 // optionally a thread ("... / second thread"); a row listed here is skipped with its text. Empty it as the
 // fixes land: a row that passes must leave this list.
+// Today the API call depth is one count for the process: an add-in's call on a host thread makes the model
+// thread read as inside the API too.
+constexpr const char* depth = "the model thread reads as inside the API while the host thread's add-in runs";
 const std::map<std::string, const char*> failingToday = {
+    {"commit runs updaters / model thread outside the API context", depth},
+    {"raise of DocumentSaving / model thread outside the API context", depth},
+    {"adviser run / model thread outside the API context", depth},
+    {"adviser run, rule replaced / model thread outside the API context", depth},
+    {"single-server service run / model thread outside the API context", depth},
+    {"multi-server service run / model thread outside the API context", depth},
+    {"augmentation binding / model thread outside the API context", depth},
+    {"resource load / model thread outside the API context", depth},
+    {"resource browsing / model thread outside the API context", depth},
+    {"unload of external data / model thread outside the API context", depth},
+    {"client change request / model thread outside the API context", depth},
+    {"steel task / model thread outside the API context", depth},
+    {"PDF export / model thread outside the API context", depth},
+    {"selection change / model thread outside the API context", depth},
+    {"failures processor on commit / model thread outside the API context", depth},
     {"adviser run / closes the document", "executeAllRules returns its count after the document closed"},
     {"adviser run / disposes what it was lent", "what a rule disposed is still allocated when executeAllRules returns"},
     {"adviser run, rule replaced / closes the document", "executeAllRules returns its count after the document closed"},
@@ -733,6 +754,51 @@ std::vector<std::size_t> rowIndices() {
 INSTANTIATE_TEST_SUITE_P(EverySite, CallOutTable,
                          ::testing::Combine(::testing::ValuesIn(rowIndices()), ::testing::ValuesIn(allMisdeeds),
                                             ::testing::Values(Host::ModelThread, Host::SecondThread)),
+                         caseName);
+
+// While a second host thread is inside an add-in's call, the model thread, in no call of its own, is outside
+// the API context: a callback on one thread never makes another thread's calls valid.
+class CallOutOnSecondThread : public CallOutTable {};
+
+TEST_P(CallOutOnSecondThread, LeavesTheModelThreadOutsideTheAPIContext) {
+  const Row& row = rows[std::get<0>(GetParam())];
+  if (auto listed = failingToday.find(std::string(row.site) + " / model thread outside the API context");
+      listed != failingToday.end())
+    GTEST_SKIP() << "fails today: " << listed->second;
+  Stage stage(Misdeed::None);
+  Operation operation;
+  {
+    N::IncrementAPICallDepth insideTheAPI;
+    operation = row.setUp(stage);
+  }
+  std::mutex m;
+  std::condition_variable changed;
+  bool inside = false, asked = false;
+  stage.atFirstCall = [&] {
+    std::unique_lock lock(m);
+    inside = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return asked; });
+  };
+  stage.arm();
+  ASSERT_FALSE(N::APICallDepthManager::getOrCreate().isTessaryInAPIMode());
+  std::thread host([&] { runOperation(stage, row, operation); });
+  bool modelThreadInAPI = false;
+  {
+    std::unique_lock lock(m);
+    const bool called = changed.wait_for(lock, std::chrono::seconds(10), [&] { return inside; });
+    EXPECT_TRUE(called) << "the operation never called the add-in";
+    modelThreadInAPI = N::APICallDepthManager::getOrCreate().isTessaryInAPIMode();
+    asked = true;
+    changed.notify_all();
+  }
+  host.join();
+  EXPECT_FALSE(modelThreadInAPI) << "the model thread reads as inside the API while another thread's add-in runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySite, CallOutOnSecondThread,
+                         ::testing::Combine(::testing::ValuesIn(rowIndices()), ::testing::Values(Misdeed::None),
+                                            ::testing::Values(Host::SecondThread)),
                          caseName);
 
 }  // namespace
