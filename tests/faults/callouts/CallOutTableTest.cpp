@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -560,8 +561,9 @@ const Row rows[] = {
 // clang-format on
 
 // The rows that fail on today's code, each with what it does there. A key names a site and a misdeed, and
-// optionally a thread ("... / second thread"); a row listed here is skipped with its text. Empty it as the
-// fixes land: a row that passes must leave this list.
+// optionally a thread ("... / second thread"); a row listed here is skipped with its text, unless
+// TESSARY_RUN_LISTED is set. Empty it as the fixes land: a row that passes must leave this list.
+//
 // Today the API call depth is one count for the process: an add-in's call on a host thread makes the model
 // thread read as inside the API too.
 constexpr const char* depth = "the model thread reads as inside the API while the host thread's add-in runs";
@@ -610,6 +612,13 @@ const std::map<std::string, const char*> failingToday = {
      "RegisterToServer throws ArgumentExceptionProxy (\"does not accept the element\"), not the closed-document "
      "InvalidOperationExceptionProxy"},
 };
+
+// The listed row's text, unless the row is to run anyway.
+const char* listedAsFailing(const std::string& key) {
+  static const bool runListed = std::getenv("TESSARY_RUN_LISTED") != nullptr;
+  auto listed = failingToday.find(key);
+  return runListed || listed == failingToday.end() ? nullptr : listed->second;
+}
 
 struct Outcome {
   bool succeeded = false;
@@ -698,8 +707,7 @@ class CallOutTable : public ::testing::TestWithParam<Case> {
 
 TEST_P(CallOutTable, TheAddInsMisdeedLeavesTheOperationSound) {
   for (bool withThread : {true, false}) {
-    if (auto listed = failingToday.find(keyOf(GetParam(), withThread)); listed != failingToday.end())
-      GTEST_SKIP() << "fails today: " << listed->second;
+    if (const char* listed = listedAsFailing(keyOf(GetParam(), withThread))) GTEST_SKIP() << "fails today: " << listed;
   }
   const auto& [index, misdeed, host] = GetParam();
   const Row& row = rows[index];
@@ -762,9 +770,8 @@ class CallOutOnSecondThread : public CallOutTable {};
 
 TEST_P(CallOutOnSecondThread, LeavesTheModelThreadOutsideTheAPIContext) {
   const Row& row = rows[std::get<0>(GetParam())];
-  if (auto listed = failingToday.find(std::string(row.site) + " / model thread outside the API context");
-      listed != failingToday.end())
-    GTEST_SKIP() << "fails today: " << listed->second;
+  if (const char* listed = listedAsFailing(std::string(row.site) + " / model thread outside the API context"))
+    GTEST_SKIP() << "fails today: " << listed;
   Stage stage(Misdeed::None);
   Operation operation;
   {
