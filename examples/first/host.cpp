@@ -22,6 +22,10 @@ int main() {
 
   std::cout << "The add-in starts: it registers an updater and two saving handlers.\n";
   {
+    // The host calls add-in code itself here, with no native operation of the model around the call: it opens
+    // one, so that what the add-in disposes in the call is freed when the block ends, this thread's quiet point.
+    // (A host may instead call N::reachQuietPointNow() once it no longer uses what the call gave it.)
+    N::NativeOperationScope hostOperation;
     N::IncrementAPICallDepth insideTheAPI;
     System::Ref<ApplicationProxy> applicationProxy;
     System::Ref<DocumentProxy> documentProxy;

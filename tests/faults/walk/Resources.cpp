@@ -4,7 +4,7 @@
 // browsing, the external data manager's operations, and the slots that only the host calls directly.
 //
 // Each server may remove or replace itself from inside any of its slots, keep what it was given past the call,
-// or close the document it was handed. Where the host calls a server itself, it holds a ServerCall, as native
+// or close the document it was handed. Where the host calls a server itself, it opens a native operation, as native
 // code does, and reads what the server returned by address before it asks that server again.
 #include <optional>
 
@@ -341,7 +341,7 @@ struct Browsed {
   Ref<P::ExternalResourceBrowserDataProxy> proxy;
   const N::ADocument* document;
 };
-std::vector<Browsed> browsed;
+thread_local std::vector<Browsed> browsed;
 
 Ref<P::ExternalServiceProxy> resourceService(Walk&) {
   return P::ExternalServiceRegistryProxy::GetService(resourceServiceId);
@@ -407,9 +407,9 @@ void proxyCall(Walk& w, Body&& body) {
   w.expect<P::ArgumentExceptionProxy, P::ExternalApplicationExceptionProxy, P::InvalidOperationExceptionProxy>(body);
 }
 
-// Native code holds a ServerCall while it calls servers; now and then the host doesn't, and a server that
+// Native code opens a native operation while it calls servers; now and then the host doesn't, and a server that
 // removes itself deletes the very bridge that calls it: the slot answers that its object is gone.
-void hostCall(Walk& w, std::optional<N::ExternalServiceRegistry::ServerCall>& call) {
+void hostCall(Walk& w, std::optional<N::NativeOperationScope>& call) {
   if (w.chance(80)) call.emplace();
 }
 
@@ -529,10 +529,10 @@ void askResourceServers(Walk& w) {
   }
 }
 
-// The slots that only the host calls, as it calls them: holding a ServerCall, finding the server by id.
+// The slots that only the host calls, as it calls them: inside a native operation, finding the server by id.
 void callResourceServer(Walk& w) {
   const N::GUIDvalue id = resourceServer(w);
-  std::optional<N::ExternalServiceRegistry::ServerCall> call;
+  std::optional<N::NativeOperationScope> call;
   hostCall(w, call);
   N::IExternalResourceServer* server = N::ExternalResourceServiceUtils::findServer(id);
   if (!server) return;
@@ -730,7 +730,7 @@ void checkData(const N::ExternalDataType* data, const char* name) {
 void callDataServer(Walk& w) {
   const N::GUIDvalue id = serverOf(w, {"external data"});
   N::ADocument* doc = w.document();
-  std::optional<N::ExternalServiceRegistry::ServerCall> call;
+  std::optional<N::NativeOperationScope> call;
   hostCall(w, call);
   N::IExternalDataTypeServer* server = N::ExternalDataTypeManager::getExternalDataTypeServer(id);
   if (!server) return;
@@ -843,7 +843,7 @@ void callDataServer(Walk& w) {
 
 void showDataWindow(Walk& w) {
   const N::GUIDvalue id = serverOf(w, {"external UI"});
-  std::optional<N::ExternalServiceRegistry::ServerCall> call;
+  std::optional<N::NativeOperationScope> call;
   hostCall(w, call);
   auto* server = dynamic_cast<N::IExternalUIServer*>(N::ExternalServiceRegistry::findServer(id));
   if (!server) return;

@@ -21,7 +21,7 @@ using View = Ref<P::ViewProxy>;
 N::GUIDvalue repoKey;  // the repository helper service's execution key
 
 // Views made for the drawing servers, found again by id each time: they go with a rollback or their document.
-std::vector<std::pair<N::ADocument*, N::ElementId>> views;
+thread_local std::vector<std::pair<N::ADocument*, N::ElementId>> views;
 
 N::GUIDvalue toNative(const System::Guid& id) {
   N::GUIDvalue native;
@@ -154,7 +154,7 @@ void exchange(Walk& w) {
   N::DBView* view = doc && w.chance(80) ? viewOf(w, doc) : nullptr;
   N::ExternalService* service = entry.service->getNativeObjectAsExternalService();  // never unregistered
   const bool wrapped = w.chance(30);
-  std::optional<N::ExternalServiceRegistry::ServerCall> call;
+  std::optional<N::NativeOperationScope> call;
   if (!wrapped || w.chance(50)) call.emplace();
   N::IExternalServer* server = service->getServer(toNative(entry.id));
   if (!server) return;

@@ -13,9 +13,9 @@ using Doc = Ref<P::DocumentProxy>;
 using Id = Ref<P::ElementIdProxy>;
 
 // The element objects the host got from the engine, each its own to delete.
-std::vector<std::unique_ptr<N::ISteelElement>> heldElements;
+thread_local std::vector<std::unique_ptr<N::ISteelElement>> heldElements;
 // Steel model information that add-ins own, whose members call the engine.
-std::vector<Ref<P::SteelModelInfoProxy>> infos;
+thread_local std::vector<Ref<P::SteelModelInfoProxy>> infos;
 
 N::GUIDvalue nativeGuid(Walk& w) {
   N::GUIDvalue id;
@@ -193,7 +193,8 @@ void steelTask(Walk& w) {
   N::GUIDvalue task = nativeGuid(w);
   steel.enqueueTask(doc, task, N::AString(L"walk"), N::AString(L"data"));
   // The engine's failure reaches the host; a task cancelled from inside is gone.
-  w.expect<N::ExternalApplicationException, N::ArgumentException>([&] { steel.executeTask(doc, task); });
+  w.expect<N::ExternalApplicationException, N::ArgumentException, N::InvalidOperationException>(
+      [&] { steel.executeTask(doc, task); });
 }
 
 // Undoes or redoes the latest steel change of a document, or has the engine update the document's steel model.
@@ -371,7 +372,7 @@ void steelEngineCall(Walk& w) {
   // The engine's failure; the document or the engine gone before the wrapper reached it.
   w.expect<P::ExternalApplicationExceptionProxy, P::InvalidObjectExceptionProxy>([&] {
     if (w.chance(50)) {
-      auto held = steel.enterModelCallback();
+      N::NativeOperationScope held;
       call(engine);
     } else {
       call(engine);
@@ -386,7 +387,7 @@ void steelElement(Walk& w) {
     if (!doc) return;
     N::SteelModelManager& steel = engineReady(w);
     w.expect<N::ExternalApplicationException>([&] {
-      auto held = steel.enterModelCallback();
+      N::NativeOperationScope held;
       if (N::ISteelElement* element = steel.getModelCallback()->getObject(doc, nativeGuid(w)))
         heldElements.emplace_back(element);
     });

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "tessary/native/database/events/DocumentEventArgs.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"

@@ -364,9 +364,8 @@ TEST_F(Callbacks, LinkOperationsDeletedByTheirOwnCallbackEndTheCallFirst) {
     }
     EXPECT_FALSE(callback->operations->get_IsValidObject());
     callback = nullptr;
-    // Disposed inside native code's call, the operations waited for the application's next quiet point.
-    EXPECT_FALSE(gone) << "freed under the call that was using it";
-    app.drainHospice();
+    // Disposed inside native code's call, the operations waited for the end of that call, the thread's
+    // outermost native operation, which freed them with their bridge.
     EXPECT_TRUE(gone) << "its bridge went with the operations";
   }
 }
@@ -607,9 +606,9 @@ TEST_F(Callbacks, AnExportEndsWhenItsProviderClosedTheDocument) {
   views.appendOne(N::ElementId(40));
   views.appendOne(N::ElementId(41));
   documentProxy = nullptr;
-  N::Arr<N::AString> pages =
-      N::PDFExporter::exportViews(document, views, *options->getNativeObjectAsPDFExportOptions());
-  EXPECT_EQ(pages.size(), 0) << "the page under way went with the document";
+  // Cut short, the export has no pages to give that would read as done: it says so.
+  EXPECT_THROW(N::PDFExporter::exportViews(document, views, *options->getNativeObjectAsPDFExportOptions()),
+               N::InvalidOperationException);
   EXPECT_EQ(provider->elementsAsked, 0) << "nothing asked about the closed document's elements";
   options->SetPdfParameterProvider(nullptr);
 }

@@ -121,7 +121,8 @@ TEST_F(Registered, TheAdviserAsksNoRuleThatWasDeletedAndNoneAboutAClosedDocument
   P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(ids[0], closer);
   P::PerformanceAdviserProxy::GetPerformanceAdviser()->AddRule(ids[1], after);
   documentProxy = nullptr;
-  EXPECT_EQ(N::PerformanceAdviser::getPerformanceAdviser().executeAllRules(document), 1);
+  // A run cut short by a closed document has no count to give: it says so.
+  EXPECT_THROW(N::PerformanceAdviser::getPerformanceAdviser().executeAllRules(document), N::InvalidOperationException);
   EXPECT_EQ(closer->log, "init;1;") << "nothing more about the closed document";
   EXPECT_EQ(after->log, "") << "deleted before its turn";
   N::PerformanceAdviser::getPerformanceAdviser().deleteRule(nativeIds[0]);
@@ -145,7 +146,7 @@ TEST_F(Registered, TheAdviserStopsWhenARulesFilterClosedTheDocument) {
   N::PerformanceAdviserRuleId nativeId;
   P::InternalAPITypeConverter::ManagedToNative(id, nativeId, nullptr);
   documentProxy = nullptr;
-  EXPECT_EQ(N::PerformanceAdviser::getPerformanceAdviser().executeAllRules(document), 0);
+  EXPECT_THROW(N::PerformanceAdviser::getPerformanceAdviser().executeAllRules(document), N::InvalidOperationException);
   EXPECT_EQ(closer->log, "init;") << "nothing checked in the closed document";
   N::PerformanceAdviser::getPerformanceAdviser().deleteRule(nativeId);
 }

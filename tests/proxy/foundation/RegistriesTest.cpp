@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "proxy/Widgets.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/foundation/ExceptionProxies.h"

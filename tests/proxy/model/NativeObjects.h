@@ -16,7 +16,7 @@
 #include "tessary/native/database/events/DocumentEventArgs.h"
 #include "tessary/native/database/events/ExchangeEventArgs.h"
 #include "tessary/native/database/events/UIEventArgs.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/FamilyItems.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/Updater.h"

@@ -131,12 +131,14 @@ TEST_F(SteelManager, AnEngineThatReplacesItselfOrClosesTheDocumentDuringATaskGet
     const char* name;
     std::function<void()> meanwhile;
     std::vector<std::string> calls;
+    bool cutShort;  // the task never finished, and the run says so
   };
   const Case cases[] = {
       {"replaces itself",
        [&] { proxy->RegisterExtModelCallback(successor); },
-       {"ExecuteTask", "TaskExecuted", "FreeBuffer(b2)"}},
-      {"closes the document", [&] { app.closeDocument(document); }, {"ExecuteTask", "FreeBuffer(b2)"}},
+       {"ExecuteTask", "TaskExecuted", "FreeBuffer(b2)"},
+       false},
+      {"closes the document", [&] { app.closeDocument(document); }, {"ExecuteTask", "FreeBuffer(b2)"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +149,10 @@ TEST_F(SteelManager, AnEngineThatReplacesItselfOrClosesTheDocumentDuringATaskGet
     engine->meanwhile = c.meanwhile;
     proxy->RegisterExtModelCallback(engine);
     proxy->EnqueueTask(doc, guid(1), "mesh", "beam");
-    proxy->ExecuteTask(doc, guid(1));
+    if (c.cutShort)
+      EXPECT_THROW(proxy->ExecuteTask(doc, guid(1)), P::InvalidOperationExceptionProxy);
+    else
+      proxy->ExecuteTask(doc, guid(1));
     EXPECT_EQ(engine->calls, c.calls);
     EXPECT_TRUE(successor->calls.empty()) << "the successor hears nothing of its predecessor's task";
   }

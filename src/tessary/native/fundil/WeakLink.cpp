@@ -22,7 +22,7 @@ struct KeptBlocks {
   bool releaserMade;
   bool ended;
 };
-[[gnu::tls_model("initial-exec")]] constinit thread_local KeptBlocks kept{};
+constinit thread_local KeptBlocks kept{};
 
 struct KeptBlocksReleaser {
   ~KeptBlocksReleaser() {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "tessary/native/database/events/TessaryAPIEventArgs.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/fundil/events/SelfRegisteringEventObserver.h"
 #include "tessary/proxy/core/convert/InternalAPITypeConverter.h"

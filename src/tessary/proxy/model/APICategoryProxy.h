@@ -9,7 +9,7 @@
 // hash alike. Hand-written: native failures pass untranslated.
 #pragma once
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/proxy/core/lifetime/APIObjectProxy.h"
 #include "tessary/proxy/values/APIValueProxies.h"
 

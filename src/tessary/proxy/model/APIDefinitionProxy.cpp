@@ -1,6 +1,6 @@
 #include "tessary/proxy/model/APIDefinitionProxy.h"
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/proxy/core/convert/ValueConverters.h"
 #include "tessary/proxy/core/startup/Registration.h"
 #include "tessary/proxy/values/APIValueProxies.h"

@@ -5,7 +5,7 @@
 // released by the same rule as an owned document, after it.
 #pragma once
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/proxy/core/convert/ObjectConverter.h"
 #include "tessary/proxy/core/lifetime/ProxyObject.h"
 #include "tessary/proxy/model/EventCatalogue.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/containers/OwnerArr.h"
 #include "tessary/native/geometry/Curves.h"

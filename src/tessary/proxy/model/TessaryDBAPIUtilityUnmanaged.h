@@ -5,7 +5,7 @@
 //   AString name = TessaryDBAPIUtilityUnmanaged::Element::getElementName(wall);   // "Basic Wall"
 #pragma once
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/containers/IsMemberOf.h"
 
 namespace Norvale::Tessary::Proxy::TessaryDBAPIUtilityUnmanaged {

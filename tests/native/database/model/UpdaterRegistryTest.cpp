@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "native/database/ModelTestSupport.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
 
 namespace Norvale::Tessary::Native {
 namespace {
@@ -275,6 +279,30 @@ TEST(UpdaterInterfaceTest, PublicMembersReachTheOverrides) {
   EXPECT_EQ(native.getUpdaterName(), AString(L"Numberer"));
   EXPECT_EQ(native.getAdditionalInformation(), AString(L"for tests"));
   EXPECT_TRUE(native.isInterfaceValid());
+}
+
+// A host thread that only receives callbacks: what its updaters dispose (as a bridge slot would, inside the
+// commit) is freed when the commit that called them returns, every time, not when the thread ends.
+TEST_F(UpdaterRegistryTest, AHostThreadFreesWhatItsUpdatersDisposeWhenTheCommitReturns) {
+  static int alive = 0;
+  struct Lent {
+    Lent() { ++alive; }
+    ~Lent() { --alive; }
+  };
+  alive = 0;
+  registerAnywhere(1, ChangePriority::Views, [](UpdaterData*) {
+    QuietPointHold slot;
+    retireAfterOperation(std::make_unique<Lent>());
+  });
+  int mostAlive = 0;
+  std::thread host([&] {
+    for (int i = 0; i < 1000; ++i) {
+      inTransaction(&document, [&] { document.newElement(AString(L"Wall")); });
+      mostAlive = std::max(mostAlive, alive);
+    }
+  });
+  host.join();
+  EXPECT_EQ(mostAlive, 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/Exceptions.h"
 
 namespace Norvale::Tessary::Native {
@@ -16,13 +16,15 @@ PerformanceAdviser& PerformanceAdviser::getPerformanceAdviser() {
 
 void PerformanceAdviser::addRule(PerformanceAdviserRuleId id, Owner<IPerformanceAdviserRule>& rule) {
   if (!rule) throw ArgumentException(here(), "The rule is null.");
-  retirement_.retire(std::exchange(rules_[id], std::unique_ptr<IPerformanceAdviserRule>(rule.relinquish())));
+  reserveAfterOperation();
+  retireAfterOperation(std::exchange(rules_[id], std::unique_ptr<IPerformanceAdviserRule>(rule.relinquish())));
 }
 
 bool PerformanceAdviser::deleteRule(const PerformanceAdviserRuleId& id) {
   auto found = rules_.find(id);
   if (found == rules_.end()) return false;
-  retirement_.retire(std::move(found->second));
+  reserveAfterOperation();
+  retireAfterOperation(std::move(found->second));
   rules_.erase(found);
   return true;
 }
@@ -30,41 +32,44 @@ bool PerformanceAdviser::deleteRule(const PerformanceAdviserRuleId& id) {
 AString PerformanceAdviser::getRuleName(const PerformanceAdviserRuleId& id) {
   auto found = rules_.find(id);
   if (found == rules_.end()) throw ArgumentException(here(), "No rule has this id.");
-  auto call = retirement_.enter();
+  CallOut call;
   return found->second->getName();
 }
 
 // A rule may add, replace or delete rules (itself too), delete elements or close the document while it runs.
 // The run walks a snapshot of the rules, and asks a rule again only while it is still the one registered
-// under its id; it stops when the document is closed.
+// under its id. A run that a rule cut short by closing the document has no count to report: it raises.
 std::int32_t PerformanceAdviser::executeAllRules(ADocument* document) {
   requireDocument(document);
-  auto call = retirement_.enter();  // a rule deleted meanwhile outlives the call it is in
-  std::vector<std::pair<PerformanceAdviserRuleId, IPerformanceAdviserRule*>> rules;
+  CallOut call(document);
+  using Entry = std::pair<PerformanceAdviserRuleId, IPerformanceAdviserRule*>;
+  std::vector<Entry> rules;
   for (auto& [id, rule] : rules_) rules.emplace_back(id, rule.get());
-  DocumentWatch watch(document);
+  // A rule replaced under its id is another rule: the old one, retired, is never asked again.
+  auto registered = [this](const Entry& entry) -> IPerformanceAdviserRule* {
+    auto found = rules_.find(entry.first);
+    return found != rules_.end() && found->second.get() == entry.second ? entry.second : nullptr;
+  };
   std::int32_t checks = 0;
-  for (const auto& [id, rule] : rules) {
-    auto registered = [&, id = id, rule = rule] {
-      auto found = rules_.find(id);
-      return !watch.closed() && found != rules_.end() && found->second.get() == rule;
-    };
-    if (!registered()) continue;
-    rule->initCheck(document);
-    if (!registered()) continue;
-    if (rule->willCheckElements() && registered()) {
-      const ElementFilter* filter = rule->getElementFilter(document);
-      if (!registered()) continue;
+  call.forEachStillThere(rules, registered, [&](IPerformanceAdviserRule& rule, const Entry& entry) {
+    auto still = [&] { return call.findAgain(registered, entry) != nullptr; };
+    rule.initCheck(document);
+    if (!still()) return;
+    if (rule.willCheckElements()) {
+      if (!still()) return;
+      const ElementFilter* filter = rule.getElementFilter(document);
+      if (!still()) return;
       for (ElementId elementId : document->getElementIds()) {
-        if (!registered()) break;
+        if (!still()) return;
         Element* element = document->getElement(elementId);
         if (!element || (filter && !filter->passes(*element))) continue;
-        rule->executeElementCheck(document, element);
+        rule.executeElementCheck(document, element);
         ++checks;
       }
     }
-    if (registered()) rule->finalizeCheck(document);
-  }
+    if (still()) rule.finalizeCheck(document);
+  });
+  call.requireOpen();
   return checks;
 }
 
@@ -77,7 +82,6 @@ using Provider = IParamDefExternalButtonValueProvider;
 struct ProviderTables {
   std::map<ElementId, std::unique_ptr<Provider>> byId;
   std::map<GUIDvalue, std::unique_ptr<Provider>> byGuid;
-  Retirement<Provider> retirement;
 };
 ProviderTables& providers() {
   static auto* const tables = new ProviderTables;  // never destroyed, like the registry it stands for
@@ -87,13 +91,15 @@ ProviderTables& providers() {
 template <class Key>
 void put(std::map<Key, std::unique_ptr<Provider>>& table, const Key& key, Owner<Provider>& provider) {
   if (!provider) throw ArgumentException(here(), "The provider is null.");
-  providers().retirement.retire(std::exchange(table[key], std::unique_ptr<Provider>(provider.relinquish())));
+  reserveAfterOperation();
+  retireAfterOperation(std::exchange(table[key], std::unique_ptr<Provider>(provider.relinquish())));
 }
 template <class Key>
 void drop(std::map<Key, std::unique_ptr<Provider>>& table, const Key& key) {
   auto found = table.find(key);
   if (found == table.end()) return;
-  providers().retirement.retire(std::move(found->second));
+  reserveAfterOperation();
+  retireAfterOperation(std::move(found->second));
   table.erase(found);
 }
 template <class Key>
@@ -129,7 +135,7 @@ AString ParamDefExternalButtonValueProviderRegistry::getButtonText(ADocument* do
                                                                    ElementId paramId) {
   Provider* provider = getProvider(paramId);
   if (!provider) return {};
-  auto call = providers().retirement.enter();
+  CallOut call(document);
   return provider->getStringRepresentation(document, elemId, paramId);
 }
 
@@ -311,35 +317,36 @@ AString OrvanelClientManager::getExecutedChangeType(const ADocument* document, E
 
 bool OrvanelClientManager::clientHasTemporaryGraphicsOverrides(ADocument* document, ElementId id) {
   if (!callback_) return false;
-  auto call = callback_.enter();
+  CallOut call;
   return callback_->hasTemporaryGraphicsOverrides(document, id);
 }
 bool OrvanelClientManager::associateLocalElements(ADocument* document, const crs_impl::Set<ElementId>& first,
                                                   const crs_impl::Set<ElementId>& second) {
   if (!callback_) return false;
-  auto call = callback_.enter();
+  CallOut call;
   return callback_->addAssociationBetweenLocalElements(document, first, second);
 }
 bool OrvanelClientManager::removeAssociations(ADocument* document, ElementId id) {
   if (!callback_) return false;
-  auto call = callback_.enter();
+  CallOut call;
   return callback_->removeAssociationsForLocalElement(document, id);
 }
 crs_impl::Set<ElementId> OrvanelClientManager::localCounterParts(ADocument* document, ElementId id) {
   if (!callback_) return {};
-  auto call = callback_.enter();
+  CallOut call;
   return callback_->getLocalCounterParts(document, id);
 }
 crs_impl::Set<ElementId> OrvanelClientManager::externalCounterParts(ADocument* document, ElementId id) {
   if (!callback_) return {};
-  auto call = callback_.enter();
+  CallOut call;
   return callback_->getExternalCounterParts(document, id);
 }
 void OrvanelClientManager::requestChanges(ADocument* document, ElementId id, const AString& changes) {
   of(document).pendingChanges.insert(id);
   if (!callback_) return;
-  auto call = callback_.enter();
+  CallOut call(document);
   callback_->executeChangesRequestForElement(document, id, changes);
+  call.requireOpen();
 }
 bool OrvanelClientManager::isChangeRequestPending(const ADocument* document, ElementId id) const {
   const DocumentState* state = find(document);
@@ -348,17 +355,16 @@ bool OrvanelClientManager::isChangeRequestPending(const ADocument* document, Ele
 void OrvanelClientManager::mergeFromCentral(ADocument* document, AppInfoElementsAssociations* central,
                                             const crs_impl::Set<ElementId>& toDeleteFromOther) {
   if (!helper_) return;
-  auto call = helper_.enter();
+  CallOut call;
   helper_->mergeIntoSelf(document, central, toDeleteFromOther);
 }
 void OrvanelClientManager::saveToCentral(ADocument* document, bool succeeds) {
   if (!helper_) return;
-  auto call = helper_.enter();
+  CallOut call(document);
   IGenericRepoHelper* const prepared = helper_.get();
-  DocumentWatch watch(document);
   prepared->prepareForSaveToCentral(document);
   // Only the helper that prepared hears how the save went, and only of a document still open.
-  if (helper_.get() != prepared || watch.closed()) return;
+  if (helper_.get() != prepared || call.cutShort()) return;
   if (succeeds)
     prepared->saveToCentralSucceeded(document);
   else

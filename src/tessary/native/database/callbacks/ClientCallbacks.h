@@ -78,13 +78,13 @@ class PerformanceAdviser : public AObject, public ReferenceableClass {
   bool deleteRule(const PerformanceAdviserRuleId& id);
   std::int32_t getNumberOfRules() const noexcept { return static_cast<std::int32_t>(rules_.size()); }
   AString getRuleName(const PerformanceAdviserRuleId& id);
-  // Runs every rule, in id order; returns how many element checks ran.
+  // Runs every rule, in id order; returns how many element checks ran. InvalidOperationException when a rule
+  // closed the document meanwhile (CallOut::requireOpen).
   std::int32_t executeAllRules(ADocument* document);
 
  private:
   PerformanceAdviser() = default;
   std::map<PerformanceAdviserRuleId, std::unique_ptr<IPerformanceAdviserRule>> rules_;
-  Retirement<IPerformanceAdviserRule> retirement_;
 };
 
 // --- Parameter buttons -----------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/Exceptions.h"
 
 namespace Norvale::Tessary::Native {
@@ -27,11 +27,11 @@ Arr<ElementId> CopyPaste::copyElements(const ADocument* source, const Arr<Elemen
   if (!duplicates.empty()) {
     const CopyPasteOptions kept(options);  // shares the handler, which may replace itself on the caller's options
     if (IDuplicateTypeNamesHandler* handler = kept.getDuplicateTypeNamesHandler()) {
-      DocumentWatch watch(destination);
+      CallOut call(destination);
       DuplicateTypeNamesHandlerArgs args(destination, duplicates);
       const bool abort = handler->onDuplicateTypeNamesFound(args) == DuplicateTypeAction::Abort;
       if (abort) throw InvalidOperationException(here(), "The paste was aborted for duplicate type names.");
-      if (watch.closed()) throw InvalidOperationException(here(), "The destination document was closed.");
+      call.requireOpen();
     }
   }
   Arr<ElementId> created;
@@ -42,9 +42,9 @@ Arr<ElementId> CopyPaste::copyElements(const ADocument* source, const Arr<Elemen
 void ADocument::makeTransientElements(ITransientElementMaker* maker) {
   if (!maker) throw ArgumentException(here(), "The maker is null.");
   const std::int64_t firstId = nextId_;
-  DocumentWatch watch(this);
+  CallOut call(this);
   maker->Execute();
-  if (watch.closed()) return;  // the maker closed this document
+  call.requireOpen();  // the maker closed this document: nothing of it is touched again
   for (std::int64_t id = firstId; id < nextId_; ++id)
     if (elements_.count(ElementId(id))) transient_.insert(ElementId(id));
 }
@@ -77,21 +77,21 @@ Arr<AString> PDFExporter::exportViews(ADocument* document, const Arr<ElementId>&
   auto textOf = [](const PDFParameter* parameter) {
     return parameter ? parameter->getValue().toUtf8() : std::string();
   };
-  // The provider may close the document: the export then ends with the pages done so far.
-  DocumentWatch watch(document);
+  // The provider may close the document: the export is cut short then, and says so.
+  CallOut call(document);
   Arr<AString> pages;
   for (ElementId view : viewIds) {
-    if (watch.closed()) break;
+    call.requireOpen();
     std::string page = std::to_string(view.value()) + ": ";
     if (provider) {
       provider->onPageSize(view, Envelope(0, 0, 841, 594));
-      if (watch.closed()) break;
+      call.requireOpen();
       page += textOf(provider->provideParameter(document, view, 0, ElementId(), Trf()));
       page += " |";
-      if (watch.closed()) break;
+      call.requireOpen();
       const char* separator = " ";
       for (ElementId element : document->getElementIds()) {
-        if (watch.closed()) break;
+        call.requireOpen();
         page += separator + textOf(provider->provideParameter(document, element, ElementId(), view));
         separator = ", ";
       }

@@ -190,7 +190,8 @@ class PDFExportOptions : public AObject, public ReferenceableClass {
 
 struct PDFExporter {
   // One page per view, on an A1 sheet: "<view>: <region parameter> | <element parameters, comma separated>",
-  // with an empty text where the provider gives none. Every element of the document counts as shown.
+  // with an empty text where the provider gives none. Every element of the document counts as shown. A provider
+  // that closes the document cuts the export short: InvalidOperationException (CallOut::requireOpen).
   static Arr<AString> exportViews(ADocument* document, const Arr<ElementId>& viewIds, const PDFExportOptions& options);
 };
 

@@ -4,7 +4,7 @@
 
 #include "tessary/native/database/callbacks/CallbackHolder.h"
 #include "tessary/native/database/events/DocumentEventArgs.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -95,7 +95,7 @@ bool TransactionState::failuresAllowCommit(std::vector<FailureMessage> failures)
 
   CallbackHolder<IFailuresProcessor>& processor = failuresProcessor();
   if (processor) {
-    auto call = processor.enter();
+    CallOut call;
     if (rollsBack(processor->processFailures(&accessor))) return false;
   }
   return accessor.getNumberOfErrors() == 0;  // warnings may stay; errors nobody resolved may not
@@ -105,6 +105,7 @@ void TransactionState::tellFinalizer(bool committed) {
   const FailureHandlingOptions options = this->options;
   ITransactionFinalizer* finalizer = options.getTransactionFinalizer();
   if (!finalizer) return;
+  CallOut call;
   if (committed)
     finalizer->onCommitted(getDocument(), name);
   else

@@ -1,6 +1,7 @@
 #include "tessary/native/database/callbacks/LinkCallbacks.h"
 #include "tessary/native/database/worksharing/ModelPath.h"
 
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/fundil/Exceptions.h"
 
@@ -29,13 +30,13 @@ CentralModel::Outcome CentralModel::transactWithCentral(const TransactWithCentra
 
 void LinkOperations::localLinkSharedCoordinatesSaved(const ExternalResourceReference& resource) {
   if (!savedCallback_) return;
-  auto call = savedCallback_.enter();
+  CallOut call;
   savedCallback_->onLocalLinkSharedCoordinatesSaved(resource);
 }
 
 AString TessaryLinkOperations::getLocalPathForOpen(const ExternalResourceReference& resource) {
   if (!pathCallback_) return resource.getInSessionPath();
-  auto call = pathCallback_.enter();
+  CallOut call;
   return pathCallback_->getLocalPathForOpen(resource);
 }
 
@@ -125,14 +126,14 @@ ADocument* TessaryApplication::openDocumentFile(const ModelPath& path, const Ope
   if (open && dynamic_cast<const CloudPath*>(&path) != nullptr && open->isModified()) {
     DefaultOpenFromCloudCallback fallback;
     IOpenFromCloudCallback* ask = callback ? callback : &fallback;
-    DocumentWatch watch(open);  // the callback may close the open copy itself
+    CallOut call(open);  // the callback may close the open copy itself
     const OpenConflictResult::Enum answer = ask->OnOpenConflict(OpenConflictScenario::OutOfDate);
     switch (answer) {
       case OpenConflictResult::KeepLocalChanges:
-        if (watch.closed()) break;  // nothing local is left to keep: the latest version opens
+        if (call.cutShort()) break;  // nothing local is left to keep: the latest version opens
         return open;
       case OpenConflictResult::DiscardLocalChangesAndOpenLatestVersion:
-        if (ADocument* stillOpen = watch.get()) closeDocument(stillOpen);
+        if (ADocument* stillOpen = call.document()) closeDocument(stillOpen);
         break;
       case OpenConflictResult::DetachFromCentral:
         detach = true;

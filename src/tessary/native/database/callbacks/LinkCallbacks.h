@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "tessary/native/database/callbacks/CallbackHolder.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/ElementFamily.h"
 #include "tessary/native/database/resources/ExternalResourceReference.h"
 #include "tessary/native/fundil/AString.h"

@@ -1,5 +1,7 @@
 #include "tessary/native/database/callbacks/ModelessUI.h"
 
+#include "tessary/native/database/model/Document.h"
+
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,8 @@ GUIDvalue ModelessUIManager::registerUI(Owner<IModelessUI>& ui) {
 void ModelessUIManager::unregisterUI(const GUIDvalue& guid) {
   auto found = uis_.find(guid);
   if (found == uis_.end()) return;
-  retirement_.retire(std::move(found->second));
+  reserveAfterOperation();
+  retireAfterOperation(std::move(found->second));
   uis_.erase(found);
   std::erase_if(order_, [&](const auto& entry) { return entry.second == guid; });
 }
@@ -51,7 +54,7 @@ void ModelessUIManager::grantWaiting() {
       Running(GUIDvalue& c, const GUIDvalue& g) : current(c) { current = g; }
       ~Running() { current = GUIDvalue{}; }
     } running(current_, next);
-    auto call = retirement_.enter();
+    CallOut call;
     found->second->accessGranted();
   }
 }
@@ -59,11 +62,12 @@ void ModelessUIManager::grantWaiting() {
 void ModelessUIManager::notifySelectionChanged() {
   std::vector<GUIDvalue> told;
   for (const auto& [number, guid] : order_) told.push_back(guid);
-  auto call = retirement_.enter();
-  for (const GUIDvalue& guid : told) {
+  CallOut call;
+  auto registered = [this](const GUIDvalue& guid) -> IModelessUI* {
     auto found = uis_.find(guid);
-    if (found != uis_.end()) found->second->selectionChanged();
-  }
+    return found == uis_.end() ? nullptr : found->second.get();
+  };
+  call.forEachStillThere(told, registered, [](IModelessUI& ui, const GUIDvalue&) { ui.selectionChanged(); });
 }
 
 }  // namespace Norvale::Tessary::Native

@@ -63,7 +63,6 @@ class ModelessUIManager : public AObject, public ReferenceableClass {
   std::map<GUIDvalue, std::unique_ptr<IModelessUI>> uis_;
   std::map<std::uint32_t, GUIDvalue> order_;  // registration number to GUID
   std::deque<GUIDvalue> waiting_;
-  Retirement<IModelessUI> retirement_;
   GUIDvalue current_{};
   std::uint32_t registrations_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/dbg.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/WeakLink.h"
 
 namespace Norvale::Tessary::Native {

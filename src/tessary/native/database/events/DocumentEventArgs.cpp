@@ -1,6 +1,6 @@
 #include "tessary/native/database/events/DocumentEventArgs.h"
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 
 namespace Norvale::Tessary::Native {
 

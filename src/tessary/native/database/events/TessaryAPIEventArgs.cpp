@@ -1,6 +1,6 @@
 #include "tessary/native/database/events/TessaryAPIEventArgs.h"
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/Exceptions.h"
 
 namespace Norvale::Tessary::Native {

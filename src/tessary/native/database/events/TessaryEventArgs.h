@@ -3,7 +3,7 @@
 //   PostEventArgs done(document, 84);   // the operation's native status: 0 done, 84 cancelled, else failed
 #pragma once
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/WeakLink.h"
 
 namespace Norvale::Tessary::Native {

@@ -6,7 +6,7 @@
 //   };
 #pragma once
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 
 namespace Norvale::Tessary::Native {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/containers/Arr.h"
 
 namespace Norvale::Tessary::Native {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 
 namespace Norvale::Tessary::Native {
 

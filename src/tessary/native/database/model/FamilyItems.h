@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/ElementFamily.h"
 #include "tessary/native/fundil/NativeFamily.h"
 #include "tessary/native/fundil/containers/OwnerArr.h"

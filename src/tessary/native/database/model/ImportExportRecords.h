@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/AString.h"
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/WeakLink.h"

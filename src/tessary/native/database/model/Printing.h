@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 
 namespace Norvale::Tessary::Native {
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "tessary/native/database/events/DocumentEventArgs.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 #include "tessary/platform/ForkSafety.h"
@@ -160,10 +160,10 @@ Arr<ADocument*> TessaryApplication::getDocuments() const {
 bool TessaryApplication::closeDocument(ADocument* document) {
   if (!ownsDocument(document)) return false;
   const std::int32_t id = document->getDocumentId();
-  WeakPointer<ADocument> alive(document);
+  CallOut call(document);
   DocumentClosingEventArgs closing(document);
   closing.raiseEvent();
-  if (alive.ptr() == nullptr) return false;  // a handler closed it: that close reported it
+  if (call.cutShort()) return false;  // a handler closed it: that close reported it
   const bool cancelled = closing.isCancelled();
   if (!cancelled) destroyDocument(document);
   DocumentClosedEventArgs closed(this, cancelled ? TessaryAPIEventStatus::Cancelled : TessaryAPIEventStatus::Succeeded,
@@ -194,18 +194,18 @@ TessaryAPIEventStatus TessaryApplication::saveDocument(ADocument* document) {
   requireSavable(document);
   if (document->getPathName().empty())
     throw InvalidOperationException(here(), "The document has never been saved; save it under a path first.");
-  WeakPointer<ADocument> alive(document);
+  CallOut call(document);
   DocumentSavingEventArgs saving(document);
   saving.raiseEvent();
   TessaryAPIEventStatus status = TessaryAPIEventStatus::Succeeded;
-  if (alive.ptr() == nullptr) {
+  if (call.cutShort()) {
     status = TessaryAPIEventStatus::Failed;
   } else if (saving.isCancelled()) {
     status = TessaryAPIEventStatus::Cancelled;
   } else {
     document->recordSave(document->getPathName());
   }
-  ADocument* survivor = alive.ptr();
+  ADocument* survivor = call.document();
   DocumentSavedEventArgs saved(survivor ? RaisingObject(survivor) : RaisingObject(this), survivor, status);
   saved.raiseEvent();
   return status;
@@ -215,11 +215,11 @@ TessaryAPIEventStatus TessaryApplication::saveDocumentAs(ADocument* document, co
   if (pathName.empty()) throw ArgumentException(here(), "The path is empty.");
   requireSavable(document);
   AString originalPath = document->getPathName();
-  WeakPointer<ADocument> alive(document);
+  CallOut call(document);
   DocumentSavingAsEventArgs saving(document, pathName, false);
   saving.raiseEvent();
   TessaryAPIEventStatus status = TessaryAPIEventStatus::Succeeded;
-  if (alive.ptr() == nullptr) {
+  if (call.cutShort()) {
     status = TessaryAPIEventStatus::Failed;
   } else if (saving.isCancelled()) {
     status = TessaryAPIEventStatus::Cancelled;
@@ -227,7 +227,7 @@ TessaryAPIEventStatus TessaryApplication::saveDocumentAs(ADocument* document, co
     document->recordSave(pathName);
     if (std::find(files_.begin(), files_.end(), pathName) == files_.end()) files_.push_back(pathName);
   }
-  ADocument* survivor = alive.ptr();
+  ADocument* survivor = call.document();
   DocumentSavedAsEventArgs saved(survivor ? RaisingObject(survivor) : RaisingObject(this), survivor, status,
                                  originalPath, false);
   saved.raiseEvent();

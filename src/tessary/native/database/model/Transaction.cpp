@@ -2,7 +2,7 @@
 
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/events/DocumentEventArgs.h"
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
 #include "tessary/native/fundil/Exceptions.h"
 
@@ -79,11 +79,11 @@ TransactionStatus TransactionState::start() {
 TransactionStatus TransactionState::commit() {
   requireInnermost();
   ADocument* document = getDocument();
-  WeakPointer<ADocument> alive(document);
+  CallOut call(document);
   try {
     if (!UpdaterRegistry::runUpdaters(document)) return getStatus();  // closed by an updater: detached
   } catch (...) {
-    if (alive.ptr() != nullptr && hasStarted()) rollBack();
+    if (!call.cutShort() && hasStarted()) rollBack();
     throw;
   }
   // An updater may have left a sub-transaction open, or closed this transaction itself.
@@ -94,10 +94,10 @@ TransactionStatus TransactionState::commit() {
     try {
       commits = failuresAllowCommit(std::exchange(failures_, {}));
     } catch (...) {
-      if (alive.ptr() != nullptr && hasStarted()) rollBack();
+      if (!call.cutShort() && hasStarted()) rollBack();
       throw;
     }
-    if (alive.ptr() == nullptr || !hasStarted()) return getStatus();  // a callback closed it meanwhile
+    if (call.cutShort() || !hasStarted()) return getStatus();  // a callback closed it meanwhile
     if (!commits) return rollBack();
   }
   ADocument::NetChanges net = document->netChanges();

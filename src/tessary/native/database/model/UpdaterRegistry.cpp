@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
 
@@ -40,9 +40,7 @@ struct Registration {
 
 struct Registry {
   std::vector<std::unique_ptr<Registration>> registrations;  // in registration order
-  std::vector<std::unique_ptr<Registration>> retired;        // unregistered during a run
   std::uint64_t nextOrder = 0;
-  int running = 0;
 };
 
 // Never destroyed: statics that hold updaters may unregister them at exit.
@@ -66,19 +64,20 @@ Registration& require(const UpdaterId& id) {
 void remove(Registration& registration) {
   auto& all = registry().registrations;
   auto found = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.get() == &registration; });
+  reserveAfterOperation();  // before anything changes: a run may still be inside its updater
   std::unique_ptr<Registration> taken = std::move(*found);
   all.erase(found);
-  if (registry().running > 0) registry().retired.push_back(std::move(taken));  // a run may still point at it
+  retireAfterOperation(std::move(taken));
 }
 
 void add(Owner<IUpdater>& holder, const ADocument* document, bool isOptional) {
   if (!holder) throw ArgumentException(here(), "The updater is null.");
   // The updater is asked first; it may close the document meanwhile, so only the document's id is kept.
   const std::int32_t documentId = document ? document->getDocumentId() : 0;
-  DocumentWatch watch(document);
+  CallOut call(document);
   UpdaterId id = holder->getUpdaterId();
   ChangePriority::Enum priority = holder->getChangePriority();
-  if (watch.closed()) throw InvalidOperationException(here(), "The document was closed while the updater was asked.");
+  call.requireOpen();
   if (Registration* existing = find(id)) {
     if (document == nullptr || existing->isFor(documentId))
       throw InvalidOperationException(here(), "An updater with this id is already registered.");
@@ -108,16 +107,6 @@ crs_impl::Set<ElementId> selected(const Registration& registration, std::int32_t
       }
   return chosen;
 }
-
-class RunScope {
- public:
-  RunScope() { ++registry().running; }
-  ~RunScope() {
-    if (--registry().running == 0) registry().retired.clear();
-  }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
-};
 
 }  // namespace
 
@@ -193,49 +182,65 @@ void UpdaterRegistry::addTrigger(const UpdaterId& id, const ADocument* document,
 }
 
 bool UpdaterRegistry::runUpdaters(ADocument* document) {
-  RunScope scope;
-  WeakPointer<ADocument> alive(document);
+  CallOut call(document);
   const std::int32_t documentId = document->getDocumentId();
 
-  std::vector<Registration*> order;
+  std::vector<const Registration*> sorted;
   for (const auto& registration : registry().registrations)
-    if (registration->isFor(documentId)) order.push_back(registration.get());
-  std::stable_sort(order.begin(), order.end(), [](const Registration* a, const Registration* b) {
+    if (registration->isFor(documentId)) sorted.push_back(registration.get());
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Registration* a, const Registration* b) {
     return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
   });
+  // Each is found again by its id before its turn; one registered anew under the same id meanwhile waits for
+  // the next run, as a registration made during the run does.
+  struct Turn {
+    UpdaterId id;
+    std::uint64_t order;
+  };
+  std::vector<Turn> order;
+  for (const Registration* registration : sorted) order.push_back({registration->id, registration->order});
+  auto registered = [](const Turn& turn) -> Registration* {
+    Registration* registration = find(turn.id);
+    return registration && registration->order == turn.order ? registration : nullptr;
+  };
 
-  for (Registration* registration : order) {
-    // Unregistered, disabled or closed by an earlier updater of this run.
-    if (!registration->updater || find(registration->id) != registration || !registration->enabled) continue;
-    if (!document->isModifiable()) break;
+  bool stopped = false;  // the transaction ended under an updater: the rest don't run
+  const bool finished = call.forEachStillThere(order, registered, [&](Registration& found, const Turn& turn) {
+    Registration* registration = &found;
+    // Disabled by an earlier updater of this run, or unregistered from this document meanwhile.
+    if (stopped || !registration->updater || !registration->enabled || !registration->isFor(documentId)) return;
+    if (!document->isModifiable()) {
+      stopped = true;
+      return;
+    }
     ADocument::NetChanges net = document->netChanges();
     crs_impl::Set<ElementId> added = selected(*registration, documentId, net.added, ChangeType::ElementAddition);
     crs_impl::Set<ElementId> modified =
         selected(*registration, documentId, net.modified, ChangeType::ElementModification);
     crs_impl::Set<ElementId> deleted = selected(*registration, documentId, net.deleted, ChangeType::ElementDeletion);
-    if (added.empty() && modified.empty() && deleted.empty()) continue;
+    if (added.empty() && modified.empty() && deleted.empty()) return;
 
     UpdaterData data(document, registration->id, added, modified, deleted);
     struct DynamicUpdate {
-      ADocument* document;
-      WeakPointer<ADocument>& alive;
+      const CallOut& call;
       ~DynamicUpdate() {
-        if (alive.ptr()) --document->dynamicUpdateDepth_;
+        if (ADocument* open = call.document()) --open->dynamicUpdateDepth_;
       }
-    } inUpdate{document, alive};
+    } inUpdate{call};
     ++document->dynamicUpdateDepth_;
+    const bool optional = registration->optional;
     try {
       registration->updater->execute(&data);
     } catch (const std::exception& failure) {
-      if (!registration->optional || alive.ptr() == nullptr) throw;
-      registration->enabled = false;
+      if (!optional || call.cutShort()) throw;
+      // The updater may have unregistered itself before it failed: it is found again by its id.
+      if (Registration* again = call.findAgain(registered, turn)) again->enabled = false;
       std::string message = "An optional updater failed and was disabled: ";
       message += failure.what();
       dbgWarn(__LINE__, __FILE__, message, "UpdaterRegistry", "2024-05-01", 8, getDbgWarnDontSuppress());
     }
-    if (alive.ptr() == nullptr) return false;
-  }
-  return true;
+  });
+  return finished;
 }
 
 void UpdaterRegistry::forgetDocument(const ADocument* document) noexcept {

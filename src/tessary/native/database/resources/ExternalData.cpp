@@ -31,7 +31,7 @@ FailureResolution* ExternalDataTypeServerFailureResolution::create(GUIDvalue uid
 }
 
 // Servers are add-ins, which may change a document's external data, remove servers (themselves too) or close
-// the document while they run: every operation that calls a server holds a ServerCall, and nothing found
+// the document while they run: every operation that calls a server calls inside a CallOut, and nothing found
 // before the call (the type's entry, the server, the document) is used after it without being found again.
 namespace {
 
@@ -136,10 +136,9 @@ void ExternalDataTypeManager::removeLink(ADocument* doc, ElementId handleId) {
 
 void ExternalDataTypeManager::removeLinkType(ADocument* doc, ElementId handleTypeId) {
   const ExternalDataType data = requireType(doc, handleTypeId).data;
-  ExternalServiceRegistry::ServerCall call;
-  DocumentWatch watch(doc);
+  CallOut call(doc);
   requireServer(data.getServerId()).dataRemoved(doc, data);
-  if (watch.closed()) return;
+  call.requireOpen();
   if (ExternalDataState* state = states().find(doc)) {
     std::erase_if(state->instances, [&](const auto& instance) { return instance.second == handleTypeId; });
     state->types.erase(handleTypeId);
@@ -148,10 +147,9 @@ void ExternalDataTypeManager::removeLinkType(ADocument* doc, ElementId handleTyp
 
 bool ExternalDataTypeManager::updateLinkToLatestExternalData(ADocument* doc, ElementId handleTypeId) {
   const ExternalDataType current = requireType(doc, handleTypeId).data;
-  ExternalServiceRegistry::ServerCall call;  // keeps the server's answer alive even if it removed itself
-  DocumentWatch watch(doc);
+  CallOut call(doc);  // keeps the server's answer alive even if it removed itself
   ExternalDataType* latest = requireServer(current.getServerId()).getLatestExternalData(handleTypeId, current);
-  if (!latest || watch.closed()) return false;
+  if (!latest || call.cutShort()) return false;
   ExternalDataType copy = *latest;  // the server keeps its object
   TypeEntry* entry = findType(doc, handleTypeId);
   if (!entry) return false;  // the server removed it meanwhile
@@ -170,10 +168,9 @@ void ExternalDataTypeManager::reloadLink(ADocument* doc, ElementId handleTypeId,
 
 void ExternalDataTypeManager::beginUpdateLinkToLatestExternalData(ADocument* doc, ElementId handleTypeId) {
   const ExternalDataType current = requireType(doc, handleTypeId).data;
-  ExternalServiceRegistry::ServerCall call;
-  DocumentWatch watch(doc);
+  CallOut call(doc);
   requireServer(current.getServerId()).requestUpdateToLatestExternalData(doc, handleTypeId, current);
-  if (watch.closed()) return;
+  call.requireOpen();
   if (TypeEntry* entry = findType(doc, handleTypeId)) entry->updating = true;
 }
 
@@ -199,15 +196,14 @@ void ExternalDataTypeManager::fixExternalParameters(ADocument* doc) {
   std::vector<std::pair<ElementId, GUIDvalue>> types;
   for (const auto& [typeId, entry] : state->types) types.emplace_back(typeId, entry.data.getServerId());
   for (const auto& [typeId, serverId] : types) requireServer(serverId);  // every server is known before any is asked
-  // The names are the server's own objects: the ServerCall keeps them alive until the loop is done, even
+  // The names are the server's own objects: the CallOut keeps them alive until the loop is done, even
   // when the server removed itself while it gave them.
-  ExternalServiceRegistry::ServerCall call;
-  DocumentWatch watch(doc);
+  CallOut call(doc);
   for (const auto& [typeId, serverId] : types) {
     IExternalDataTypeServer* server = getExternalDataTypeServer(serverId);
     if (!server) continue;  // removed by the server of an earlier type
     Arr<ExternalDataPropertyInfo*> names = server->getTypePropertiesNames();
-    if (watch.closed()) return;
+    call.requireOpen();
     TypeEntry* entry = findType(doc, typeId);
     if (!entry) continue;  // the server removed it meanwhile
     for (ExternalDataPropertyInfo* info : names)
@@ -234,7 +230,7 @@ AString ExternalDataTypeManager::getOriginalExternalId(ADocument* doc, const Pic
   auto instance = state->instances.find(pick.getElementId());
   if (instance == state->instances.end()) return AString();
   const ExternalDataType data = state->types.at(instance->second).data;  // the server may remove the type
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   return requireServer(data.getServerId()).getExternalObjectOriginalId(data, object->getObjectKey());
 }
 
@@ -249,7 +245,7 @@ Owner<Pick> ExternalDataTypeManager::getReferenceOfExternalObject(ADocument* doc
   if (instance == state->instances.end()) return Owner<Pick>();
   const ElementId handleId = instance->first;
   const ExternalDataType data = state->types.at(instance->second).data;
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   std::int32_t key = requireServer(data.getServerId()).getObjectKey(data, std::move(originalExternalId));
   if (key < 0) return Owner<Pick>();
   return Owner<Pick>(new ExternalObjectPick(handleId, key));
@@ -280,10 +276,9 @@ void ExternalDataTypeManager::setPrimaryProcess(bool primary) noexcept { s_prima
 
 ElementId ExternalDataTypeManager::onAddLink_Click(ADocument* doc, GUIDvalue serverId, bool isLocal) {
   requireDocument(doc);
-  ExternalServiceRegistry::ServerCall call;
-  DocumentWatch watch(doc);
+  CallOut call(doc);
   ExternalDataType data = requireServer(serverId).getNewExternalDataType(doc, isLocal, nullptr);
-  if (watch.closed()) throw InvalidOperationException(here(), "The document was closed while the server ran.");
+  call.requireOpen();
   data.setServerId(serverId);
   return addLink(doc, &data);
 }
@@ -312,17 +307,16 @@ bool ExternalDataTypeManager::reloadExternalDataType(ADocument* doc, ElementId h
   const GUIDvalue serverId = current.getServerId();
   requireServer(serverId);
   ExternalDataType next = newEdt ? *newEdt : current;
-  ExternalServiceRegistry::ServerCall call;
-  DocumentWatch watch(doc);
+  CallOut call(doc);
   if (!newEdt && bChangeSource) {
     next = requireServer(serverId).getNewExternalDataType(doc, false, &current);
-    if (watch.closed()) return false;
+    if (call.cutShort()) return false;
   }
   keepIdentity(current, next);
   // The server may have removed itself while it found the new data; then nobody is left to tell.
   if (IExternalDataTypeServer* server = getExternalDataTypeServer(serverId))
     server->dataReloaded(doc, handleTypeId, current, next);
-  if (watch.closed()) return false;
+  if (call.cutShort()) return false;
   TypeEntry* entry = findType(doc, handleTypeId);
   if (!entry) return false;  // the server removed it meanwhile
   entry->data = std::move(next);
@@ -334,10 +328,9 @@ bool ExternalDataTypeManager::unloadExternalDataType(ADocument* doc, ElementId h
   const TypeEntry& found = requireType(doc, handleTypeId);
   if (!found.loaded) return false;
   const ExternalDataType current = found.data;
-  ExternalServiceRegistry::ServerCall call;
-  DocumentWatch watch(doc);
+  CallOut call(doc);
   requireServer(current.getServerId()).dataUnloaded(doc, handleTypeId, current);
-  if (watch.closed()) return true;
+  if (call.cutShort()) return false;  // nothing is left that reads as unloaded
   if (TypeEntry* entry = findType(doc, handleTypeId)) entry->loaded = false;
   return true;
 }

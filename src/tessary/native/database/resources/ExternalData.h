@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/TransactionFamily.h"
 #include "tessary/native/database/model/WorksharingFamily.h"
 #include "tessary/native/database/services/ExternalService.h"

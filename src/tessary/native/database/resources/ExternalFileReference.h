@@ -17,7 +17,7 @@
 #include <map>
 #include <optional>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/model/WorksharingFamily.h"
 #include "tessary/native/database/resources/ExternalResourceReference.h"
 #include "tessary/native/fundil/ElementId.h"

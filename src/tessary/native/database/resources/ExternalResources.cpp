@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/resources/ExternalResourceServer.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/dbg.h"
@@ -73,13 +73,13 @@ Owner<ModelPath> pathOfDocument(const ADocument* document) {
 // --- References --------------------------------------------------------------------------------------------
 
 // Servers are add-ins: a server may remove itself or others while it runs, and a reference may belong to what
-// the server frees. Whatever calls a server holds a ServerCall, copies what it needs of a reference first, and
+// the server frees. Whatever calls a server calls inside a CallOut, copies what it needs of a reference first, and
 // finds the server again by id before every further call.
 
 bool ExternalResourceReference::isValidReference(ExternalResourceType type) const {
   if (isBuiltInServer(serverId_))
     return isLinkType(type) && !informationValue(information_, String_ExternalResourcePath).empty();
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   ExternalResourceReference copy(*this);
   IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(copy.getServerId());
   if (!server || !server->supportsExternalResourceType(type)) return false;
@@ -89,7 +89,7 @@ bool ExternalResourceReference::isValidReference(ExternalResourceType type) cons
 
 ResourceVersionStatus::Enum ExternalResourceReference::getResourceVersionStatus() const {
   if (isBuiltInServer(serverId_)) return ResourceVersionStatus::Current;
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId_);
   return server ? server->getResourceVersionStatus(*this) : ResourceVersionStatus::Unknown;
 }
@@ -415,7 +415,7 @@ Arr<IExternalResourceServer*> ExternalResourceServiceUtils::getServers() {
 }
 
 Arr<IExternalResourceServer*> ExternalResourceServiceUtils::getServersByType(ExternalResourceType type) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   std::vector<GUIDvalue> supporting;
   for (const GUIDvalue& id : serverIds())
     if (IExternalResourceServer* server = findServer(id); server && server->supportsExternalResourceType(type))
@@ -447,7 +447,7 @@ bool serverSupports(const ExternalResourceReference& reference, const ExternalRe
   if (reference.getServerId() == ExternalResourceTypes::LocalServerId) return isLinkType(type);
   if (reference.getServerId() == ExternalResourceTypes::CloudServerId)
     return type == ExternalResourceTypes::TessaryLink;
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(reference.getServerId());
   return server && server->supportsExternalResourceType(type);
 }
@@ -456,7 +456,7 @@ bool serverSupports(const ExternalResourceReference& reference, const ExternalRe
 
 bool ExternalResourceServerUtils::isValidShortName(GUIDvalue serverId, const AString& serverName) {
   if (serverName.empty()) return false;
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   for (const GUIDvalue& id : ExternalResourceServiceUtils::serverIds()) {
     if (id == serverId) continue;
     IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(id);
@@ -568,11 +568,12 @@ IExternalResourceServer& ExternalResourceLoader::requireServer(const GUIDvalue& 
 Owner<ExternalResourceBrowserData> ExternalResourceLoader::browse(ADocument* document, const GUIDvalue& serverId,
                                                                   const AString& folderPath,
                                                                   ExternalResourceType type) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call(document);
   IExternalResourceServer& server = requireServer(serverId);
   Owner<ExternalResourceBrowserData> data(
       new ExternalResourceBrowserData(document, serverId, folderPath, ExternalResourceMatchOptions(type)));
   server.setupBrowserData(data.get());
+  call.requireOpen();  // browsing a document the server closed gives nothing to show
   return data;
 }
 
@@ -580,18 +581,19 @@ ExternalResourceLoadStatus::Enum ExternalResourceLoader::load(ADocument* documen
                                                               const ExternalResourceReference& reference,
                                                               LoadOperationType::Enum operation,
                                                               ExternalResourceLoadContent* content) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call(document);
   const ExternalResourceReference desired(reference);
   const GUIDvalue serverId = desired.getServerId();
-  // The server is asked first, and the document's path is read only for a load that will run. The server is an
-  // add-in and may close the document meanwhile, so the path is read through a watch: a closed document has none.
-  const DocumentWatch watch(document);
-  if (!requireServer(serverId).supportsExternalResourceType(type))
-    throw ArgumentException(here(), "The server " + text(serverId) + " does not serve the type.");
-  Owner<ModelPath> callingPath = pathOfDocument(watch.get());
+  // The server is asked first, and the document's path is read only for a load that will run.
+  const bool serves = requireServer(serverId).supportsExternalResourceType(type);
+  if (!serves) throw ArgumentException(here(), "The server " + text(serverId) + " does not serve the type.");
+  if (call.cutShort()) return ExternalResourceLoadStatus::Failure;  // the server closed the document when asked
+  Owner<ModelPath> callingPath = pathOfDocument(document);
   ExternalResourceLoadContext context(operation, nullptr, callingPath.get());
-  if (IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId))
+  auto added = [](const GUIDvalue& id) { return ExternalResourceServiceUtils::findServer(id); };
+  if (IExternalResourceServer* server = call.findAgain(added, serverId))
     LoadRequest(nextRequestId(), type, desired, context, content).runOn(*server);
+  if (call.cutShort()) return ExternalResourceLoadStatus::Failure;
   return content ? content->getLoadStatus() : ExternalResourceLoadStatus::Uninitialized;
 }
 
@@ -606,7 +608,7 @@ Owner<KeyBasedTreeEntriesLoadContent> ExternalResourceLoader::loadKeyBasedTreeEn
 // A server removed before its turn (by itself in its batch preparation, or by another server) loads nothing:
 // its load data keep the status they had.
 void ExternalResourceLoader::loadAll(ADocument*, const OwnerArr<ExternalResourceLoadData>& loadData) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   std::vector<GUIDvalue> serverOf;  // the null GUID for an empty slot
   for (std::int32_t i = 0; i < loadData.size(); ++i) {
     const GUIDvalue id = loadData[i] ? loadData[i]->getExternalResourceReference().getServerId() : GUIDvalue{};
@@ -633,7 +635,7 @@ void ExternalResourceLoader::loadAll(ADocument*, const OwnerArr<ExternalResource
 }
 
 Owner<ExternalResourceServerExtensions> ExternalResourceLoader::getServerExtensions(const GUIDvalue& serverId) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IExternalResourceServer& server = requireServer(serverId);
   Owner<ExternalResourceServerExtensions> extensions(new ExternalResourceServerExtensions);
   server.getTypeSpecificServerOperations(extensions.get());

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/Exceptions.h"
 
 namespace Norvale::Tessary::Native {
@@ -15,8 +15,6 @@ namespace {
 struct Registry {
   std::vector<std::unique_ptr<ExternalService>> services;  // in registration order
   std::uint32_t issued = 0;
-  int calling = 0;                                        // ServerCall holders
-  std::vector<std::unique_ptr<IExternalServer>> removed;  // while calling, deleted when the outermost ends
 };
 // Never destroyed: statics may hold services' proxies at exit.
 Registry& registry() {
@@ -64,23 +62,6 @@ bool contains(const std::vector<GUIDvalue>& ids, const GUIDvalue& id) {
 
 }  // namespace
 
-ExternalServiceRegistry::ServerCall::ServerCall() noexcept { ++registry().calling; }
-
-ExternalServiceRegistry::ServerCall::~ServerCall() {
-  if (registry().calling > 1) {
-    --registry().calling;
-    return;
-  }
-  // Still counted while the removed servers go, so that one whose destructor removes another defers it to
-  // this loop rather than freeing it inside the clear.
-  while (!registry().removed.empty()) {
-    std::vector<std::unique_ptr<IExternalServer>> batch;
-    batch.swap(registry().removed);
-    batch.clear();
-  }
-  --registry().calling;
-}
-
 ExternalService::ExternalService(IExternalService* service, ExternalServiceId serviceId,
                                  const ExternalServiceOptions* options, const GUIDvalue& defaultServerId)
     : service_(service),
@@ -112,12 +93,12 @@ void ExternalService::addServer(Owner<IExternalServer>& server) {
 
 void ExternalService::removeServer(const GUIDvalue& serverId) {
   requireServer(serverId);
-  // Room to defer the deletion is made before anything changes, so that no failure can free the server early.
-  if (registry().calling > 0) registry().removed.reserve(registry().removed.size() + 1);
+  // Room to retire the server is made before anything changes, so that no failure can free it early.
+  reserveAfterOperation();
   auto found = std::find_if(servers_.begin(), servers_.end(), [&](const Added& s) { return s.id == serverId; });
   std::unique_ptr<IExternalServer> taken = std::move(found->server);
   servers_.erase(found);
-  if (registry().calling > 0) registry().removed.push_back(std::move(taken));  // native code may be inside its call
+  retireAfterOperation(std::move(taken));  // native code may be inside its call, or hold what it lent
   // Only the application's choice is cleaned here; a document's choice hears of it when the document runs.
   if (auto* chosen = storedChoice(nullptr); chosen && contains(*chosen, serverId)) {
     std::vector<GUIDvalue> rest = *chosen;
@@ -201,12 +182,12 @@ std::vector<GUIDvalue> ExternalService::documentChoice(ADocument* document) {
         if (getServer(id)) live.push_back(id);
       if (live.size() == own->size()) return live;
       Arr<GUIDvalue> old = toArr(*own);
-      DocumentWatch watch(document);
+      CallOut call(document);
       const DisparityResponse::Enum response = service_->onServersDisparity(document, old);
-      if (watch.closed()) return {};  // the service closed the document: there is nothing left to run for
+      if (call.cutShort()) return {};  // the service closed the document: there is nothing left to run for
       if (response == DisparityResponse::ApplyDefaults) {
         dropChoice(document, ServerChangeCause::ImposedChange);
-        if (watch.closed()) return {};
+        if (call.cutShort()) return {};
       } else if (const std::vector<GUIDvalue>* now = storedChoice(document)) {
         // This run skips the servers that are gone; the document keeps its choice, as the service left it.
         std::vector<GUIDvalue> kept;
@@ -244,7 +225,9 @@ void SingleServerService::unsetActiveServer(const ADocument* document) {
 }
 
 ExternalServiceResult::Enum SingleServerService::run(ADocument* document, IExternalData* data) {
+  CallOut call(document);
   std::vector<GUIDvalue> chosen = supportActivation() ? documentChoice(document) : defaultChoice();
+  if (call.cutShort()) return ExternalServiceResult::Failed;  // the service closed it while it was asked
   if (chosen.empty()) return ExternalServiceResult::Unhandled;
   return runOn(chosen.front(), document, data);
 }
@@ -253,8 +236,10 @@ ExternalServiceResult::Enum SingleServerService::runOn(const GUIDvalue& serverId
                                                        IExternalData* data) {
   IExternalServer* server = getServer(serverId);
   if (!server) return ExternalServiceResult::Unhandled;
-  return implementation().execute(server, document, data) ? ExternalServiceResult::Succeeded
-                                                          : ExternalServiceResult::Failed;
+  CallOut call(document);
+  const bool executed = implementation().execute(server, document, data);
+  // A server that closed the document under its own run has left nothing that reads as done.
+  return executed && !call.cutShort() ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
 }
 
 // --- MultiServerService ------------------------------------------------------------------------------------
@@ -305,11 +290,12 @@ bool MultiServerService::setServerState(GUIDvalue serverId, const ADocument* doc
 }
 
 ExternalServiceResult::Enum MultiServerService::run(ADocument* document, IExternalData* data) {
+  CallOut call(document);
   std::vector<GUIDvalue> chosen = supportActivation() ? documentChoice(document) : defaultChoice();
-  DocumentWatch watch(document);
   ExternalServiceResult::Enum result = ExternalServiceResult::Unhandled;
   for (const GUIDvalue& id : chosen) {
-    if (watch.closed()) break;  // a server closed the document: the others have nothing to work on
+    // A server closed the document with others still to run: the run is cut short.
+    if (call.cutShort()) return ExternalServiceResult::Failed;
     const ExternalServiceResult::Enum one = runOn(id, document, data);
     if (one == ExternalServiceResult::Unhandled) continue;
     if (policy_ == ExecutionPolicy::FirstApplicableServer) return one;
@@ -322,15 +308,18 @@ ExternalServiceResult::Enum MultiServerService::run(ADocument* document, IExtern
 }
 
 // Each step finds the server again: the service's canExecute, or anything it calls, may remove it, and may
-// close the document.
+// close the document, which cuts the step short.
 ExternalServiceResult::Enum MultiServerService::runOn(const GUIDvalue& serverId, ADocument* document,
                                                       IExternalData* data) {
-  DocumentWatch watch(document);
-  IExternalServer* server = getServer(serverId);
+  CallOut call(document);
+  auto added = [this](const GUIDvalue& id) { return getServer(id); };
+  IExternalServer* server = call.findAgain(added, serverId);
   if (!server || !multi().canExecute(server, document, data)) return ExternalServiceResult::Unhandled;
-  server = getServer(serverId);
-  if (!server || watch.closed()) return ExternalServiceResult::Unhandled;
-  return multi().execute(server, document, data) ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
+  server = call.findAgain(added, serverId);
+  if (call.cutShort()) return ExternalServiceResult::Failed;
+  if (!server) return ExternalServiceResult::Unhandled;
+  const bool executed = multi().execute(server, document, data);
+  return executed && !call.cutShort() ? ExternalServiceResult::Succeeded : ExternalServiceResult::Failed;
 }
 
 // --- ExternalServiceRegistry -------------------------------------------------------------------------------
@@ -409,14 +398,14 @@ ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDva
                                                                     const GUIDvalue& serverId, IExternalData* data) {
   ExternalService& service = byKey(executionKey);
   service.requireServer(serverId);
-  ServerCall call;
+  CallOut call;
   return service.runOn(serverId, nullptr, data);
 }
 
 ExternalServiceResult::Enum ExternalServiceRegistry::executeService(const GUIDvalue& executionKey, ADocument* document,
                                                                     IExternalData* data) {
   ExternalService& service = byKey(executionKey);
-  ServerCall call;
+  CallOut call;
   return service.run(document, data);
 }
 

@@ -9,9 +9,9 @@
 //   ExternalServiceRegistry::executeService(key, document, &data);
 //
 // The registry owns the services, and each service owns its servers. A registration or addition that fails
-// leaves the holder with its object and changes nothing. A server removed while native code is calling servers
-// (see ExternalServiceRegistry::ServerCall) is deleted once that code is done, so a server may remove itself,
-// or another, from inside its own call. The interfaces follow the
+// leaves the holder with its object and changes nothing. Native code calls servers inside a CallOut (Document.h): a
+// server removed meanwhile is deleted once the thread's outermost native operation is done, so a server may remove
+// itself, or another, from inside its own call. The interfaces follow the
 // non-virtual-interface idiom: native code calls the public members, implementations override the members
 // with a trailing underscore.
 //
@@ -286,18 +286,6 @@ class ExternalServiceRegistry {
   static Arr<ExternalService*> getServices();
   // The server added with this id to any registered service, or null.
   static IExternalServer* findServer(const GUIDvalue& serverId);
-
-  // Held by native code for as long as it calls into servers. A server removed meanwhile is found no more,
-  // but it is deleted only when the outermost holder ends, so neither a server's own call nor what it lent
-  // its caller is freed under them. Code that calls servers more than once finds each again by its id
-  // before every call: a pointer found before a call says nothing about what the call removed.
-  class ServerCall {
-   public:
-    ServerCall() noexcept;
-    ~ServerCall();
-    ServerCall(const ServerCall&) = delete;
-    ServerCall& operator=(const ServerCall&) = delete;
-  };
 
   // Runs the service that the key admits (its execution key, or the public access key of a public service).
   // ArgumentException for an unknown key, and with a server id for a server not added.

@@ -46,11 +46,11 @@ IGeometryAugmentationServer& requireServer(const GUIDvalue& serverId) {
 }
 
 // Servers are add-ins: while one runs it may unregister bindings, remove servers (itself too), delete the
-// element or close its document. So each operation reads what it needs before a call, holds a ServerCall,
+// element or close its document. So each operation reads what it needs before a call, calls inside a CallOut,
 // and finds the server again by id for every call; nothing of the element is read after one.
 bool accepts(IGeometryAugmentationServer& server, ADocument* document, ElementId elementId) {
-  DocumentWatch watch(document);
-  return document && server.validateElement(document, elementId) && !watch.closed();
+  CallOut call(document);
+  return document && server.validateElement(document, elementId) && !call.cutShort();
 }
 
 bool accepts(IGeometryAugmentationServer& server, const Element* element) {
@@ -69,9 +69,10 @@ IGeometryAugmentationServer* GeometryAugmentationRegistry::findServer(const GUID
 
 void GeometryAugmentationRegistry::registerToServer(Element* element, const GUIDvalue& serverId) {
   Key key = keyOf(element, serverId);
-  ExternalServiceRegistry::ServerCall call;
-  if (!accepts(requireServer(serverId), element))
-    throw ArgumentException(here(), "The geometry augmentation server does not accept the element.");
+  CallOut call(element->getDocument());
+  const bool accepted = accepts(requireServer(serverId), element);
+  call.requireOpen();  // the server closed the document while it was asked: nothing is left to bind
+  if (!accepted) throw ArgumentException(here(), "The geometry augmentation server does not accept the element.");
   if (!bindings().emplace(key, Binding{}).second)
     throw InvalidOperationException(here(), "The element is already registered to the geometry augmentation server.");
 }
@@ -115,7 +116,7 @@ void GeometryAugmentationRegistry::setAugmentedGeometryCoordinateSystem(Element*
 Trf GeometryAugmentationRegistry::getAugmentedGeometryCoordinateSystem(Element* element, const GUIDvalue& serverId) {
   Binding& binding = require(element, serverId);
   if (binding.coordinateSystem) return *binding.coordinateSystem;
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   return requireServer(serverId).getCoordinateSystem(element->getDocument(), element->getId());
 }
 
@@ -124,7 +125,7 @@ void GeometryAugmentationRegistry::resetAugmentedGeometryCoordinateSystem(Elemen
 }
 
 bool GeometryAugmentationRegistry::validateServer(Element* element, const GUIDvalue& serverId) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IGeometryAugmentationServer* server = findServer(serverId);
   return server && element && accepts(*server, element);
 }
@@ -142,10 +143,9 @@ bool GeometryAugmentationRegistry::validateElement(const Element* element) {
   std::vector<GUIDvalue> bound;
   for (const auto& [key, binding] : bindings())
     if (std::get<0>(key) == documentId && std::get<1>(key) == elementId.value()) bound.push_back(std::get<2>(key));
-  ExternalServiceRegistry::ServerCall call;
-  DocumentWatch watch(document);
+  CallOut call(document);
   for (const GUIDvalue& serverId : bound) {
-    if (watch.closed()) return false;
+    if (call.cutShort()) return false;
     if (!bindings().count({documentId, elementId.value(), serverId})) continue;  // unregistered meanwhile
     if (IGeometryAugmentationServer* server = findServer(serverId); server && accepts(*server, document, elementId))
       return true;
@@ -156,7 +156,7 @@ bool GeometryAugmentationRegistry::validateElement(const Element* element) {
 bool GeometryAugmentationRegistry::validateExternalGeometryIdExistance(const Element* element,
                                                                        const GUIDvalue& serverId,
                                                                        const ExternalGeometryId& geometryId) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IGeometryAugmentationServer* server = findServer(serverId);
   return server && element && element->getDocument() &&
          offered(server->getAllUsableReferences(element->getDocument(), element->getId()), geometryId);
@@ -164,7 +164,7 @@ bool GeometryAugmentationRegistry::validateExternalGeometryIdExistance(const Ele
 
 bool GeometryAugmentationRegistry::validateExternalGeometryIdMovable(const Element* element, const GUIDvalue& serverId,
                                                                      const ExternalGeometryId& geometryId) {
-  ExternalServiceRegistry::ServerCall call;
+  CallOut call;
   IGeometryAugmentationServer* server = findServer(serverId);
   return server && element && element->getDocument() &&
          offered(server->getMovableReferences(element->getDocument(), element->getId()), geometryId);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tessary/native/database/model/Element.h"
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/WeakLink.h"
 
 namespace Norvale::Tessary::Native {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/database/steel/PerDocument.h"
 #include "tessary/native/database/steel/SteelModelManager.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -154,7 +155,7 @@ void SteelModelInfo::updateSteelModel(ADocument* pDoc) {
   requireOwnDocument(pDoc);
   if (SteelModelManager* manager = SteelModelManager::getInstance())
     if (ISteelModelCallback* engine = manager->getModelCallback()) {
-      auto call = manager->enterModelCallback();
+      CallOut call(pDoc);
       engine->updateExternalModel(pDoc);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/Exceptions.h"
 
 namespace Norvale::Tessary::Native {
@@ -121,13 +122,12 @@ bool SteelModelManager::moveLatest(ADocument* doc, bool undo) {
   if (from.empty()) return false;
   const GUIDvalue uid = from.back();  // nothing of the state is held across the engine's call
   if (callback_) {                    // a failing engine leaves the item where it was
-    auto call = callback_.enter();
-    DocumentWatch watch(doc);
+    CallOut call(doc);
     if (undo)
       callback_->onUndo(doc, uid);
     else
       callback_->onRedo(doc, uid);
-    if (watch.closed()) return true;  // the stacks went with the document
+    if (call.cutShort()) return false;  // the stacks went with the document: the item moved nowhere
   }
   // The engine may have changed the stacks meanwhile: the item moves if it is still there.
   DocumentState& s = state(doc);
@@ -193,9 +193,8 @@ void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
   auto task = findTask(s, extUid);
   // The whole run belongs to the engine that starts it, kept until the run ends even if it replaces itself.
   // Neither the state nor the task found here is used once the engine has run.
-  auto call = callback_.enter();
+  CallOut call(doc);
   ISteelModelCallback* const engine = callback_.get();
-  DocumentWatch watch(doc);
   if (!callback_) throw InvalidOperationException(here(), "No steel engine is registered.");
   // The task's data block: its description, a NUL, then its additional information, as the engine queued them.
   std::wstring data(task->description.view());
@@ -203,11 +202,16 @@ void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
   data.append(task->additionalInfo.view());
   void* response = nullptr;
   int responseSize = 0;
-  callback_->executeTask(doc, extUid, data.data(), static_cast<int>(data.size() * sizeof(wchar_t)), &response,
-                         &responseSize);
+  try {
+    callback_->executeTask(doc, extUid, data.data(), static_cast<int>(data.size() * sizeof(wchar_t)), &response,
+                           &responseSize);
+  } catch (...) {
+    call.requireOpen();  // an engine that closed the document cut the run short, whatever failed after
+    throw;
+  }
   static const HistoryDataList noHistory;
   try {
-    if (!watch.closed()) {
+    if (!call.cutShort()) {
       DocumentState& now = state(doc);
       const IdSet awaited = std::as_const(now.awaitingGraphics);
       engine->taskExecuted(doc, extUid, responseSize, response, awaited,
@@ -218,7 +222,7 @@ void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
     throw;
   }
   if (response) engine->freeBuffer(response);
-  if (watch.closed()) return;
+  call.requireOpen();  // the engine closed the document: the task never finished
   // The engine may have queued, cancelled or run tasks meanwhile: only this one leaves the queue.
   DocumentState& now = state(doc);
   now.awaitingGraphics = IdSet();

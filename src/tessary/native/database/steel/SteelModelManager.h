@@ -49,11 +49,9 @@ class SteelModelManager : public AObject, public ReferenceableClass {
   static SteelModelManager* getInstance() noexcept;
 
   // The engine. A new callback or library replaces (and deletes) the one before; a callback replaced while
-  // the engine runs is deleted when that call returns.
+  // the engine runs is deleted when the thread's outermost native operation ends.
   void registerExtModelCallback(Owner<ISteelModelCallback>& callback);
   ISteelModelCallback* getModelCallback() const noexcept { return callback_.get(); }
-  // Held around a call into the model callback, so that a callback replaced meanwhile outlives its call.
-  Retirement<ISteelModelCallback>::Call enterModelCallback() noexcept { return callback_.enter(); }
   void registerExtModelLibrary(Owner<ISteelModelLibrary>& library);
   void unregisterExtModelLibrary() noexcept { library_.destroy(); }
   ISteelModelLibrary* getExtModelLibrary() const noexcept { return library_.get(); }
@@ -92,7 +90,7 @@ class SteelModelManager : public AObject, public ReferenceableClass {
   std::vector<ConnectionUpdateRequest> getConnectionUpdateRequests(ADocument* doc);
 
   // Undo items of steel changes. A new item clears the redo stack; undo and redo move the latest item across
-  // and tell the engine, returning false when there is nothing to move.
+  // and tell the engine, returning false when there is nothing to move or the engine closed the document.
   void createSteelElementsUndoItem(ADocument* doc, GUIDvalue uid);
   void clearRedoStack(ADocument* doc);
   void clearUndoStack(ADocument* doc);
@@ -123,7 +121,8 @@ class SteelModelManager : public AObject, public ReferenceableClass {
   // freeBuffer. Executing or cancelling an unknown task raises ArgumentException; a task whose run failed
   // stays queued. The whole run belongs to the engine that started it: one that replaced itself meanwhile
   // still hears of its task and gets its own block back, and its successor hears nothing. A document closed
-  // during the run takes its queue along, and the engine only gets its block back.
+  // during the run takes its queue along: the engine only gets its block back, and the run raises
+  // InvalidOperationException (CallOut::requireOpen).
   void enqueueTask(ADocument* doc, const GUIDvalue& extUid, AString taskDescription, AString taskAdditionalInfo);
   void executeTask(ADocument* doc, const GUIDvalue& extUid);
   void cancelTask(ADocument* doc, const GUIDvalue& extUid);

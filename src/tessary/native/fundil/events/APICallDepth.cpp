@@ -1,6 +1,5 @@
 #include "tessary/native/fundil/events/APICallDepth.h"
 
-#include <atomic>
 #include <new>
 #include <vector>
 
@@ -10,89 +9,101 @@ namespace Norvale::Tessary::Native {
 namespace {
 std::atomic<QuietPointWork> quietPointWork{nullptr};
 
-// Objects disposed inside this thread's native operations, deleted when the outermost one ends. A thread that
-// ends inside an operation deletes them as it goes.
-struct DeferredDeletions {
+// What this thread retired inside its native operations, freed at its quiet point. A thread that ends with
+// some left (it ended inside an operation, or a bridge slot retired them with no operation around it) frees
+// them as it goes.
+struct Retired {
   struct Entry {
     void* object;
     void (*destroy)(void*);
   };
   std::vector<Entry> entries;
-  bool counted = false;  // in threadsDeferring
-  ~DeferredDeletions() { deleteAll(); }
-  std::size_t deleteAll() noexcept {
-    // A destructor may dispose more, which come after; each batch is taken whole, so none is walked while it grows.
-    std::size_t deleted = 0;
+  ~Retired() {
+    // Counted as an operation, so that what the destructors retire joins the loop instead of being freed
+    // under them.
+    ++detail::threadOperations.operationDepth;
+    freeAll();
+    --detail::threadOperations.operationDepth;
+    detail::threadOperations.retiring = false;
+  }
+  std::size_t freeAll() noexcept {
+    // A destructor may retire more, which come after; each batch is taken whole, so none is walked while it grows.
+    std::size_t freed = 0;
     while (!entries.empty()) {
       std::vector<Entry> batch;
       batch.swap(entries);
       for (const Entry& entry : batch) entry.destroy(entry.object);
-      deleted += batch.size();
+      freed += batch.size();
     }
-    return deleted;
+    return freed;
   }
 };
-thread_local DeferredDeletions deferred;
-// How many threads hold deferred deletions: their quiet point must come even if another thread took the request.
-std::atomic<int> threadsDeferring{0};
+thread_local Retired retired;
 
-std::size_t deleteDeferred() noexcept {
-  if (!deferred.counted) return 0;
-  std::size_t deleted = 0;
-  {
-    QuietPointHold hold;  // what the deletions dispose joins the next batch
-    deleted = deferred.deleteAll();
-  }
-  deferred.counted = false;
-  threadsDeferring.fetch_sub(1, std::memory_order_relaxed);
-  return deleted;
+std::size_t freeRetired(detail::ThreadOperations& thread) noexcept {
+  if (!thread.retiring) return 0;
+  ++thread.operationDepth;  // what the destructors retire joins the next batch
+  const std::size_t freed = retired.freeAll();
+  --thread.operationDepth;
+  thread.retiring = false;
+  return freed;
+}
+
+void runQuietPointWork(detail::ThreadOperations& thread) noexcept {
+  // Cleared first, so that a request made while the work runs is kept for the next quiet point. A thread's own
+  // retired objects never depend on this flag, so no thread misses its quiet point when another clears it.
+  if (!detail::quietPointRequested.exchange(false, std::memory_order_acquire)) return;
+  QuietPointWork work = quietPointWork.load(std::memory_order_acquire);
+  if (work == nullptr) return;
+  ++thread.operationDepth;  // what the work frees may call add-ins, whose member calls are no quiet points
+  const bool done = work();
+  --thread.operationDepth;
+  if (!done) requestQuietPoint();
+  freeRetired(thread);  // what the work's add-ins disposed
 }
 }  // namespace
 
-constinit std::atomic<APICallDepthManager*> detail::apiCallDepthManager{nullptr};
-
-[[gnu::tls_model("initial-exec")]] thread_local constinit std::int32_t detail::nativeOperationDepth = 0;
+thread_local constinit detail::ThreadOperations detail::threadOperations{};
 constinit std::atomic<bool> detail::quietPointRequested{false};
+constinit APICallDepthManager APICallDepthManager::instance_;
+
+detail::ThreadOperations& detail::thisThread() noexcept { return threadOperations; }
+
+void detail::fellBelowZero(const char* what) { dbgCrash("%s", what); }
 
 void setQuietPointWork(QuietPointWork work) noexcept { quietPointWork.store(work, std::memory_order_release); }
 
+void reserveAfterOperation(std::size_t count) {
+  if (isInNativeOperation()) retired.entries.reserve(retired.entries.size() + count);
+}
+
 void deleteAfterOperation(void* object, void (*destroy)(void*)) noexcept {
-  if (!isInNativeOperation()) return destroy(object);
+  detail::ThreadOperations& thread = detail::thisThread();
+  if (thread.operationDepth == 0) return destroy(object);
   try {
-    deferred.entries.push_back({object, destroy});
+    retired.entries.push_back({object, destroy});
   } catch (const std::bad_alloc&) {
-    return destroy(object);  // nowhere to keep it: as if no operation used it
+    return destroy(object);  // nowhere to keep it, and no room was made: as if no operation used it
   }
-  if (!deferred.counted) {
-    deferred.counted = true;
-    threadsDeferring.fetch_add(1, std::memory_order_relaxed);
-  }
-  requestQuietPoint();
+  thread.retiring = true;
 }
 
-std::size_t deleteDeferredDeletions() noexcept { return isInNativeOperation() ? 0 : deleteDeferred(); }
-
-void detail::reachQuietPoint() noexcept {
-  deleteDeferred();
-  // Cleared first, so that a request made while the work runs is kept for the next quiet point.
-  if (!quietPointRequested.exchange(false, std::memory_order_acquire)) return;
-  // Another thread's deferred deletions wait for that thread's own quiet point.
-  if (threadsDeferring.load(std::memory_order_relaxed) > 0) requestQuietPoint();
-  QuietPointWork work = quietPointWork.load(std::memory_order_acquire);
-  if (work == nullptr) return;
-  QuietPointHold hold;  // what the work frees may call add-ins, whose member calls are no quiet points
-  if (!work()) requestQuietPoint();
+std::size_t deleteDeferredDeletions() noexcept {
+  detail::ThreadOperations& thread = detail::thisThread();
+  return thread.operationDepth > 0 ? 0 : freeRetired(thread);
 }
 
-APICallDepthManager& APICallDepthManager::makeInstance() {
-  static APICallDepthManager* const made = [] {
-    auto* manager = new APICallDepthManager;
-    detail::apiCallDepthManager.store(manager, std::memory_order_release);
-    return manager;
-  }();
-  return *made;
+std::size_t reachQuietPointNow() noexcept {
+  detail::ThreadOperations& thread = detail::thisThread();
+  if (thread.operationDepth > 0) return 0;
+  const std::size_t freed = freeRetired(thread);
+  runQuietPointWork(thread);
+  return freed;
 }
 
-void APICallDepthManager::fellBelowZero(const char* what) { dbgCrash("%s", what); }
+void detail::reachQuietPoint(ThreadOperations& thread) noexcept {
+  freeRetired(thread);
+  runQuietPointWork(thread);
+}
 
 }  // namespace Norvale::Tessary::Native

@@ -5,26 +5,17 @@
 
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
-#include "tessary/native/fundil/events/ObserverTable.h"
 
 namespace Norvale::Tessary::Native {
 namespace {
 
 std::atomic<std::int64_t> lastObserverId{0};
-[[gnu::tls_model("initial-exec")]] thread_local int raiseDepth = 0;
 
-// Counts a raise on this thread and, when the outermost one ends, destroys the observers that tables
-// released meanwhile.
+// Counts the raises of one dispatcher that are running, so that registrations dropped meanwhile leave gaps.
 class RaiseScope {
  public:
-  explicit RaiseScope(int& dispatcherDepth) : dispatcherDepth_(dispatcherDepth) {
-    ++dispatcherDepth_;
-    ++raiseDepth;
-  }
-  ~RaiseScope() {
-    --dispatcherDepth_;
-    if (--raiseDepth == 0) detail::destroyRetiredObservers();
-  }
+  explicit RaiseScope(int& dispatcherDepth) noexcept : dispatcherDepth_(dispatcherDepth) { ++dispatcherDepth_; }
+  ~RaiseScope() { --dispatcherDepth_; }
   RaiseScope(const RaiseScope&) = delete;
   RaiseScope& operator=(const RaiseScope&) = delete;
 
@@ -37,8 +28,6 @@ class RaiseScope {
 ObserverId ObserverId::generateGenericObserverId() noexcept {
   return ObserverId(lastObserverId.fetch_add(1, std::memory_order_relaxed) + 1);
 }
-
-int detail::raiseDepthOfThisThread() noexcept { return raiseDepth; }
 
 template <class Policy>
 void EventDispatcher<Policy>::registerObserver(ObserverId id, Observer* observer) {
@@ -76,7 +65,7 @@ std::size_t EventDispatcher<Policy>::observerCount() const noexcept {
 
 template <class Policy>
 void EventDispatcher<Policy>::raise(typename Policy::Event& event) {
-  NativeOperationScope operation;  // the end of the outermost one is a quiet point
+  NativeOperationScope operation;  // what handlers release waits for the thread's outermost operation
   {
     RaiseScope scope(raising_);
     // Observers appended by this raise's handlers lie beyond count.

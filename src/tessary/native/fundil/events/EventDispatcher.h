@@ -9,10 +9,9 @@
 //
 // A raise calls the observers registered when it started, in registration order. An observer registered
 // during a raise waits for the next raise; one unregistered or released during a raise is never called
-// again, not even by that raise. A raise may be re-entered from an observer. Observers that an observer table
-// releases during a raise are destroyed only once the thread's outermost raise has ended, so an observer may
-// release itself (or close its owner) from its own handler. A raise is a native operation: the end of the
-// thread's outermost one is a quiet point (APICallDepth.h).
+// again, not even by that raise. A raise may be re-entered from an observer. A raise is a native operation
+// (APICallDepth.h): observers that an observer table releases during it are destroyed only once the thread's
+// outermost operation has ended, so an observer may release itself (or close its owner) from its own handler.
 //
 // Threading: dispatchers, observers and tables belong to the model's thread; nothing here takes a lock.
 
@@ -95,10 +94,5 @@ class EventDispatcher {
 };
 
 extern template class EventDispatcher<MutableEventPolicy>;
-
-namespace detail {
-// How many raises of any dispatcher are running on this thread.
-int raiseDepthOfThisThread() noexcept;
-}  // namespace detail
 
 }  // namespace Norvale::Tessary::Native

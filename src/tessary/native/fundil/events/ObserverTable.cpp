@@ -1,16 +1,10 @@
 #include "tessary/native/fundil/events/ObserverTable.h"
 
 #include <utility>
-#include <vector>
+
+#include "tessary/native/fundil/events/APICallDepth.h"
 
 namespace Norvale::Tessary::Native {
-namespace {
-thread_local std::vector<std::unique_ptr<ObserverTable::Observer>> retired;
-// Whether this thread has retired observers: a plain flag that every raise reads, so that raises with nothing
-// to destroy don't touch the list.
-[[gnu::tls_model("initial-exec")]] thread_local bool anyRetired = false;
-}  // namespace
-
 ObserverTable::~ObserverTable() { releaseAll(); }
 
 void ObserverTable::setObserver(Owner<Observer>& holder) {
@@ -44,23 +38,8 @@ void ObserverTable::releaseAll() {
 
 void ObserverTable::retire(std::unique_ptr<Observer> observer) {
   if (!observer) return;
-  observer->released_ = true;
-  if (detail::raiseDepthOfThisThread() > 0) {
-    retired.push_back(std::move(observer));
-    anyRetired = true;
-  }
-  // otherwise observer is destroyed here
-}
-
-void detail::destroyRetiredObservers() noexcept {
-  // A destructor may release further observers; they join the list and are destroyed in this loop.
-  if (!anyRetired) return;
-  anyRetired = false;
-  while (!retired.empty()) {
-    std::vector<std::unique_ptr<ObserverTable::Observer>> batch;
-    batch.swap(retired);
-    batch.clear();
-  }
+  observer->released_ = true;  // skipped by every raise from now on
+  retireAfterOperation(std::move(observer));
 }
 
 }  // namespace Norvale::Tessary::Native

@@ -6,9 +6,9 @@
 //   document->getObserver(AString(L"DocumentSavingEventDocumentObserver"));
 //   document->releaseObserver(AString(L"DocumentSavingEventDocumentObserver"));   // destroys it
 //
-// Releasing an observer, or destroying the table, while any raise runs on this thread marks the observer
-// released at once (dispatchers skip it from then on) and destroys it when the thread's outermost raise
-// ends; otherwise it is destroyed on the spot. Threading: the owner's thread only.
+// Releasing an observer, or destroying the table, marks the observer released at once (dispatchers skip it from
+// then on); inside a native operation (a raise is one) it is destroyed when the thread's outermost operation ends,
+// otherwise on the spot. Threading: the owner's thread only.
 
 #include <cstddef>
 #include <map>
@@ -38,15 +38,11 @@ class ObserverTable {
   void releaseAll();
   std::size_t size() const noexcept { return observers_.size(); }
 
-  // Destroys the observer now, or marks it and defers that while a raise runs on this thread.
+  // Marks the observer released and destroys it now, or after this thread's native operations.
   static void retire(std::unique_ptr<Observer> observer);
 
  private:
   std::map<AString, std::unique_ptr<Observer>> observers_;
 };
-
-namespace detail {
-void destroyRetiredObservers() noexcept;
-}
 
 }  // namespace Norvale::Tessary::Native
