@@ -172,7 +172,7 @@ TEST_F(Resources, AnUnknownServerRaisesANativeFailureAndChangesNothing) {
 // A load asks the server whether it serves the type before it reads anything of the document. A server that
 // refuses the type and also closes the document is heard refusing; one that serves the type but closes the
 // document loads with no calling document's path, as nothing is read of the closed document.
-TEST_F(Resources, ALoadAsksTheServerFirstAndReadsNothingOfADocumentTheServerClosed) {
+TEST_F(Resources, ALoadAsksTheServerFirstAndStopsAtADocumentTheServerClosed) {
   struct Closing : Server {
     bool SupportsExternalResourceType(Ref<P::ExternalResourceTypeProxy> type) override {
       const bool serves = Server::SupportsExternalResourceType(type);
@@ -192,7 +192,8 @@ TEST_F(Resources, ALoadAsksTheServerFirstAndReadsNothingOfADocumentTheServerClos
   };
   N::KeyBasedTreeEntriesLoadContent content;
   auto load = [&](N::ADocument* annex, const N::ExternalResourceType& type) {
-    N::ExternalResourceLoader::load(annex, type, referenceFor(server->id), N::LoadOperationType::Explicit, &content);
+    return N::ExternalResourceLoader::load(annex, type, referenceFor(server->id), N::LoadOperationType::Explicit,
+                                           &content);
   };
   N::ADocument* annex = closedByTheServer();
   EXPECT_NE(caught<N::ArgumentException>([&] { load(annex, N::ExternalResourceTypes::CADLink); })
@@ -201,14 +202,11 @@ TEST_F(Resources, ALoadAsksTheServerFirstAndReadsNothingOfADocumentTheServerClos
             std::string::npos);
   EXPECT_EQ(server->desired, nullptr) << "nothing was loaded";
 
-  bool loaded = false, hadAPath = true;
-  server->onLoad = [&] {
-    loaded = true;
-    hadAPath = server->context->CallingDocumentHasModelPath();
-  };
-  load(closedByTheServer(), N::ExternalResourceTypes::KeynoteTable);
-  EXPECT_TRUE(loaded);
-  EXPECT_FALSE(hadAPath);
+  // A server that serves the type but closes the document when asked cuts the load short, which says so.
+  bool loaded = false;
+  server->onLoad = [&] { loaded = true; };
+  EXPECT_EQ(load(closedByTheServer(), N::ExternalResourceTypes::KeynoteTable), N::ExternalResourceLoadStatus::Failure);
+  EXPECT_FALSE(loaded) << "nothing is loaded into a closed document";
 }
 
 TEST_F(Resources, AnAddInFailureReachesNativeCodeAsAnExternalApplicationException) {

@@ -40,7 +40,7 @@ struct RememberedCreator {
   uint32_t generation = 0;
 };
 constexpr std::size_t kRemembered = 16;
-[[gnu::tls_model("initial-exec")]] thread_local RememberedCreator remembered[kRemembered];
+thread_local RememberedCreator remembered[kRemembered];
 
 RememberedCreator& rememberedFor(const Native::ARuntimeClass* runtimeClass) {
   auto bits = reinterpret_cast<std::uintptr_t>(runtimeClass);

@@ -10,8 +10,8 @@ namespace Norvale::Tessary::Proxy {
 namespace {
 
 // Small and read on every call into add-ins, so kept where the thread finds them without a lookup.
-[[gnu::tls_model("initial-exec")]] thread_local int gcControlDepth = 0;
-[[gnu::tls_model("initial-exec")]] thread_local bool gcCollectionAllowed = true;
+thread_local int gcControlDepth = 0;
+thread_local bool gcCollectionAllowed = true;
 
 struct Handlers {
   Platform::ForkSafeMutex mutex;

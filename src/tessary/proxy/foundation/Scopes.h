@@ -43,7 +43,7 @@ class AddInDataScope {
   const System::Object* held_;
   AddInDataScope* outer_;
   // constinit: no guard is asked for before each use.
-  [[gnu::tls_model("initial-exec")]] static constinit thread_local AddInDataScope* innermost_;
+  static constinit thread_local AddInDataScope* innermost_;
 };
 
 // Marks a stretch in which add-in code runs with the collector under the library's control; tests read the
