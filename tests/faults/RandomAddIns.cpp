@@ -8,8 +8,11 @@
 // the call, closing or saving the document, opening a transaction or an edit scope and abandoning it,
 // throwing), otherwise any action of the walk, which may call into add-ins again.
 //
-//   random_addins_test [--seed N] [--steps N] [--nesting PERCENT] [--skip STEP]...   (or TESSARY_SEED,
-//   TESSARY_STEPS)
+//   random_addins_test [--seed N] [--steps N] [--threads N] [--nesting PERCENT] [--skip STEP]...
+//   (or TESSARY_SEED, TESSARY_STEPS)
+//
+// With --threads, that many host threads walk side by side, each with its own documents and proxies, sharing
+// the one application and the process's registrations, and taking turns for each action (Walk.h, Host).
 //
 // Each action catches exactly the exceptions that the library documents for what it does; anything else ends
 // the run with the seed, the step and the actions on the stack. At the end nothing native, no bridge and no
@@ -21,7 +24,8 @@ namespace Walking {
 // --- The add-ins -------------------------------------------------------------------------------------------
 
 struct Updater : P::IUpdaterBase {
-  Updater(uint8_t n, Mood mood) : id(gcnew<P::UpdaterIdProxy>(guid(0), guid(n))), mood(mood) {}
+  // The walk's index is in the id, so that the walks of two threads never make the same updater.
+  Updater(uint8_t walk, uint8_t n, Mood mood) : id(gcnew<P::UpdaterIdProxy>(guid(0, 0), guid(walk, n))), mood(mood) {}
   void Execute(Ref<P::UpdaterDataProxy> data) override {
     nest("updater", [&] {
       Steps own = selfSteps();
@@ -53,7 +57,7 @@ struct Updater : P::IUpdaterBase {
                std::erase_if(w.updaters, [this](const Ref<Updater>& u) { return u.get() == this; });
              }}};
   }
-  static System::Guid guid(uint8_t n) { return System::Guid(0xB7, 0, 0, 0, 0, 0, 0, 0, 0, 0, n); }
+  static System::Guid guid(uint8_t walk, uint8_t n) { return System::Guid(0xB7, 0, 0, 0, 0, 0, 0, 0, 0, walk, n); }
   Ref<P::UpdaterIdProxy> id;
   Mood mood;
 };
@@ -538,7 +542,7 @@ void unsubscribe(Walk& w) {
 
 void registerUpdater(Walk& w) {
   if (w.updaters.size() >= 6) return;
-  auto updater = gcnew<Updater>(w.nextUpdater++, w.mood());
+  auto updater = gcnew<Updater>(w.index, w.nextUpdater++, w.mood());
   if (w.nextUpdater == 0) w.nextUpdater = 1;
   N::UpdaterId id = *updater->id->getNativeObjectAsUpdaterId();
   if (N::UpdaterRegistry::isUpdaterRegistered(id)) return;
@@ -550,10 +554,15 @@ void registerUpdater(Walk& w) {
   w.updaters.push_back(updater);
 }
 
+// An updater of this walk may have unregistered itself while another thread's walk ran it.
+void unregister(const Updater& updater) {
+  if (N::UpdaterRegistry::isUpdaterRegistered(*updater.id->getNativeObjectAsUpdaterId()))
+    P::UpdaterRegistryProxy::UnregisterUpdater(updater.id);
+}
+
 void unregisterUpdater(Walk& w) {
   if (w.updaters.empty()) return;
-  Ref<Updater> updater = w.takeOne(w.updaters);
-  P::UpdaterRegistryProxy::UnregisterUpdater(updater->id);
+  unregister(*w.takeOne(w.updaters));
 }
 
 void adviserRule(Walk& w) {
@@ -589,7 +598,7 @@ void failuresProcessor(Walk& w) {
 // but draining is the host's.
 void drainHospice(Walk& w) {
   System::GC::WaitForPendingFinalizers();
-  if (w.depth > 0) return;
+  if (w.depth > 0 || !w.onModelThread) return;  // the hospice is drained on the model's thread
   if (w.chance(50)) w.app.drainHospice();
 }
 
@@ -945,7 +954,13 @@ void randomAction(Walk& w) {
   action.run(w);
 }
 
-Walk::Walk(uint64_t seed, int nesting) : random(seed), nesting(nesting) {
+Walk::Walk(Host& host, uint64_t seed, int nesting, uint8_t index)
+    : random(seed),
+      nesting(nesting),
+      index(index),
+      app(host.app),
+      steel(host.steel),
+      onModelThread(host.modelThread == std::this_thread::get_id()) {
   P::InternalAPITypeConverter::NativeToManaged(&app, application);
   walking = this;
 }
@@ -970,24 +985,29 @@ uint64_t setting(int argc, char** argv, const char* flag, const char* variable, 
   return fallback;
 }
 
-// Runs the walk; false, with what went wrong printed, on an exception nobody documented.
-bool walk(Services& services, uint64_t seed, uint64_t steps, int nesting, std::vector<std::string> skipped) {
-  Walk w(seed, nesting);
+// Runs a walk on this thread, taking the host's turn for each action; false, with what went wrong printed, on
+// an exception nobody documented.
+bool walk(Host& host, Services& services, uint64_t seed, uint64_t steps, int nesting, uint8_t index,
+          std::vector<std::string> skipped) {
+  std::unique_lock turn(host.turn);
+  Walk w(host, seed, nesting, index);
   w.services = &services;
   w.skipped = std::move(skipped);
   for (uint64_t step = 0; step < steps; ++step) {
+    turn.unlock();  // the other threads' walks take their actions here
+    turn.lock();
     N::JournalData::clearComments();
     w.thrownAt.clear();
     try {
       randomAction(w);
     } catch (const std::exception& e) {
-      std::printf("FAIL at step %llu (%s): %s\n", static_cast<unsigned long long>(step), w.thrownAt.c_str(),
-                  describe(e).c_str());
+      std::printf("FAIL at step %llu of walk %d (%s): %s\n", static_cast<unsigned long long>(step), index,
+                  w.thrownAt.c_str(), describe(e).c_str());
       return false;
     }
     if (!w.failure.empty()) {
-      std::printf("FAIL at step %llu inside an add-in call (%s)\n", static_cast<unsigned long long>(step),
-                  w.failure.c_str());
+      std::printf("FAIL at step %llu of walk %d inside an add-in call (%s)\n", static_cast<unsigned long long>(step),
+                  index, w.failure.c_str());
       return false;
     }
   }
@@ -997,7 +1017,7 @@ bool walk(Services& services, uint64_t seed, uint64_t steps, int nesting, std::v
   // can't be taken back; closing the document let go of them.
   w.nesting = 0;
   while (!w.subscriptions.empty()) unsubscribe(w);
-  for (const auto& updater : w.updaters) P::UpdaterRegistryProxy::UnregisterUpdater(updater->id);
+  for (const auto& updater : w.updaters) unregister(*updater);
   while (!w.servers.empty()) removeServer(w, w.servers.back().id);
   w.pdfOptions.clear();
   for (const WalkPart& part : walkParts())
@@ -1030,7 +1050,9 @@ int main(int argc, char** argv) {
   uint64_t seed = setting(argc, argv, "--seed", "TESSARY_SEED", std::random_device{}());
   uint64_t steps = setting(argc, argv, "--steps", "TESSARY_STEPS", 20000);
   int nesting = static_cast<int>(setting(argc, argv, "--nesting", nullptr, 20));
-  std::printf("seed %llu, %llu steps\n", static_cast<unsigned long long>(seed), static_cast<unsigned long long>(steps));
+  const auto threads = static_cast<unsigned>(std::clamp<uint64_t>(setting(argc, argv, "--threads", nullptr, 1), 1, 8));
+  std::printf("seed %llu, %llu steps on %u host thread%s\n", static_cast<unsigned long long>(seed),
+              static_cast<unsigned long long>(steps), threads, threads == 1 ? "" : "s");
   std::fflush(stdout);
 
   N::TessaryAPILinkBinder::setAPIEnabled(true);
@@ -1045,7 +1067,22 @@ int main(int argc, char** argv) {
   std::vector<std::string> skipped;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--skip") == 0) skipped.emplace_back(argv[i + 1]);
-  bool passed = walk(services, seed, steps, nesting, std::move(skipped));
+  // The steps are shared out among the threads; the first walks on the model's thread, each other one on a
+  // thread of its own, with the seed after the one before.
+  bool passed = true;
+  {
+    Host host;
+    std::vector<char> passes(threads, 0);
+    auto walkOn = [&](unsigned i) {
+      const uint64_t share = steps / threads + (i < steps % threads ? 1 : 0);
+      passes[i] = walk(host, services, seed + i, share, nesting, static_cast<uint8_t>(i), skipped);
+    };
+    std::vector<std::thread> others;
+    for (unsigned i = 1; i < threads; ++i) others.emplace_back(walkOn, i);
+    walkOn(0);
+    for (std::thread& t : others) t.join();
+    for (char p : passes) passed = passed && p;
+  }
   System::GC::WaitForPendingFinalizers();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

@@ -21,6 +21,7 @@
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/fundil/WeakLink.h"
+#include "tessary/native/fundil/events/APICallDepth.h"
 
 namespace CallOuts {
 
@@ -98,8 +99,9 @@ class Stage {
   void misbehaving(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
     if (!armed_) return;
     if (done_) {
-      if (closed_) fault(member, "was called after the document closed");
-      if (misdeed == Misdeed::RemovesItself) fault(member, "was called after it removed itself");
+      if (closed_ && onDocument) fault(member, "was called after the document closed");
+      if (misdeed == Misdeed::RemovesItself && !calleesFixedAtStart)
+        fault(member, "was called after it removed itself");
       return;
     }
     done_ = true;
@@ -132,7 +134,7 @@ class Stage {
   void other(const char* member) {
     if (!armed_ || calleesFixedAtStart) return;
     if (otherRemoved_) fault(member, "of the other add-in was called after it was removed");
-    if (closed_) fault(member, "of the other add-in was called after the document closed");
+    if (closed_ && onDocument) fault(member, "of the other add-in was called after the document closed");
   }
   // The add-in disposed an object of its own and it still lives.
   bool disposedStillLives() const { return disposed_ && disposed_->ptr(); }
@@ -143,8 +145,24 @@ class Stage {
   N::ADocument* document = nullptr;
   std::function<void()> removeSelf = [] {};
   std::function<void()> removeOther = [] {};
-  // The run calls the callees it had when it started, whatever happens to them meanwhile (a raise's handlers).
+  // The run calls the callees it had when it started, removed meanwhile or not (a raise's invocation list, an
+  // export's copy of its options).
   bool calleesFixedAtStart = false;
+  // The operation works on the document, so that nothing of it may run on once the document closed.
+  bool onDocument = true;
+
+  // For a site with one callee: a handler of the application that the add-in removes as "another".
+  void addBystander() {
+    Ref<P::ApplicationProxy> application = applicationProxy();
+    System::EventHandler<P::DocumentSavingEventArgsProxy> bystander{
+        [this](Ref<System::Object>, Ref<P::DocumentSavingEventArgsProxy>) { other("bystander"); }};
+    application->add_DocumentSaving(bystander);
+    removeOther = [application, bystander] { application->remove_DocumentSaving(bystander); };
+    atEnd([application, bystander] {
+      N::IncrementAPICallDepth insideTheAPI;
+      application->remove_DocumentSaving(bystander);
+    });
+  }
   std::vector<std::string> faults;
 
  private:

@@ -17,7 +17,11 @@
 #include <typeinfo>
 
 #include "faults/callouts/CallOutStage.h"
+#include "proxy/resources/ResourceFixture.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
+#include "tessary/native/database/callbacks/DocumentCallbacks.h"
+#include "tessary/native/database/callbacks/Failures.h"
+#include "tessary/native/database/callbacks/ModelessUI.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -33,6 +37,7 @@ enum class Reports {
   ByResult,           // its result (false from the row's operation)
   ByNativeException,  // a native operation with no failure value: Native::InvalidOperationException
   ByProxyException,   // a member an add-in calls, with no failure value: InvalidOperationExceptionProxy
+  Unaffected,         // it works on no document: closing one cuts nothing short, and later callees still run
 };
 
 using Operation = std::function<bool()>;  // true where the operation reports success
@@ -43,18 +48,28 @@ struct Row {
   // Sets the site up on the stage, inside the API context as an add-in would be; returns the operation.
   std::function<Operation(Stage&)> setUp;
   bool calledFromAddIn = false;  // the operation is a member an add-in calls, so it runs in the API context
-  // The run's callees are fixed when it starts (a raise's invocation list): one removed meanwhile, or one after
-  // the document closed, is still called by this run.
+  // The run's callees are fixed when it starts (a raise's invocation list, an export's copy of its options): one
+  // removed meanwhile is still called by this run, and a raise runs its list on after the document closed.
   bool calleesFixedAtStart = false;
+};
+
+// An add-in of a row: the misbehaving one, or the other. Registered add-ins are the process's, so each call
+// finds the row running now.
+struct Callee {
+  explicit Callee(bool misbehaves) : misbehaves(misbehaves) {}
+  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) const {
+    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
+  }
+  bool misbehaves;
 };
 
 // --- Updaters: the stand-in's commit runs them ---------------------------------------------------------------
 
-struct StageUpdater : P::IUpdaterBase {
+struct StageUpdater : P::IUpdaterBase, Callee {
   StageUpdater(uint8_t n, bool misbehaves)
-      : id(gcnew<P::UpdaterIdProxy>(System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                                    System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, n))),
-        misbehaves(misbehaves) {}
+      : Callee(misbehaves),
+        id(gcnew<P::UpdaterIdProxy>(System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                    System::Guid(0xCA, 0, 0, 0, 0, 0, 0, 0, 0, 0, n))) {}
   void Execute(Ref<P::UpdaterDataProxy> data) override {
     heard("Execute", data);
     data->GetAddedElementIds();
@@ -65,11 +80,7 @@ struct StageUpdater : P::IUpdaterBase {
   }
   System::String GetUpdaterName() override { return heard("GetUpdaterName"), "stage"; }
   System::String GetAdditionalInformation() override { return heard("GetAdditionalInformation"), "table"; }
-  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
-    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
-  }
   Ref<P::UpdaterIdProxy> id;
-  bool misbehaves;
 };
 
 Operation updatersOnCommit(Stage& stage) {
@@ -119,8 +130,8 @@ Operation raiseOfSaving(Stage& stage) {
 
 // --- The performance adviser --------------------------------------------------------------------------------
 
-struct StageRule : P::IPerformanceAdviserRuleBase {
-  explicit StageRule(bool misbehaves) : misbehaves(misbehaves) {}
+struct StageRule : P::IPerformanceAdviserRuleBase, Callee {
+  using Callee::Callee;
   void InitCheck(Ref<P::DocumentProxy>) override { heard("InitCheck"); }
   void FinalizeCheck(Ref<P::DocumentProxy>) override { heard("FinalizeCheck"); }
   void ExecuteElementCheck(Ref<P::DocumentProxy>, Ref<P::ElementProxy> element) override {
@@ -132,10 +143,6 @@ struct StageRule : P::IPerformanceAdviserRuleBase {
   }
   System::String GetName() override { return "stage"; }
   System::String GetDescription() override { return "table"; }
-  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
-    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
-  }
-  bool misbehaves;
 };
 
 // The adviser runs its rules in the order of their ids: the misbehaving rule comes first.
@@ -168,20 +175,16 @@ Operation adviserRun(Stage& stage, bool replacesItself) {
 // What a service run carries.
 struct StageData : P::IExternalDataBase {};
 
-struct StageServer : virtual P::IExternalServerBase {
+struct StageServer : virtual P::IExternalServerBase, Callee {
   StageServer(Ref<P::ExternalServiceIdProxy> service, System::Guid id, bool misbehaves)
-      : service(std::move(service)), id(id), misbehaves(misbehaves) {}
+      : Callee(misbehaves), service(std::move(service)), id(id) {}
   System::Guid GetServerId() override { return id; }
   Ref<P::ExternalServiceIdProxy> GetServiceId() override { return service; }
   System::String GetName() override { return "stage"; }
   System::String GetVendorId() override { return "ACME"; }
   System::String GetDescription() override { return nullptr; }
-  void heard(const char* member, const Ref<System::IDisposable>& lent = nullptr) {
-    if (Stage* stage = Stage::current()) misbehaves ? stage->misbehaving(member, lent) : stage->other(member);
-  }
   Ref<P::ExternalServiceIdProxy> service;
   System::Guid id;
-  bool misbehaves;
 };
 
 // A service that runs its servers: a server's run is the service's Execute, which the table credits to it.
@@ -289,6 +292,145 @@ Operation augmentationBinding(Stage& stage) {
   };
 }
 
+// --- Resources: loads and browsing ask a resource server ----------------------------------------------------
+
+struct StageResourceServer : ResourceTests::Server, Callee {
+  StageResourceServer(const Ref<P::ExternalServiceIdProxy>&, System::Guid serverId, bool misbehaves)
+      : Callee(misbehaves) {
+    id = serverId;
+  }
+  bool SupportsExternalResourceType(Ref<P::ExternalResourceTypeProxy> type) override {
+    heard("SupportsExternalResourceType");
+    return ResourceTests::Server::SupportsExternalResourceType(type);
+  }
+  void LoadResource(System::Guid request, Ref<P::ExternalResourceTypeProxy> type,
+                    Ref<P::ExternalResourceReferenceProxy> desired, Ref<P::ExternalResourceLoadContextProxy> context,
+                    Ref<P::ExternalResourceLoadContentProxy> content) override {
+    heard("LoadResource", content);
+    ResourceTests::Server::LoadResource(request, type, desired, context, content);
+  }
+  void SetupBrowserData(Ref<P::ExternalResourceBrowserDataProxy> data) override {
+    heard("SetupBrowserData", data);
+    ResourceTests::Server::SetupBrowserData(data);
+  }
+};
+
+Ref<P::ExternalServiceIdProxy> resourceService() {
+  return gcnew<P::ExternalServiceIdProxy>(ResourceTests::managed(N::ExternalResourceServiceUtils::serviceGuid));
+}
+
+Operation resourceLoad(Stage& stage) {
+  addServers<StageResourceServer>(stage, resourceService());
+  return [&stage] {
+    N::KeyBasedTreeEntriesLoadContent table;
+    N::ExternalResourceInformation information;
+    information[N::AString(L"Path")] = N::AString(L"/standards/keynotes.txt");
+    const N::ExternalResourceReference reference(ResourceTests::native(firstServer), information, N::AString(L"7"),
+                                                 N::AString(L"keynotes.txt"));
+    return N::ExternalResourceLoader::load(stage.document, N::ExternalResourceTypes::KeynoteTable, reference,
+                                           N::LoadOperationType::Explicit,
+                                           &table) == N::ExternalResourceLoadStatus::Success;
+  };
+}
+
+Operation resourceBrowsing(Stage& stage) {
+  addServers<StageResourceServer>(stage, resourceService());
+  return [&stage] {
+    N::ExternalResourceLoader::browse(stage.document, ResourceTests::native(firstServer), N::AString(L"/"),
+                                      N::ExternalResourceTypes::KeynoteTable);
+    return true;
+  };
+}
+
+// --- Exports: the PDF exporter asks the options' provider ---------------------------------------------------
+
+struct StageProvider : P::IPDFParametersProviderBase {
+  explicit StageProvider(Stage& stage) : stage(stage) {}
+  using Id = Ref<P::ElementIdProxy>;
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Id, int32_t, Id,
+                                             Ref<P::TransformProxy> transform) override {
+    stage.misbehaving("ProvideParameter", transform);
+    return gcnew<P::PDFParameterProxy>("region");
+  }
+  Ref<P::PDFParameterProxy> ProvideParameter(Ref<P::DocumentProxy>, Id, Id, Id) override {
+    stage.misbehaving("ProvideParameter");
+    return gcnew<P::PDFParameterProxy>("element");
+  }
+  void OnPageSize(Id, Ref<P::BoundingBoxUVProxy> box) override { stage.misbehaving("OnPageSize", box); }
+  Stage& stage;
+};
+
+// Two views, so that a provider that closed the document or removed itself at the first has more to be asked.
+Operation pdfExport(Stage& stage) {
+  stage.addElement();
+  auto options = gcnew<P::PDFExportOptionsProxy>();
+  options->SetPdfParameterProvider(gcnew<StageProvider>(stage));
+  stage.removeSelf = [options] { options->SetPdfParameterProvider(nullptr); };
+  stage.addBystander();
+  return [&stage, options] {
+    N::Arr<N::ElementId> views;
+    views.appendOne(N::ElementId(40));
+    views.appendOne(N::ElementId(41));
+    N::PDFExporter::exportViews(stage.document, views, *options->getNativeObjectAsPDFExportOptions());
+    return true;
+  };
+}
+
+// --- Callbacks of the registries around the model -----------------------------------------------------------
+
+struct StagePalette : P::IModelessUIBase, Callee {
+  using Callee::Callee;
+  void SelectionChanged() override { heard("SelectionChanged"); }
+  void AccessGranted() override { heard("AccessGranted"); }
+};
+
+// A selection change tells every modeless UI, in the order they came.
+Operation selectionChanged(Stage& stage) {
+  auto manager = P::ModelessUIManagerProxy::Instance();
+  System::Guid first = manager->RegisterUI(gcnew<StagePalette>(true));
+  System::Guid second = manager->RegisterUI(gcnew<StagePalette>(false));
+  for (const System::Guid& id : {first, second})
+    stage.atEnd([manager, id] {
+      N::IncrementAPICallDepth insideTheAPI;
+      manager->UnregisterUI(id);
+    });
+  stage.removeSelf = [manager, first] { manager->UnregisterUI(first); };
+  stage.removeOther = [manager, second] { manager->UnregisterUI(second); };
+  return [] {
+    N::ModelessUIManager::Instance().notifySelectionChanged();
+    return true;
+  };
+}
+
+struct StageProcessor : P::IFailuresProcessorBase {
+  explicit StageProcessor(Stage& stage) : stage(stage) {}
+  P::FailureProcessingResultProxy ProcessFailures(Ref<P::FailuresAccessorProxy> failures) override {
+    stage.misbehaving("ProcessFailures", failures);
+    return P::FailureProcessingResultProxy::ProceedWithRollBack;
+  }
+  void Dismiss(Ref<P::DocumentProxy>) override { stage.misbehaving("Dismiss"); }
+  Stage& stage;
+};
+
+// A commit with an error asks the application's failures processor, which rolls it back.
+Operation failuresProcessor(Stage& stage) {
+  P::ApplicationProxy::RegisterFailuresProcessor(gcnew<StageProcessor>(stage));
+  auto none = [] {
+    N::Owner<N::IFailuresProcessor> nothing;
+    N::TessaryApplication::registerFailuresProcessor(nothing);
+  };
+  stage.atEnd(none);
+  stage.removeSelf = none;
+  stage.addBystander();
+  return [&stage] {
+    N::Transaction transaction(stage.document, N::AString(L"Add a wall"));
+    transaction.start();
+    stage.document->newElement(N::AString(L"Wall"));
+    transaction.postFailure(N::FailureMessage(N::FailureSeverity::Error, N::AString(L"stage")));
+    return transaction.commit() == N::TransactionStatus::Committed;
+  };
+}
+
 // --- The table ----------------------------------------------------------------------------------------------
 
 // clang-format off
@@ -300,6 +442,11 @@ const Row rows[] = {
     {"single-server service run",    Reports::ByResult,          [](Stage& s) { return serviceRun(s, false); }, true},
     {"multi-server service run",     Reports::ByResult,          [](Stage& s) { return serviceRun(s, true); }, true},
     {"augmentation binding",         Reports::ByProxyException,  augmentationBinding, true},
+    {"resource load",                Reports::ByResult,          resourceLoad},
+    {"resource browsing",            Reports::ByNativeException, resourceBrowsing},
+    {"PDF export",                   Reports::ByNativeException, pdfExport, false, true},
+    {"selection change",             Reports::Unaffected,        selectionChanged},
+    {"failures processor on commit", Reports::ByResult,          failuresProcessor},
 };
 // clang-format on
 
@@ -385,6 +532,7 @@ class CallOutTable : public ::testing::TestWithParam<Case> {
   static void SetUpTestSuite() {
     N::TessaryAPILinkBinder::setAPIEnabled(true);
     N::PerformanceAdviser::getPerformanceAdviser();  // the process's, made once on the model thread
+    N::ExternalResourceServiceUtils::registerService();
     services();
   }
 };
@@ -405,6 +553,7 @@ TEST_P(CallOutTable, TheAddInsMisdeedLeavesTheOperationSound) {
       operation = row.setUp(stage);
     }
     stage.calleesFixedAtStart = row.calleesFixedAtStart;
+    stage.onDocument = row.reports != Reports::Unaffected;
     stage.arm();
     if (host == Host::ModelThread)
       outcome = runOperation(stage, row, operation);
@@ -413,7 +562,7 @@ TEST_P(CallOutTable, TheAddInsMisdeedLeavesTheOperationSound) {
 
     EXPECT_TRUE(stage.misbehaved()) << "the operation never called the misbehaving add-in";
     for (const std::string& fault : stage.faults) ADD_FAILURE() << fault;
-    if (misdeed == Misdeed::ClosesDocument) {
+    if (misdeed == Misdeed::ClosesDocument && row.reports != Reports::Unaffected) {
       EXPECT_EQ(closedDocumentFault(outcome, row.reports), "");
     }
     if (outcome.thrown) {

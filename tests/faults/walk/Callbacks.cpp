@@ -16,11 +16,18 @@ namespace {
 using Doc = Ref<P::DocumentProxy>;
 using Id = Ref<P::ElementIdProxy>;
 
-// What this part holds between its actions. The client manager and the curve live for the process: they
-// are made before the walk counts what lives.
-struct State {
+// The client manager and the curve live for the process: they are made before the walks count what lives.
+struct Process {
   std::unique_ptr<N::OrvanelClientManager> manager;
   std::unique_ptr<N::GCurve> edge;
+};
+Process& process() {
+  static Process p;
+  return p;
+}
+
+// What this part holds between the actions of the walk on this thread.
+struct State {
   N::CentralModel central;
   std::vector<Ref<P::TransactWithCentralOptionsProxy>> centralOptions;
   std::vector<Ref<P::CopyPasteOptionsProxy>> pasteOptions;
@@ -31,7 +38,7 @@ struct State {
   std::vector<System::Guid> providerGuids;
 };
 State& state() {
-  static State s;
+  thread_local State s;
   return s;
 }
 
@@ -404,7 +411,7 @@ void serializeGeometry(Walk& w) {
   const int64_t element = ids[static_cast<std::int32_t>(w.below(static_cast<std::size_t>(ids.size())))].value();
   auto geometry = gcnew<System::List<Ref<P::GeometryObjectProxy>>>();
   if (w.chance(50))
-    geometry->Add(gcnew<P::GeometryObjectProxy>(state().edge.get()));
+    geometry->Add(gcnew<P::GeometryObjectProxy>(process().edge.get()));
   else
     geometry->Add(gcnew<P::GeometryObjectProxy>(new N::GCurve(N::XYZ{0, 0, 0}, N::XYZ{1, 0, 0}), true));
   w.expect<P::ExternalApplicationExceptionProxy, P::InvalidObjectExceptionProxy>([&] {
@@ -569,7 +576,7 @@ N::crs_impl::Set<N::ElementId> nativeIds(Walk& w) {
 // The host asks the external client about a document, has it merge another document's storage, or saves
 // to central around its storage helper.
 void externalClient(Walk& w) {
-  N::OrvanelClientManager& manager = *state().manager;
+  N::OrvanelClientManager& manager = *process().manager;
   auto proxy = P::OrvanelClientManagerProxy::GetInstance();
   if (!manager.getOrvanelClientCallback() || w.chance(5)) proxy->RegisterOrvanelClientCallback(gcnew<Client>(w.mood()));
   if (w.chance(5)) proxy->RegisterStorageHelper(gcnew<StorageHelper>(w.mood()));
@@ -697,7 +704,7 @@ void parameterButton(Walk& w) {
 // --- Set-up and clean-up ---------------------------------------------------------------------------------
 
 void setUp() {
-  State& s = state();
+  Process& s = process();
   s.manager = std::make_unique<N::OrvanelClientManager>();
   s.edge = std::make_unique<N::GCurve>(N::XYZ{0, 0, 0}, N::XYZ{2, 0, 0});
   N::ModelessUIManager::Instance();  // a process-wide object, made once

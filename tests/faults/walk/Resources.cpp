@@ -341,7 +341,7 @@ struct Browsed {
   Ref<P::ExternalResourceBrowserDataProxy> proxy;
   const N::ADocument* document;
 };
-std::vector<Browsed> browsed;
+thread_local std::vector<Browsed> browsed;
 
 Ref<P::ExternalServiceProxy> resourceService(Walk&) {
   return P::ExternalServiceRegistryProxy::GetService(resourceServiceId);

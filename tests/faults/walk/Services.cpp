@@ -21,7 +21,7 @@ using View = Ref<P::ViewProxy>;
 N::GUIDvalue repoKey;  // the repository helper service's execution key
 
 // Views made for the drawing servers, found again by id each time: they go with a rollback or their document.
-std::vector<std::pair<N::ADocument*, N::ElementId>> views;
+thread_local std::vector<std::pair<N::ADocument*, N::ElementId>> views;
 
 N::GUIDvalue toNative(const System::Guid& id) {
   N::GUIDvalue native;

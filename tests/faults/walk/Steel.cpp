@@ -13,9 +13,9 @@ using Doc = Ref<P::DocumentProxy>;
 using Id = Ref<P::ElementIdProxy>;
 
 // The element objects the host got from the engine, each its own to delete.
-std::vector<std::unique_ptr<N::ISteelElement>> heldElements;
+thread_local std::vector<std::unique_ptr<N::ISteelElement>> heldElements;
 // Steel model information that add-ins own, whose members call the engine.
-std::vector<Ref<P::SteelModelInfoProxy>> infos;
+thread_local std::vector<Ref<P::SteelModelInfoProxy>> infos;
 
 N::GUIDvalue nativeGuid(Walk& w) {
   N::GUIDvalue id;

@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -82,20 +83,35 @@ struct ServerEntry {
   int kind;  // which of the walk's server classes
 };
 
-inline Walk* walking = nullptr;  // the one walk running; add-ins reach it from their callbacks
+// The walk running on this thread; add-ins reach it from their callbacks, whichever walk made them.
+inline thread_local Walk* walking = nullptr;
+
+// What the walks of every host thread share: the host's one application and steel manager, made on the model's
+// thread, and the host's turn. The model is the host's to keep in order, as a host with several threads keeps
+// it: each walk takes one action at a time while holding the turn, and lets the others take theirs between.
+// What one thread's action leaves behind (a deferred deletion, a depth, a quiet point still due) is left on
+// that thread, and process-wide registrations of one walk's add-ins are called from the other's actions.
+struct Host {
+  N::TessaryApplication app{{.hospiceSlots = 8}};
+  N::SteelModelManager steel;  // the host's, with no engine until a walk registers one
+  std::mutex turn;
+  std::thread::id modelThread = std::this_thread::get_id();
+};
 
 struct Walk {
   // Defined with the walk's own add-ins, which the members' clean-up needs whole.
-  Walk(uint64_t seed, int nesting);
+  Walk(Host& host, uint64_t seed, int nesting, uint8_t index);
   ~Walk();
 
   std::mt19937_64 random;
-  int nesting;  // percent of add-in calls that take a step of their own
-  N::TessaryApplication app{{.hospiceSlots = 8}};
+  int nesting;    // percent of add-in calls that take a step of their own
+  uint8_t index;  // which of the host's threads walks here; ids the walk makes carry it
+  N::TessaryApplication& app;
   N::IncrementAPICallDepth insideTheAPI;
-  N::SteelModelManager steel;  // the host's, with no engine until the walk registers one
+  N::SteelModelManager& steel;
   Ref<P::ApplicationProxy> application;
   std::thread::id thread = std::this_thread::get_id();
+  bool onModelThread;
 
   std::vector<N::ADocument*> documents;                       // the host's, alive
   std::vector<std::unique_ptr<N::Transaction>> transactions;  // the host's, open or ended
@@ -403,7 +419,9 @@ struct ServerKind {
 
 // Actions and server kinds of another file of the walk. setUp runs once, before the walk counts what lives
 // (services the part registers for the process); finish runs at the end, with no add-in failing any more, and
-// takes back what the part registered and drops what it holds, so that nothing of it is left.
+// takes back what the part registered and drops what it holds, so that nothing of it is left. What a part holds
+// between actions belongs to the walk of one thread, as its documents and proxies do, and is thread_local; what
+// lives for the process it makes in setUp. finish runs at the end of each thread's walk, on that thread.
 struct WalkPart {
   const char* name;
   std::vector<Action> actions;

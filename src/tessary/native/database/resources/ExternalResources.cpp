@@ -568,11 +568,12 @@ IExternalResourceServer& ExternalResourceLoader::requireServer(const GUIDvalue& 
 Owner<ExternalResourceBrowserData> ExternalResourceLoader::browse(ADocument* document, const GUIDvalue& serverId,
                                                                   const AString& folderPath,
                                                                   ExternalResourceType type) {
-  CallOut call;
+  CallOut call(document);
   IExternalResourceServer& server = requireServer(serverId);
   Owner<ExternalResourceBrowserData> data(
       new ExternalResourceBrowserData(document, serverId, folderPath, ExternalResourceMatchOptions(type)));
   server.setupBrowserData(data.get());
+  call.requireOpen();  // browsing a document the server closed gives nothing to show
   return data;
 }
 
@@ -580,15 +581,18 @@ ExternalResourceLoadStatus::Enum ExternalResourceLoader::load(ADocument* documen
                                                               const ExternalResourceReference& reference,
                                                               LoadOperationType::Enum operation,
                                                               ExternalResourceLoadContent* content) {
-  CallOut call;
+  CallOut call(document);
   const ExternalResourceReference desired(reference);
   const GUIDvalue serverId = desired.getServerId();
   Owner<ModelPath> callingPath = pathOfDocument(document);
   ExternalResourceLoadContext context(operation, nullptr, callingPath.get());
-  if (!requireServer(serverId).supportsExternalResourceType(type))
-    throw ArgumentException(here(), "The server " + text(serverId) + " does not serve the type.");
-  if (IExternalResourceServer* server = ExternalResourceServiceUtils::findServer(serverId))
+  const bool serves = requireServer(serverId).supportsExternalResourceType(type);
+  if (call.cutShort()) return ExternalResourceLoadStatus::Failure;  // the server closed the document when asked
+  if (!serves) throw ArgumentException(here(), "The server " + text(serverId) + " does not serve the type.");
+  auto added = [](const GUIDvalue& id) { return ExternalResourceServiceUtils::findServer(id); };
+  if (IExternalResourceServer* server = call.findAgain(added, serverId))
     LoadRequest(nextRequestId(), type, desired, context, content).runOn(*server);
+  if (call.cutShort()) return ExternalResourceLoadStatus::Failure;
   return content ? content->getLoadStatus() : ExternalResourceLoadStatus::Uninitialized;
 }
 
