@@ -12,6 +12,7 @@ TSAN_OPTIONS ?= halt_on_error=1 second_deadlock_stack=1
 
 BENCH_BIN := build/release/bench/tessary_bench
 BENCH_OUT := build/bench.json
+SCALING_BIN := build/release/bench/tessary_scaling
 # Repetitions are interleaved at random, so that every ratio is taken within one run under the same load.
 BENCH_REPETITIONS ?= 7
 EXAMPLE_BIN := build/debug/examples/first/first_example
@@ -58,10 +59,11 @@ tidy: deps
 
 bench: deps
 	cmake --preset release
-	cmake --build --preset release -j$(JOBS) --target tessary_bench
+	cmake --build --preset release -j$(JOBS) --target tessary_bench tessary_scaling
 	$(BENCH_BIN) --benchmark_enable_random_interleaving=true --benchmark_repetitions=$(BENCH_REPETITIONS) \
 	  --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_OUT) --benchmark_out_format=json
 	python3 bench/ratios.py $(BENCH_OUT)
+	$(SCALING_BIN) | python3 bench/scaling.py
 
 example: deps
 	cmake --preset debug
