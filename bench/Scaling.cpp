@@ -18,6 +18,8 @@
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
 #include "tessary/native/database/services/ExternalService.h"
+#include "tessary/native/database/services/GeometryAugmentationRegistry.h"
+#include "tessary/native/database/services/ServerInterfaces.h"
 #include "tessary/native/fundil/events/SelfRegisteringEventObserver.h"
 
 namespace N = Norvale::Tessary::Native;
@@ -89,9 +91,10 @@ double commitWithUpdaters(int n) {
   return ns;
 }
 
-class Server : public N::IExternalServer {
+template <class Base>
+class ServerOf : public Base {
  public:
-  Server(N::ExternalServiceId service, std::uint32_t n) : service_(service), id_(guidOf(4, n)) {}
+  ServerOf(N::ExternalServiceId service, std::uint32_t n) : service_(service), id_(guidOf(4, n)) {}
   N::GUIDvalue getServerId_() const override { return id_; }
   N::ExternalServiceId getServiceId_() const override { return service_; }
   N::AString getName_() const override { return N::AString(L"server"); }
@@ -122,18 +125,70 @@ class Service : public N::IMultiServerService {
   N::ExternalServiceId id_;
 };
 
+using Server = ServerOf<N::IExternalServer>;
+
+// An augmentation server that accepts every element of an open document and offers no geometry.
+class Augmenter : public ServerOf<N::IGeometryAugmentationServer> {
+  using Doc = N::ADocument*;
+
+ public:
+  using ServerOf::ServerOf;
+  N::ExternallyTaggedGeometryObjects augmentGeometry_(Doc, N::ElementId, N::ElementId) override {
+    return N::ExternallyTaggedGeometryObjects(N::ExternalGeometryId(N::AString(L"")));
+  }
+  N::Arr<N::ElementId> getExtraAppearanceDependencies_(Doc, N::ElementId) override { return {}; }
+  N::Arr<N::KelmTypeId> getExtraSpecTypeDependencies_(Doc, N::ElementId) override { return {}; }
+  bool validateElement_(Doc document, N::ElementId) override { return document != nullptr; }
+  N::Arr<N::ExternalGeometryId> getAllUsableReferences_(Doc, N::ElementId) override { return {}; }
+  N::Arr<N::ExternalGeometryId> getMovableReferences_(Doc, N::ElementId) override { return {}; }
+  N::Trf getCoordinateSystem_(Doc, N::ElementId) override { return {}; }
+  void getMoveConstraints_(Doc, N::ElementId, N::ElementId, N::ExternalGeometryId,
+                           N::MoveConstraintSettings*) override {}
+};
+
+// A multi-server service of its own for each use: services are never unregistered.
+N::MultiServerService* newService(std::uint32_t kind, int n, N::GUIDvalue* key = nullptr) {
+  const N::ExternalServiceId serviceId(guidOf(kind, static_cast<std::uint32_t>(n)));
+  N::Owner<N::IMultiServerService> service(new Service(serviceId));
+  const N::GUIDvalue given =
+      N::ExternalServiceRegistry::registerService(service, nullptr, N::ExecutionPolicy::AllApplicableServers);
+  if (key) *key = given;
+  return dynamic_cast<N::MultiServerService*>(N::ExternalServiceRegistry::getService(serviceId));
+}
+
+// Validating one element while n elements of its document are bound to a server.
+double validateAmongBound(int n) {
+  N::TessaryApplication app;
+  N::ADocument* document = app.createDocument(N::AString(L"Bench"));
+  N::MultiServerService* service = newService(5, n);
+  N::Owner<N::IExternalServer> server(new Augmenter(service->getServiceId(), 0x10000u + static_cast<std::uint32_t>(n)));
+  const N::GUIDvalue serverId = server->getServerId();
+  service->addServer(server);
+  std::vector<N::Element*> elements;
+  {
+    N::Transaction transaction(document, N::AString(L"Add"));
+    transaction.start();
+    for (int i = 0; i < n; ++i) {
+      elements.push_back(document->newElement(N::AString(L"Beam")));
+      N::GeometryAugmentationRegistry::registerToServer(elements.back(), serverId);
+    }
+    transaction.commit();
+  }
+  const double ns =
+      timed([] {}, [&] { N::GeometryAugmentationRegistry::validateElement(elements[elements.size() / 2]); }, 1000);
+  app.closeDocument(document);
+  return ns;
+}
+
 // A run of a multi-server service whose n servers are all active. Services are never unregistered, so each n
 // has a service of its own.
 double serviceRun(int n) {
   N::TessaryApplication app;
   N::ADocument* document = app.createDocument(N::AString(L"Bench"));
-  const N::ExternalServiceId serviceId(guidOf(3, static_cast<std::uint32_t>(n)));
-  N::Owner<N::IMultiServerService> service(new Service(serviceId));
-  const N::GUIDvalue key =
-      N::ExternalServiceRegistry::registerService(service, nullptr, N::ExecutionPolicy::AllApplicableServers);
-  auto* registered = dynamic_cast<N::MultiServerService*>(N::ExternalServiceRegistry::getService(serviceId));
+  N::GUIDvalue key;
+  N::MultiServerService* registered = newService(3, n, &key);
   for (int i = 0; i < n; ++i) {
-    N::Owner<N::IExternalServer> server(new Server(serviceId, static_cast<std::uint32_t>(i)));
+    N::Owner<N::IExternalServer> server(new Server(registered->getServiceId(), static_cast<std::uint32_t>(i)));
     registered->addServer(server);
   }
   registered->setActiveServers(registered->getRegisteredServerIds());
@@ -216,6 +271,7 @@ int main() {
       {"saving one document while n documents are open, one observer each", 0, saveAmongDocuments},
       {"closing a document with n observers of its own", 1, closeWithObservers},
       {"the repository storage of a document, n documents with storages", 0, repositoryStorage},
+      {"validating an element with n bound elements", 0, validateAmongBound},
   };
   for (const Row& row : rows)
     for (int n : {10, 1000, 10000}) std::printf("%s\t%d\t%.1f\t%d\n", row.operation, n, row.measure(n), row.aim);
