@@ -49,24 +49,26 @@ void reachQuietPoint(ThreadOperations& thread) noexcept;
 [[noreturn, gnu::cold]] void fellBelowZero(const char* what);
 }  // namespace detail
 
-// The depths of the calling thread. The manager holds no state of its own; it is kept as the one place that
-// proxies ask.
+// The depths of the calling thread. The manager holds no state of its own: it is the one place that proxies
+// ask, and every member reads the calling thread's counts.
 class APICallDepthManager {
  public:
   static APICallDepthManager* getInstance() noexcept { return &instance_; }
   static APICallDepthManager& createInstance() noexcept { return instance_; }
   static APICallDepthManager& getOrCreate() noexcept { return instance_; }
 
-  bool isTessaryInAPIMode() const noexcept { return detail::thisThread().apiCallDepth > 0; }
-  std::int32_t getAPICallDepth() const noexcept { return detail::thisThread().apiCallDepth; }
-  std::int32_t getEventExecutingDepth() const noexcept { return detail::thisThread().eventExecutingDepth; }
-  bool isExecutingEvent() const noexcept { return detail::thisThread().eventExecutingDepth > 0; }
+  static bool isTessaryInAPIMode() noexcept { return detail::thisThread().apiCallDepth > 0; }
+  static std::int32_t getAPICallDepth() noexcept { return detail::thisThread().apiCallDepth; }
+  static std::int32_t getEventExecutingDepth() noexcept { return detail::thisThread().eventExecutingDepth; }
+  static bool isExecutingEvent() noexcept { return detail::thisThread().eventExecutingDepth > 0; }
 
-  void incrementAPICallDepth() noexcept { ++detail::thisThread().apiCallDepth; }
+  static void incrementAPICallDepth() noexcept { ++detail::thisThread().apiCallDepth; }
   // Below 0 is a broken precondition (dbgCrash).
-  void decrementAPICallDepth() { lower(detail::thisThread().apiCallDepth, "The API call depth fell below zero"); }
-  void incrementEventExecutingDepth() noexcept { ++detail::thisThread().eventExecutingDepth; }
-  void decrementEventExecutingDepth() {
+  static void decrementAPICallDepth() {
+    lower(detail::thisThread().apiCallDepth, "The API call depth fell below zero");
+  }
+  static void incrementEventExecutingDepth() noexcept { ++detail::thisThread().eventExecutingDepth; }
+  static void decrementEventExecutingDepth() {
     lower(detail::thisThread().eventExecutingDepth, "The event executing depth fell below zero");
   }
 
@@ -103,13 +105,13 @@ class DepthScope {
 class IncrementAPICallDepth : private DepthScope {
  public:
   IncrementAPICallDepth() noexcept
-      : DepthScope(detail::thisThread().apiCallDepth, "The API call depth fell below zero") {}
+      : DepthScope(detail::threadOperations.apiCallDepth, "The API call depth fell below zero") {}
 };
 
 class IncrementEventExecutingDepth : private DepthScope {
  public:
   IncrementEventExecutingDepth() noexcept
-      : DepthScope(detail::thisThread().eventExecutingDepth, "The event executing depth fell below zero") {}
+      : DepthScope(detail::threadOperations.eventExecutingDepth, "The event executing depth fell below zero") {}
 };
 
 // Work for quiet points: returns false when it can't run on the calling thread, so that the request stands.
