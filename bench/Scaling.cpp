@@ -17,6 +17,7 @@
 #include "tessary/native/database/model/TessaryApplication.h"
 #include "tessary/native/database/model/Transaction.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/database/resources/ExternalResourceServer.h"
 #include "tessary/native/database/services/ExternalService.h"
 #include "tessary/native/database/services/GeometryAugmentationRegistry.h"
 #include "tessary/native/database/services/ServerInterfaces.h"
@@ -180,6 +181,49 @@ double validateAmongBound(int n) {
   return ns;
 }
 
+// A resource server of keynote tables that serves nothing.
+class ResourceServer : public ServerOf<N::IExternalResourceServer> {
+  using Reference = N::ExternalResourceReference;
+
+ public:
+  using ServerOf::ServerOf;
+  bool supportsExternalResourceType_(const N::ExternalResourceType& type) override {
+    return type == N::ExternalResourceTypes::KeynoteTable;
+  }
+  void loadResource_(N::GUIDvalue, N::ExternalResourceType, Reference, N::ExternalResourceLoadContext,
+                     N::ExternalResourceLoadContent*) override {}
+  bool isResourceWellFormed_(Reference&) override { return true; }
+  N::AString getInSessionPath_(Reference, N::AString path) override { return path; }
+  N::ResourceVersionStatus::Enum getResourceVersionStatus_(Reference) override {
+    return N::ResourceVersionStatus::Current;
+  }
+  bool areSameResources_(N::ExternalResourceInformationMap, N::ExternalResourceInformationMap) override {
+    return false;
+  }
+  void setupBrowserData_(N::ExternalResourceBrowserData*) override {}
+  N::AString getIconPath_() override { return {}; }
+  N::AString getShortName_() override { return N::AString(L"bench"); }
+  void getTypeSpecificServerOperations_(N::ExternalResourceServerExtensions*) override {}
+  N::AString getInformationLink_() override { return {}; }
+};
+
+// The resource servers of a type, among n added to the one resource service.
+double serversByType(int n) {
+  N::ExternalResourceServiceUtils::registerService();
+  N::ExternalService* service = N::ExternalResourceServiceUtils::getService();
+  std::vector<N::GUIDvalue> added;
+  for (int i = 0; i < n; ++i) {
+    N::Owner<N::IExternalServer> server(
+        new ResourceServer(service->getServiceId(), 0x20000u + static_cast<std::uint32_t>(i)));
+    added.push_back(server->getServerId());
+    service->addServer(server);
+  }
+  const double ns = timed(
+      [] {}, [] { N::ExternalResourceServiceUtils::getServersByType(N::ExternalResourceTypes::KeynoteTable); }, 3);
+  for (const N::GUIDvalue& id : added) service->removeServer(id);
+  return ns;
+}
+
 // A run of a multi-server service whose n servers are all active. Services are never unregistered, so each n
 // has a service of its own.
 double serviceRun(int n) {
@@ -268,6 +312,7 @@ int main() {
   const Row rows[] = {
       {"commit with n triggered updaters", 1, commitWithUpdaters},
       {"a multi-server service run over n servers", 1, serviceRun},
+      {"getServersByType over n resource servers", 1, serversByType},
       {"saving one document while n documents are open, one observer each", 0, saveAmongDocuments},
       {"closing a document with n observers of its own", 1, closeWithObservers},
       {"the repository storage of a document, n documents with storages", 0, repositoryStorage},
