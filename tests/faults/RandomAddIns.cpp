@@ -987,9 +987,8 @@ uint64_t setting(int argc, char** argv, const char* flag, const char* variable, 
 
 // Runs a walk on this thread, taking the host's turn for each action; false, with what went wrong printed, on
 // an exception nobody documented.
-bool walk(Host& host, Services& services, uint64_t seed, uint64_t steps, int nesting, uint8_t index,
-          std::vector<std::string> skipped) {
-  std::unique_lock turn(host.turn);
+bool walkOnTurns(Host& host, std::unique_lock<std::mutex>& turn, Services& services, uint64_t seed, uint64_t steps,
+                 int nesting, uint8_t index, std::vector<std::string> skipped) {
   Walk w(host, seed, nesting, index);
   w.services = &services;
   w.skipped = std::move(skipped);
@@ -1041,6 +1040,16 @@ bool walk(Host& host, Services& services, uint64_t seed, uint64_t steps, int nes
   std::printf("%lld documented exceptions, %lld steps inside add-in calls\n", static_cast<long long>(w.expected),
               static_cast<long long>(w.nested));
   return true;
+}
+
+// A host thread that ends frees what waits for its quiet point as it ends, outside the host's turn: so a walk
+// frees it while it still holds the turn, as a host whose thread only receives callbacks does.
+bool walk(Host& host, Services& services, uint64_t seed, uint64_t steps, int nesting, uint8_t index,
+          std::vector<std::string> skipped) {
+  std::unique_lock turn(host.turn);
+  const bool passed = walkOnTurns(host, turn, services, seed, steps, nesting, index, std::move(skipped));
+  N::deleteDeferredDeletions();
+  return passed;
 }
 
 }  // namespace Walking

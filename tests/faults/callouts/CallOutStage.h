@@ -30,7 +30,7 @@ namespace P = Norvale::Tessary::Proxy;
 using System::gcnew;
 using System::Ref;
 
-enum class Misdeed { RemovesItself, RemovesAnother, ClosesDocument, Throws, DisposesLent };
+enum class Misdeed { RemovesItself, RemovesAnother, ClosesDocument, Throws, DisposesLent, None };
 inline constexpr Misdeed allMisdeeds[] = {Misdeed::RemovesItself, Misdeed::RemovesAnother, Misdeed::ClosesDocument,
                                           Misdeed::Throws, Misdeed::DisposesLent};
 inline const char* nameOf(Misdeed m) {
@@ -45,6 +45,8 @@ inline const char* nameOf(Misdeed m) {
       return "throws";
     case Misdeed::DisposesLent:
       return "disposes what it was lent";
+    case Misdeed::None:
+      return "behaves";
   }
   return "?";
 }
@@ -105,6 +107,7 @@ class Stage {
       return;
     }
     done_ = true;
+    if (atFirstCall) atFirstCall();
     switch (misdeed) {
       case Misdeed::RemovesItself:
         removeSelf();
@@ -116,6 +119,8 @@ class Stage {
       case Misdeed::ClosesDocument:
         closed_ = app.closeDocument(document);
         if (!closed_) fault(member, "could not close the document");
+        break;
+      case Misdeed::None:
         break;
       case Misdeed::Throws:
         throw AddInRefuses();
@@ -145,6 +150,8 @@ class Stage {
   N::ADocument* document = nullptr;
   std::function<void()> removeSelf = [] {};
   std::function<void()> removeOther = [] {};
+  // Runs inside the misbehaving add-in's first call, before its misdeed.
+  std::function<void()> atFirstCall;
   // The run calls the callees it had when it started, removed meanwhile or not (a raise's invocation list, an
   // export's copy of its options).
   bool calleesFixedAtStart = false;

@@ -10,20 +10,27 @@
 // - and, under the sanitizers, nothing is read after it was freed and no depth or list is shared unguarded.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <typeinfo>
 
 #include "faults/callouts/CallOutStage.h"
+#include "proxy/resources/ExternalDataFixture.h"
 #include "proxy/resources/ResourceFixture.h"
+#include "proxy/steel/SteelEngine.h"
 #include "tessary/native/database/callbacks/ClientCallbacks.h"
 #include "tessary/native/database/callbacks/DocumentCallbacks.h"
 #include "tessary/native/database/callbacks/Failures.h"
 #include "tessary/native/database/callbacks/ModelessUI.h"
 #include "tessary/native/database/events/APIEventScopes.h"
 #include "tessary/native/database/model/UpdaterRegistry.h"
+#include "tessary/native/database/steel/SteelModelManager.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/native/fundil/events/APICallDepth.h"
 
@@ -342,6 +349,106 @@ Operation resourceBrowsing(Stage& stage) {
   };
 }
 
+// --- External data: unloading a type tells its server ----------------------------------------------------------
+
+struct StageDataServer : ExternalDataTesting::SiteModels, Callee {
+  StageDataServer(const Ref<P::ExternalServiceIdProxy>& service, System::Guid serverId, bool misbehaves)
+      : SiteModels(service), Callee(misbehaves) {
+    id = serverId;
+    onUnloaded = [this] { heard("DataUnloaded"); };
+  }
+};
+
+Ref<P::ExternalServiceIdProxy> dataService() {
+  static Ref<ExternalDataTesting::ServiceHolder>* const holder = [] {
+    N::IncrementAPICallDepth insideTheAPI;
+    auto* made = new Ref<ExternalDataTesting::ServiceHolder>(gcnew<ExternalDataTesting::ServiceHolder>());
+    P::ExternalServiceRegistryProxy::RegisterService(*made, nullptr);
+    return made;
+  }();
+  return (*holder)->id;
+}
+
+Operation unloadOfExternalData(Stage& stage) {
+  addServers<StageDataServer>(stage, dataService());
+  N::ExternalDataType data;
+  data.setDisplayName(N::AString(L"site"));
+  const N::ElementId type =
+      N::ExternalDataTypeManager::addExternalDataType(stage.document, ResourceTests::native(firstServer), data, false);
+  return [&stage, type] { return N::ExternalDataTypeManager::unloadExternalDataType(stage.document, type); };
+}
+
+// --- The external client: the client manager asks its callback ---------------------------------------------
+
+struct StageClient : P::IOrvanelClientCallbackBase, Callee {
+  using Callee::Callee;
+  using Doc = Ref<P::DocumentProxy>;
+  using Id = Ref<P::ElementIdProxy>;
+  bool HasTemporaryGraphicsOverrides(Doc, Id) override { return heard("HasTemporaryGraphicsOverrides"), false; }
+  bool AddAssociationBetweenLocalElements(Doc, Ref<P::IdSet>, Ref<P::IdSet>) override { return true; }
+  bool RemoveAssociationsForLocalElement(Doc, Id) override { return false; }
+  Ref<P::IdSet> GetLocalCounterParts(Doc, Id) override { return nullptr; }
+  Ref<P::IdSet> GetExternalCounterParts(Doc, Id) override { return nullptr; }
+  void ExecuteChangesRequestForElement(Doc, Id, System::String) override { heard("ExecuteChangesRequestForElement"); }
+};
+
+// The host's client manager, one for the process.
+N::OrvanelClientManager& clientManager() {
+  static auto* const manager = new N::OrvanelClientManager;
+  return *manager;
+}
+
+Operation clientChangeRequest(Stage& stage) {
+  auto manager = P::OrvanelClientManagerProxy::GetInstance();
+  manager->RegisterOrvanelClientCallback(gcnew<StageClient>(true));
+  stage.atEnd([manager] {
+    N::IncrementAPICallDepth insideTheAPI;
+    manager->DeregisterOrvnelClientCallback();
+  });
+  stage.removeSelf = [manager] { manager->DeregisterOrvnelClientCallback(); };
+  stage.addBystander();
+  return [&stage] {
+    clientManager().requestChanges(stage.document, N::ElementId(3), N::AString(L"move"));
+    return true;
+  };
+}
+
+// --- Steel tasks: the manager has the engine run one ---------------------------------------------------------
+
+struct StageEngine : SteelTesting::Engine, Callee {
+  using Callee::Callee;
+  void ExecuteTask(Ref<P::DocumentProxy> doc, System::Guid task, void* data, int32_t size, void*& response,
+                   int32_t& responseSize) override {
+    Callee::heard("ExecuteTask");
+    Engine::ExecuteTask(doc, task, data, size, response, responseSize);
+  }
+  void TaskExecuted(Ref<P::DocumentProxy> doc, System::Guid task, int32_t size, void* data, Ref<P::IdSet> graphics,
+                    Ref<P::HistoryDataList> history) override {
+    Callee::heard("TaskExecuted");
+    Engine::TaskExecuted(doc, task, size, data, graphics, history);
+  }
+};
+
+// The host's steel manager, one for the process.
+N::SteelModelManager& steelManager() {
+  static auto* const manager = new N::SteelModelManager;
+  return *manager;
+}
+
+// The run belongs to the engine that starts it, replaced meanwhile or not.
+Operation steelTask(Stage& stage) {
+  auto manager = P::SteelModelManagerProxy::GetInstance();
+  manager->RegisterExtModelCallback(gcnew<StageEngine>(true));
+  stage.removeSelf = [manager] { manager->RegisterExtModelCallback(gcnew<StageEngine>(false)); };
+  stage.addBystander();
+  const N::GUIDvalue task = SteelTesting::nativeGuid(1);
+  steelManager().enqueueTask(stage.document, task, N::AString(L"mesh"), N::AString(L"beam 4"));
+  return [&stage, task] {
+    steelManager().executeTask(stage.document, task);
+    return true;
+  };
+}
+
 // --- Exports: the PDF exporter asks the options' provider ---------------------------------------------------
 
 struct StageProvider : P::IPDFParametersProviderBase {
@@ -444,6 +551,9 @@ const Row rows[] = {
     {"augmentation binding",         Reports::ByProxyException,  augmentationBinding, true},
     {"resource load",                Reports::ByResult,          resourceLoad},
     {"resource browsing",            Reports::ByNativeException, resourceBrowsing},
+    {"unload of external data",      Reports::ByResult,          unloadOfExternalData},
+    {"client change request",        Reports::ByNativeException, clientChangeRequest},
+    {"steel task",                   Reports::ByNativeException, steelTask, false, true},
     {"PDF export",                   Reports::ByNativeException, pdfExport, false, true},
     {"selection change",             Reports::Unaffected,        selectionChanged},
     {"failures processor on commit", Reports::ByResult,          failuresProcessor},
@@ -451,9 +561,16 @@ const Row rows[] = {
 // clang-format on
 
 // The rows that fail on today's code, each with what it does there. A key names a site and a misdeed, and
-// optionally a thread ("... / second thread"); a row listed here is skipped with its text. Empty it as the
-// fixes land: a row that passes must leave this list.
+// optionally a thread ("... / second thread"); a row listed here is skipped with its text, unless
+// TESSARY_RUN_LISTED is set. Empty it as the fixes land: a row that passes must leave this list.
 const std::map<std::string, const char*> failingToday = {};
+
+// The listed row's text, unless the row is to run anyway.
+const char* listedAsFailing(const std::string& key) {
+  static const bool runListed = std::getenv("TESSARY_RUN_LISTED") != nullptr;
+  auto listed = failingToday.find(key);
+  return runListed || listed == failingToday.end() ? nullptr : listed->second;
+}
 
 struct Outcome {
   bool succeeded = false;
@@ -533,14 +650,16 @@ class CallOutTable : public ::testing::TestWithParam<Case> {
     N::TessaryAPILinkBinder::setAPIEnabled(true);
     N::PerformanceAdviser::getPerformanceAdviser();  // the process's, made once on the model thread
     N::ExternalResourceServiceUtils::registerService();
+    steelManager();
+    dataService();
+    clientManager();
     services();
   }
 };
 
 TEST_P(CallOutTable, TheAddInsMisdeedLeavesTheOperationSound) {
   for (bool withThread : {true, false}) {
-    if (auto listed = failingToday.find(keyOf(GetParam(), withThread)); listed != failingToday.end())
-      GTEST_SKIP() << "fails today: " << listed->second;
+    if (const char* listed = listedAsFailing(keyOf(GetParam(), withThread))) GTEST_SKIP() << "fails today: " << listed;
   }
   const auto& [index, misdeed, host] = GetParam();
   const Row& row = rows[index];
@@ -595,6 +714,50 @@ std::vector<std::size_t> rowIndices() {
 INSTANTIATE_TEST_SUITE_P(EverySite, CallOutTable,
                          ::testing::Combine(::testing::ValuesIn(rowIndices()), ::testing::ValuesIn(allMisdeeds),
                                             ::testing::Values(Host::ModelThread, Host::SecondThread)),
+                         caseName);
+
+// While a second host thread is inside an add-in's call, the model thread, in no call of its own, is outside
+// the API context: a callback on one thread never makes another thread's calls valid.
+class CallOutOnSecondThread : public CallOutTable {};
+
+TEST_P(CallOutOnSecondThread, LeavesTheModelThreadOutsideTheAPIContext) {
+  const Row& row = rows[std::get<0>(GetParam())];
+  if (const char* listed = listedAsFailing(std::string(row.site) + " / model thread outside the API context"))
+    GTEST_SKIP() << "fails today: " << listed;
+  Stage stage(Misdeed::None);
+  Operation operation;
+  {
+    N::IncrementAPICallDepth insideTheAPI;
+    operation = row.setUp(stage);
+  }
+  std::mutex m;
+  std::condition_variable changed;
+  bool inside = false, asked = false;
+  stage.atFirstCall = [&] {
+    std::unique_lock lock(m);
+    inside = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return asked; });
+  };
+  stage.arm();
+  ASSERT_FALSE(N::APICallDepthManager::getOrCreate().isTessaryInAPIMode());
+  std::thread host([&] { runOperation(stage, row, operation); });
+  bool modelThreadInAPI = false;
+  {
+    std::unique_lock lock(m);
+    const bool called = changed.wait_for(lock, std::chrono::seconds(10), [&] { return inside; });
+    EXPECT_TRUE(called) << "the operation never called the add-in";
+    modelThreadInAPI = N::APICallDepthManager::getOrCreate().isTessaryInAPIMode();
+    asked = true;
+    changed.notify_all();
+  }
+  host.join();
+  EXPECT_FALSE(modelThreadInAPI) << "the model thread reads as inside the API while another thread's add-in runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySite, CallOutOnSecondThread,
+                         ::testing::Combine(::testing::ValuesIn(rowIndices()), ::testing::Values(Misdeed::None),
+                                            ::testing::Values(Host::SecondThread)),
                          caseName);
 
 }  // namespace

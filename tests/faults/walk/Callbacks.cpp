@@ -583,7 +583,7 @@ void externalClient(Walk& w) {
   N::ADocument* doc = w.document();
   if (!doc) return;
   N::ElementId id(static_cast<int64_t>(w.below(6)));
-  hostCall(w, [&] {
+  hostCall<N::InvalidOperationException>(w, [&] {  // a client that closes the document cuts its request short
     switch (w.below(8)) {
       case 0:
         manager.clientHasTemporaryGraphicsOverrides(doc, id);

@@ -333,8 +333,9 @@ crs_impl::Set<ElementId> OrvanelClientManager::externalCounterParts(ADocument* d
 void OrvanelClientManager::requestChanges(ADocument* document, ElementId id, const AString& changes) {
   of(document).pendingChanges.insert(id);
   if (!callback_) return;
-  CallOut call;
+  CallOut call(document);
   callback_->executeChangesRequestForElement(document, id, changes);
+  call.requireOpen();
 }
 bool OrvanelClientManager::isChangeRequestPending(const ADocument* document, ElementId id) const {
   const DocumentState* state = find(document);

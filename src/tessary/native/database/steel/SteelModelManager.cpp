@@ -202,8 +202,13 @@ void SteelModelManager::executeTask(ADocument* doc, const GUIDvalue& extUid) {
   data.append(task->additionalInfo.view());
   void* response = nullptr;
   int responseSize = 0;
-  callback_->executeTask(doc, extUid, data.data(), static_cast<int>(data.size() * sizeof(wchar_t)), &response,
-                         &responseSize);
+  try {
+    callback_->executeTask(doc, extUid, data.data(), static_cast<int>(data.size() * sizeof(wchar_t)), &response,
+                           &responseSize);
+  } catch (...) {
+    call.requireOpen();  // an engine that closed the document cut the run short, whatever failed after
+    throw;
+  }
   static const HistoryDataList noHistory;
   try {
     if (!call.cutShort()) {
