@@ -21,6 +21,7 @@ TSAN_OPTIONS ?= halt_on_error=1 second_deadlock_stack=1
 BENCH_BIN := build/release/bench/tessary_bench
 BENCH_OUT := build/bench.json
 BENCH_VERDICTS := build/bench-verdicts.json
+SCALING_BIN := build/release/bench/tessary_scaling
 # Repetitions are interleaved at random, so that every ratio is taken within one run under the same load.
 BENCH_REPETITIONS ?= 7
 EXAMPLE_BIN := build/debug/examples/first/first_example
@@ -76,15 +77,16 @@ tidy: deps
 	 { grep -E -A3 'error:|warning:' build/clang/tidy.log; echo "tidy: findings above (whole log: build/clang/tidy.log)"; exit 1; }
 
 # ratios.py fails the run on a missed aim, after measuring that case once more on its own; report.py then
-# writes bench/README.md from this run either way, so that a miss is on the page too.
+# writes bench/README.md from this run either way, so that a miss is on the page too; the scaling table follows.
 bench: deps
 	cmake --preset release
-	cmake --build --preset release -j$(JOBS) --target tessary_bench
+	cmake --build --preset release -j$(JOBS) --target tessary_bench tessary_scaling
 	$(BENCH_BIN) --benchmark_enable_random_interleaving=true --benchmark_repetitions=$(BENCH_REPETITIONS) \
 	  --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_OUT) --benchmark_out_format=json
 	python3 bench/ratios.py $(BENCH_OUT) --bench $(BENCH_BIN) --repetitions $(BENCH_REPETITIONS) \
 	  --verdicts $(BENCH_VERDICTS); status=$$?; \
-	 python3 bench/report.py $(BENCH_OUT) $(BENCH_VERDICTS) --bench $(BENCH_BIN) --jobs $(JOBS) && exit $$status
+	 python3 bench/report.py $(BENCH_OUT) $(BENCH_VERDICTS) --bench $(BENCH_BIN) --jobs $(JOBS) || status=1; \
+	 $(SCALING_BIN) | python3 bench/scaling.py || status=1; exit $$status
 
 example: deps
 	cmake --preset debug

@@ -657,6 +657,39 @@ TEST_F(Services, AnAugmentationServerAnswersNativeCodeAndTheRegistryKeepsItsBind
   EXPECT_THROW(Registry::HasMovedGeometry(element, augmenter->id), P::ArgumentExceptionProxy);
 }
 
+// Bindings are kept per document: closing one takes its bindings with it, whatever the server does later.
+TEST_F(Services, BindingsGoWithTheirDocument) {
+  if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto augmenter = added<Augmenter>(proxy);
+  Ref<P::ElementProxy> kept = newBeam();
+  P::GeometryAugmentationRegistryProxy::RegisterToServer(kept, augmenter->id);
+  constexpr int elements = 100;
+  auto bindAndClose = [&](int count) {
+    N::ADocument* second = app.createDocument(N::AString(L"Annex"));
+    {
+      N::Transaction transaction(second, N::AString(L"Add beams"));
+      transaction.start();
+      for (int i = 0; i < count; ++i) {
+        Ref<P::ElementProxy> beam;
+        P::InternalAPITypeConverter::NativeToManaged(second->newElement(N::AString(L"Beam")), beam);
+        P::GeometryAugmentationRegistryProxy::RegisterToServer(beam, augmenter->id);
+      }
+      transaction.commit();
+    }
+    app.closeDocument(second);
+    System::GC::WaitForPendingFinalizers();
+    app.drainHospice();
+  };
+  bindAndClose(1);  // the first fills caches that stay
+  AllocationCounter::start();
+  bindAndClose(elements);
+  EXPECT_LT(AllocationCounter::live(), elements) << "bindings left behind by a closed document";
+  EXPECT_TRUE(P::GeometryAugmentationRegistryProxy::ValidateElement(kept)) << "the open document keeps its own";
+}
+
 namespace {
 // An augmentation server that, while it validates an element, unbinds elements from servers and removes servers
 // from their service, as an add-in may that gives up on its work.

@@ -115,8 +115,9 @@ class APIEventObserverBaseProxy : public Native::SelfRegisteringEventObserver<N>
   void handleEvent(N& args) final { handleRaise(args, &makeArguments, &invokeHandler); }
 
  protected:
-  explicit APIEventObserverBaseProxy(void* handle)
-      : APIEventObserverCore(handle, N::s_GetARunTimeClass()->getClassPersistentName(), P::classInfo.name) {}
+  APIEventObserverBaseProxy(void* handle, const Native::AObject* onlyFrom)
+      : Native::SelfRegisteringEventObserver<N>(onlyFrom),
+        APIEventObserverCore(handle, N::s_GetARunTimeClass()->getClassPersistentName(), P::classInfo.name) {}
   ~APIEventObserverBaseProxy() override { releaseSubscriptions(); }
 
  private:
@@ -136,15 +137,20 @@ class APIEventObserverBaseProxy : public Native::SelfRegisteringEventObserver<N>
 template <class N, class P>
 class APIEventObserverProxy : public APIEventObserverBaseProxy<N, P> {
  protected:
-  explicit APIEventObserverProxy(void* handle) : APIEventObserverBaseProxy<N, P>(handle) {}
+  APIEventObserverProxy(void* handle, const Native::AObject* onlyFrom)
+      : APIEventObserverBaseProxy<N, P>(handle, onlyFrom) {}
 };
 
-// An application's observer reacts to every raise; a document's only to raises by its document.
+// An application's observer reacts to every raise; a document's only to raises by its document, and the
+// dispatcher hands it no others.
 template <class N, class P, class OwnerT>
 class EventObserverLeaf : public APIEventObserverProxy<N, P> {
  public:
   using Owner = OwnerT;
-  EventObserverLeaf(OwnerT* owner, void* handle) : APIEventObserverProxy<N, P>(handle) { m_pOwner = owner; }
+  EventObserverLeaf(OwnerT* owner, void* handle)
+      : APIEventObserverProxy<N, P>(handle, std::is_same_v<OwnerT, Native::ADocument> ? owner : nullptr) {
+    m_pOwner = owner;
+  }
   bool isQualifiedRaisingObject(const Native::AObject* raiser) const override {
     if constexpr (std::is_same_v<OwnerT, Native::ADocument>) return raiser == m_pOwner;
     return true;

@@ -27,7 +27,8 @@ std::vector<std::string> calls;
 
 class Recorder : public SelfRegisteringEventObserver<Ping> {
  public:
-  Recorder(std::string name, std::function<void(Ping&)> body = {}) : name_(std::move(name)), body_(std::move(body)) {}
+  Recorder(std::string name, std::function<void(Ping&)> body = {}, const AObject* onlyFrom = nullptr)
+      : SelfRegisteringEventObserver(onlyFrom), name_(std::move(name)), body_(std::move(body)) {}
   ~Recorder() override { ++destroyed; }
   AString getName() const override { return AString(name_); }
   void handleEvent(Ping& ping) override {
@@ -51,10 +52,10 @@ Recorder* file(ObserverTable& table, std::string name, std::function<void(Ping&)
   return recorder;
 }
 
-void raise(int depth = 0) {
+void raise(int depth = 0, const AObject* raiser = nullptr) {
   Ping ping;
   ping.depth = depth;
-  Ping::getDispatcherStatic().raise(ping);
+  Ping::getDispatcherStatic().raise(ping, raiser);
 }
 
 class EventDispatcherTest : public ::testing::Test {
@@ -202,6 +203,32 @@ TEST_F(EventDispatcherTest, RegisteringTheSamePairTwiceIsRefused) {
   EXPECT_FALSE(Ping::getDispatcherStatic().unregisterObserver(ObserverId::generateGenericObserverId(), &recorder));
   EXPECT_NE(ObserverId::generateGenericObserverId(), ObserverId::generateGenericObserverId());
   EXPECT_FALSE(ObserverId().isValid());
+}
+
+// Observers of one raiser are never looked at by the raises of another; those of every raiser hear all, and each
+// raise keeps the order of registration across both, also after removals from the middle.
+TEST_F(EventDispatcherTest, ARaiseReachesOnlyItsOwnRaisersObserversAndThoseOfEveryRaiserInOrder) {
+  struct Raiser : AObject {
+  } first, second;
+  std::unique_ptr<Recorder> dropped;
+  int secondCalls = 0;
+  Recorder all1("all1");
+  Recorder first1("first1", {}, &first);
+  Recorder second1(
+      "second1", [&](Ping&) { ++secondCalls; }, &second);
+  dropped = std::make_unique<Recorder>("dropped", nullptr, &first);
+  Recorder all2("all2", [&](Ping&) { dropped.reset(); });
+  Recorder first2("first2", {}, &first);
+
+  raise(0, &first);
+  EXPECT_EQ(calls, (std::vector<std::string>{"all1@0", "first1@0", "dropped@0", "all2@0", "first2@0"}));
+  calls.clear();
+  raise(1, &first);
+  EXPECT_EQ(calls, (std::vector<std::string>{"all1@1", "first1@1", "all2@1", "first2@1"}));
+  calls.clear();
+  raise(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"all1@2", "all2@2"})) << "a raise with no raiser reaches no raiser's";
+  EXPECT_EQ(secondCalls, 0);
 }
 
 }  // namespace

@@ -142,10 +142,9 @@ AString ParamDefExternalButtonValueProviderRegistry::getButtonText(ADocument* do
 // --- Repositories ----------------------------------------------------------------------------------------
 
 namespace {
-// The document owns its storage (as a companion, so it dies with the document); this index only finds it again,
-// through links that read null once the document has closed.
-std::map<std::int32_t, std::unique_ptr<WeakPointer<AppInfoElementsAssociations>>>& storages() {
-  static auto* const all = new std::map<std::int32_t, std::unique_ptr<WeakPointer<AppInfoElementsAssociations>>>;
+// The document owns its storage and takes it out of this index as it closes.
+PerDocument<AppInfoElementsAssociations>& storages() {
+  static auto* const all = new PerDocument<AppInfoElementsAssociations>;  // outlives static objects at exit
   return *all;
 }
 }  // namespace
@@ -153,17 +152,7 @@ std::map<std::int32_t, std::unique_ptr<WeakPointer<AppInfoElementsAssociations>>
 AppInfoElementsAssociations::~AppInfoElementsAssociations() = default;
 
 AppInfoElementsAssociations* AppInfoElementsAssociations::getGenericRepoLocalStorage(ADocument* document) {
-  auto& all = storages();
-  std::erase_if(all, [](const auto& entry) { return entry.second->ptr() == nullptr; });  // closed documents
-  if (!document) return nullptr;
-  auto found = all.find(document->getDocumentId());
-  if (found != all.end()) return found->second->ptr();
-  auto storage = std::make_unique<AppInfoElementsAssociations>();
-  AppInfoElementsAssociations* made = storage.get();
-  auto link = std::make_unique<WeakPointer<AppInfoElementsAssociations>>(made);
-  all.emplace(document->getDocumentId(), std::move(link));
-  document->addCompanion(std::move(storage));
-  return made;
+  return document ? &storages().getOrCreate(document) : nullptr;
 }
 
 GenericRepo* AppInfoElementsAssociations::getRepoData(const AString& repoName) const {

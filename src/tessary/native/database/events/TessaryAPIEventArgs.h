@@ -67,8 +67,8 @@ class TessaryAPIEventArgs : public MutableEvent, public AObject, public Referenc
   bool isCancellable() const noexcept { return cancellable_; }
   bool isCancelled() const noexcept { return cancelled_; }
 
-  // Raises this event on the dispatcher of its class.
-  void raiseEvent() { getDispatcher().raise(*this); }
+  // Raises this event on the dispatcher of its class, for its raiser's observers and those of every raiser.
+  void raiseEvent() { getDispatcher().raise(*this, getRaisingObject()); }
   virtual EventDispatcher<MutableEventPolicy>& getDispatcher() const = 0;
 
  protected:

@@ -8,6 +8,7 @@
 
 #include "tessary/native/database/model/Document.h"
 #include "tessary/native/fundil/Exceptions.h"
+#include "tessary/native/fundil/containers/AddedInOrder.h"
 #include "tessary/native/fundil/dbg.h"
 
 namespace Norvale::Tessary::Native {
@@ -38,8 +39,12 @@ struct Registration {
   bool isFor(std::int32_t document) const { return allDocuments || documents.count(document) != 0; }
 };
 
+// Updaters by the pair of GUIDs that makes their id, in registration order.
+using Key = std::pair<GUIDvalue, GUIDvalue>;
+Key keyOf(const UpdaterId& id) { return {id.getAddInId(), id.getGUID()}; }
+
 struct Registry {
-  std::vector<std::unique_ptr<Registration>> registrations;  // in registration order
+  AddedInOrder<Key, std::unique_ptr<Registration>> registrations;
   std::uint64_t nextOrder = 0;
 };
 
@@ -50,9 +55,8 @@ Registry& registry() {
 }
 
 Registration* find(const UpdaterId& id) {
-  for (auto& registration : registry().registrations)
-    if (registration->id == id) return registration.get();
-  return nullptr;
+  const std::unique_ptr<Registration>* registration = registry().registrations.find(keyOf(id));
+  return registration ? registration->get() : nullptr;
 }
 
 Registration& require(const UpdaterId& id) {
@@ -62,12 +66,8 @@ Registration& require(const UpdaterId& id) {
 }
 
 void remove(Registration& registration) {
-  auto& all = registry().registrations;
-  auto found = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.get() == &registration; });
   reserveAfterOperation();  // before anything changes: a run may still be inside its updater
-  std::unique_ptr<Registration> taken = std::move(*found);
-  all.erase(found);
-  retireAfterOperation(std::move(taken));
+  retireAfterOperation(std::move(*registry().registrations.take(keyOf(registration.id))));
 }
 
 void add(Owner<IUpdater>& holder, const ADocument* document, bool isOptional) {
@@ -92,8 +92,8 @@ void add(Owner<IUpdater>& holder, const ADocument* document, bool isOptional) {
   registration->allDocuments = document == nullptr;
   if (document != nullptr) registration->documents.insert(documentId);
   registration->optional = isOptional;
-  registry().registrations.push_back(std::move(registration));
-  registry().registrations.back()->updater.reset(holder.relinquish());
+  registry().registrations.add(keyOf(id), std::move(registration));
+  find(id)->updater.reset(holder.relinquish());
 }
 
 crs_impl::Set<ElementId> selected(const Registration& registration, std::int32_t document,
@@ -165,7 +165,8 @@ bool UpdaterRegistry::isUpdaterEnabled(const UpdaterId& id) { return require(id)
 
 Arr<UpdaterId> UpdaterRegistry::getRegisteredUpdaters() {
   Arr<UpdaterId> ids;
-  for (const auto& registration : registry().registrations) ids.appendOne(std::as_const(registration->id));
+  registry().registrations.forEach(
+      [&](const Key&, const auto& registration) { ids.appendOne(std::as_const(registration->id)); });
   return ids;
 }
 
@@ -186,8 +187,9 @@ bool UpdaterRegistry::runUpdaters(ADocument* document) {
   const std::int32_t documentId = document->getDocumentId();
 
   std::vector<const Registration*> sorted;
-  for (const auto& registration : registry().registrations)
+  registry().registrations.forEach([&](const Key&, const auto& registration) {
     if (registration->isFor(documentId)) sorted.push_back(registration.get());
+  });
   std::stable_sort(sorted.begin(), sorted.end(), [](const Registration* a, const Registration* b) {
     return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
   });
@@ -246,12 +248,12 @@ bool UpdaterRegistry::runUpdaters(ADocument* document) {
 void UpdaterRegistry::forgetDocument(const ADocument* document) noexcept {
   const std::int32_t documentId = document->getDocumentId();
   std::vector<Registration*> emptied;
-  for (auto& registration : registry().registrations) {
+  registry().registrations.forEach([&](const Key&, const auto& registration) {
     std::erase_if(registration->triggers, [&](const Trigger& trigger) { return trigger.documentId == documentId; });
     if (!registration->allDocuments && registration->documents.erase(documentId) != 0 &&
         registration->documents.empty())
       emptied.push_back(registration.get());
-  }
+  });
   for (Registration* registration : emptied) remove(*registration);
 }
 

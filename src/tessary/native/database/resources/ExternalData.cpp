@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tessary/native/database/steel/PerDocument.h"
+#include "tessary/native/database/model/PerDocument.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/platform/ForkSafety.h"
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "tessary/native/database/steel/PerDocument.h"
+#include "tessary/native/database/model/PerDocument.h"
 #include "tessary/native/fundil/Exceptions.h"
 #include "tessary/platform/ForkSafety.h"
 

@@ -87,18 +87,21 @@ void ExternalService::addServer(Owner<IExternalServer>& server) {
     throw ArgumentException(here(), "The service refuses the server " + text(serverId) + ".");
   if (getServer(serverId))  // the service added one with this id while it was asked
     throw InvalidOperationException(here(), "A server with id " + text(serverId) + " is already added to the service.");
-  servers_.reserve(servers_.size() + 1);  // nothing may fail once the holder has let go
-  servers_.push_back({serverId, std::unique_ptr<IExternalServer>(server.relinquish())});
+  std::unique_ptr<IExternalServer> taken(server.relinquish());
+  try {
+    servers_.add(serverId, std::move(taken));
+  } catch (...) {
+    server = Owner<IExternalServer>(taken.release());  // the holder keeps what could not be added
+    throw;
+  }
 }
 
 void ExternalService::removeServer(const GUIDvalue& serverId) {
   requireServer(serverId);
   // Room to retire the server is made before anything changes, so that no failure can free it early.
   reserveAfterOperation();
-  auto found = std::find_if(servers_.begin(), servers_.end(), [&](const Added& s) { return s.id == serverId; });
-  std::unique_ptr<IExternalServer> taken = std::move(found->server);
-  servers_.erase(found);
-  retireAfterOperation(std::move(taken));  // native code may be inside its call, or hold what it lent
+  retireAfterOperation(
+      std::move(*servers_.take(serverId)));  // native code may be inside its call, or hold what it lent
   // Only the application's choice is cleaned here; a document's choice hears of it when the document runs.
   if (auto* chosen = storedChoice(nullptr); chosen && contains(*chosen, serverId)) {
     std::vector<GUIDvalue> rest = *chosen;
@@ -108,16 +111,11 @@ void ExternalService::removeServer(const GUIDvalue& serverId) {
 }
 
 IExternalServer* ExternalService::getServer(const GUIDvalue& serverId) const {
-  for (const Added& added : servers_)
-    if (added.id == serverId) return added.server.get();
-  return nullptr;
+  const std::unique_ptr<IExternalServer>* added = servers_.find(serverId);
+  return added ? added->get() : nullptr;
 }
 
-Arr<GUIDvalue> ExternalService::getRegisteredServerIds() const {
-  std::vector<GUIDvalue> ids;
-  for (const Added& added : servers_) ids.push_back(added.id);
-  return toArr(ids);
-}
+Arr<GUIDvalue> ExternalService::getRegisteredServerIds() const { return toArr(servers_.keys()); }
 
 void ExternalService::requireServer(const GUIDvalue& serverId) const {
   if (!getServer(serverId))

@@ -29,6 +29,7 @@
 #include "tessary/native/fundil/RuntimeClass.h"
 #include "tessary/native/fundil/Values.h"
 #include "tessary/native/fundil/WeakLink.h"
+#include "tessary/native/fundil/containers/AddedInOrder.h"
 #include "tessary/native/fundil/containers/Arr.h"
 #include "tessary/native/fundil/containers/Owner.h"
 
@@ -215,12 +216,8 @@ class ExternalService : public AObject, public ReferenceableClass {
   GUIDvalue defaultServerId_;
   GUIDvalue executionKey_;
   GUIDvalue publicKey_;
-  // In the order added, each with the id it had then: finding a server never calls into it.
-  struct Added {
-    GUIDvalue id;
-    std::unique_ptr<IExternalServer> server;
-  };
-  std::vector<Added> servers_;
+  // In the order added, by the id each had then: finding a server never calls into it.
+  AddedInOrder<GUIDvalue, std::unique_ptr<IExternalServer>> servers_;
   // By document id; 0 is the application. Empty once dropped; a document's entry goes when the document closes.
   std::map<std::int32_t, std::optional<std::vector<GUIDvalue>>> choices_;
 };

@@ -3,36 +3,53 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <vector>
 
+#include "tessary/native/database/model/PerDocument.h"
 #include "tessary/native/database/services/ServerInterfaces.h"
 #include "tessary/native/fundil/Exceptions.h"
 
 namespace Norvale::Tessary::Native {
 namespace {
 
-// Documents number themselves uniquely for the whole process, so a binding never outlives its meaning.
-using Key = std::tuple<std::int32_t, std::int64_t, GUIDvalue>;
-
 struct Binding {
   std::vector<std::pair<ExternalGeometryId, Trf>> transforms;
   std::optional<Trf> coordinateSystem;
 };
 
-std::map<Key, Binding>& bindings() {
-  static auto* const instance = new std::map<Key, Binding>;
+// The bindings of one document, by element and then server, so that those of one element lie together. The
+// document owns them: they go when it closes.
+using Bindings = std::map<std::pair<std::int64_t, GUIDvalue>, Binding>;
+
+PerDocument<Bindings>& bindings() {
+  static auto* const instance = new PerDocument<Bindings>;
   return *instance;
 }
 
-Key keyOf(const Element* element, const GUIDvalue& serverId) {
+void requireElement(const Element* element) {
   if (!element) throw ArgumentException(here(), "The element is null.");
-  return {element->getDocument() ? element->getDocument()->getDocumentId() : 0, element->getId().value(), serverId};
+}
+
+Binding* find(const ADocument* document, ElementId elementId, const GUIDvalue& serverId) {
+  Bindings* ofDocument = bindings().find(document);
+  if (!ofDocument) return nullptr;
+  auto found = ofDocument->find({elementId.value(), serverId});
+  return found == ofDocument->end() ? nullptr : &found->second;
 }
 
 Binding* find(const Element* element, const GUIDvalue& serverId) {
-  auto found = bindings().find(keyOf(element, serverId));
-  return found == bindings().end() ? nullptr : &found->second;
+  requireElement(element);
+  return find(element->getDocument(), element->getId(), serverId);
+}
+
+// The servers that the element with this id is bound to, in the order of their ids.
+std::vector<GUIDvalue> serversBoundTo(const ADocument* document, ElementId elementId) {
+  std::vector<GUIDvalue> servers;
+  if (const Bindings* ofDocument = bindings().find(document))
+    for (auto at = ofDocument->lower_bound({elementId.value(), GUIDvalue()});
+         at != ofDocument->end() && at->first.first == elementId.value(); ++at)
+      servers.push_back(at->first.second);
+  return servers;
 }
 
 Binding& require(const Element* element, const GUIDvalue& serverId) {
@@ -68,18 +85,19 @@ IGeometryAugmentationServer* GeometryAugmentationRegistry::findServer(const GUID
 }
 
 void GeometryAugmentationRegistry::registerToServer(Element* element, const GUIDvalue& serverId) {
-  Key key = keyOf(element, serverId);
+  requireElement(element);
+  const ElementId elementId = element->getId();
   CallOut call(element->getDocument());
   const bool accepted = accepts(requireServer(serverId), element);
   call.requireOpen();  // the server closed the document while it was asked: nothing is left to bind
   if (!accepted) throw ArgumentException(here(), "The geometry augmentation server does not accept the element.");
-  if (!bindings().emplace(key, Binding{}).second)
+  if (!bindings().getOrCreate(call.document()).try_emplace({elementId.value(), serverId}).second)
     throw InvalidOperationException(here(), "The element is already registered to the geometry augmentation server.");
 }
 
 void GeometryAugmentationRegistry::unregisterFromServer(Element* element, const GUIDvalue& serverId) {
   require(element, serverId);
-  bindings().erase(keyOf(element, serverId));
+  bindings().find(element->getDocument())->erase({element->getId().value(), serverId});
 }
 
 Trf GeometryAugmentationRegistry::getAugmentedGeometryTransform(Element* element, const GUIDvalue& serverId,
@@ -137,16 +155,14 @@ bool GeometryAugmentationRegistry::validateServerCanBeDetached(const Element* el
 bool GeometryAugmentationRegistry::validateElement(const Element* element) {
   if (!element || !element->getDocument()) return false;
   ADocument* document = element->getDocument();
-  const std::int32_t documentId = document->getDocumentId();
   const ElementId elementId = element->getId();
-  // The servers the element is bound to, by id: a server may unregister bindings (its own too) while it runs.
-  std::vector<GUIDvalue> bound;
-  for (const auto& [key, binding] : bindings())
-    if (std::get<0>(key) == documentId && std::get<1>(key) == elementId.value()) bound.push_back(std::get<2>(key));
+  // Read before any server runs: a server may unregister bindings (its own too), delete the element or close
+  // the document while it runs.
+  const std::vector<GUIDvalue> bound = serversBoundTo(document, elementId);
   CallOut call(document);
   for (const GUIDvalue& serverId : bound) {
     if (call.cutShort()) return false;
-    if (!bindings().count({documentId, elementId.value(), serverId})) continue;  // unregistered meanwhile
+    if (!find(document, elementId, serverId)) continue;  // unregistered meanwhile
     if (IGeometryAugmentationServer* server = findServer(serverId); server && accepts(*server, document, elementId))
       return true;
   }

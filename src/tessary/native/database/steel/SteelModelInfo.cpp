@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "tessary/native/database/model/Document.h"
-#include "tessary/native/database/steel/PerDocument.h"
+#include "tessary/native/database/model/PerDocument.h"
 #include "tessary/native/database/steel/SteelModelManager.h"
 #include "tessary/native/fundil/Exceptions.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "tessary/native/database/callbacks/CallbackHolder.h"
-#include "tessary/native/database/steel/PerDocument.h"
+#include "tessary/native/database/model/PerDocument.h"
 #include "tessary/native/database/steel/SteelCallbacks.h"
 #include "tessary/native/fundil/containers/Owner.h"
 

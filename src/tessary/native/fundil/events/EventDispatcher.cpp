@@ -1,6 +1,5 @@
 #include "tessary/native/fundil/events/EventDispatcher.h"
 
-#include <algorithm>
 #include <atomic>
 
 #include "tessary/native/fundil/Exceptions.h"
@@ -11,18 +10,6 @@ namespace {
 
 std::atomic<std::int64_t> lastObserverId{0};
 
-// Counts the raises of one dispatcher that are running, so that registrations dropped meanwhile leave gaps.
-class RaiseScope {
- public:
-  explicit RaiseScope(int& dispatcherDepth) noexcept : dispatcherDepth_(dispatcherDepth) { ++dispatcherDepth_; }
-  ~RaiseScope() { --dispatcherDepth_; }
-  RaiseScope(const RaiseScope&) = delete;
-  RaiseScope& operator=(const RaiseScope&) = delete;
-
- private:
-  int& dispatcherDepth_;
-};
-
 }  // namespace
 
 ObserverId ObserverId::generateGenericObserverId() noexcept {
@@ -30,55 +17,64 @@ ObserverId ObserverId::generateGenericObserverId() noexcept {
 }
 
 template <class Policy>
-void EventDispatcher<Policy>::registerObserver(ObserverId id, Observer* observer) {
+void EventDispatcher<Policy>::registerObserver(ObserverId id, Observer* observer, const AObject* onlyFrom) {
   if (observer == nullptr) throw ArgumentException(here(), "The observer is null.");
-  if (isRegistered(id, observer))
-    throw ArgumentException(here(), "The observer is already registered with this dispatcher.");
-  entries_.push_back({id, observer});
+  auto [registration, added] = registrations_.try_emplace({id.value(), observer}, Registration{onlyFrom, nextTurn_});
+  if (!added) throw ArgumentException(here(), "The observer is already registered with this dispatcher.");
+  try {
+    byRaiser_[onlyFrom].emplace(nextTurn_, observer);
+  } catch (...) {
+    registrations_.erase(registration);
+    throw;
+  }
+  ++nextTurn_;
 }
 
 template <class Policy>
 bool EventDispatcher<Policy>::unregisterObserver(ObserverId id, Observer* observer) noexcept {
-  auto found = std::find_if(entries_.begin(), entries_.end(),
-                            [&](const Entry& entry) { return entry.observer == observer && entry.id == id; });
-  if (found == entries_.end()) return false;
-  if (raising_ > 0) {
-    found->observer = nullptr;  // a running raise still walks this vector by index
-    hasGaps_ = true;
-  } else {
-    entries_.erase(found);
-  }
+  auto found = registrations_.find({id.value(), observer});
+  if (found == registrations_.end()) return false;
+  auto list = byRaiser_.find(found->second.onlyFrom);
+  list->second.erase(found->second.turn);
+  if (list->second.empty()) byRaiser_.erase(list);
+  registrations_.erase(found);
   return true;
 }
 
 template <class Policy>
 bool EventDispatcher<Policy>::isRegistered(ObserverId id, const Observer* observer) const noexcept {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& entry) { return entry.observer == observer && entry.id == id; });
+  return registrations_.count({id.value(), observer}) != 0;
 }
 
+// The first observer, of every raiser or of this one, registered after turn after and before turn before; null
+// when there is none.
 template <class Policy>
-std::size_t EventDispatcher<Policy>::observerCount() const noexcept {
-  return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.observer != nullptr; }));
-}
-
-template <class Policy>
-void EventDispatcher<Policy>::raise(typename Policy::Event& event) {
-  NativeOperationScope operation;  // what handlers release waits for the thread's outermost operation
-  {
-    RaiseScope scope(raising_);
-    // Observers appended by this raise's handlers lie beyond count.
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Observer* observer = entries_[i].observer;
-      if (observer != nullptr && !observer->isReleased()) observer->handleBaseEvent(event);
+auto EventDispatcher<Policy>::next(const AObject* raiser, Turn after, Turn before, Turn& turn) const noexcept
+    -> Observer* {
+  Observer* chosen = nullptr;
+  turn = before;
+  auto consider = [&](const AObject* key) {
+    auto list = byRaiser_.find(key);
+    if (list == byRaiser_.end()) return;
+    auto found = list->second.upper_bound(after);
+    if (found != list->second.end() && found->first < turn) {
+      turn = found->first;
+      chosen = found->second;
     }
-  }
-  if (raising_ == 0 && hasGaps_) {
-    std::erase_if(entries_, [](const Entry& entry) { return entry.observer == nullptr; });
-    hasGaps_ = false;
-  }
+  };
+  consider(nullptr);
+  if (raiser != nullptr) consider(raiser);
+  return chosen;
+}
+
+template <class Policy>
+void EventDispatcher<Policy>::raise(typename Policy::Event& event, const AObject* raiser) {
+  NativeOperationScope operation;  // what handlers release waits for the thread's outermost operation
+  // Observers registered by this raise's handlers come at or after end.
+  const Turn end = nextTurn_;
+  Turn turn = 0;
+  while (Observer* observer = next(raiser, turn, end, turn))
+    if (!observer->isReleased()) observer->handleBaseEvent(event);
 }
 
 template class EventDispatcher<MutableEventPolicy>;

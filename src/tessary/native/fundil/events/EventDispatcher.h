@@ -7,7 +7,9 @@
 //   DocumentSavingEventArgs::getDispatcherStatic().registerObserver(id, &counter);
 //   args.raiseEvent();   // counter.handleBaseEvent(args)
 //
-// A raise calls the observers registered when it started, in registration order. An observer registered
+// An observer may be registered for one raiser (a document): then only that raiser's raises reach it, and the
+// raises of others never look at it. A raise calls the observers registered when it started, for every raiser
+// and for its own, together in registration order. An observer registered
 // during a raise waits for the next raise; one unregistered or released during a raise is never called
 // again, not even by that raise. A raise may be re-entered from an observer. A raise is a native operation
 // (APICallDepth.h): observers that an observer table releases during it are destroyed only once the thread's
@@ -17,9 +19,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <map>
+#include <utility>
 
 #include "tessary/native/fundil/AString.h"
+#include "tessary/native/fundil/RuntimeClass.h"
 
 namespace Norvale::Tessary::Native {
 
@@ -73,24 +77,33 @@ class EventDispatcher {
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-  // Registers observer under id. Registering the same pair twice raises ArgumentException.
-  void registerObserver(ObserverId id, Observer* observer);
+  // Registers observer under id, for the raises of onlyFrom or, when it is null, for every raise. Registering
+  // the same pair twice raises ArgumentException. O(log n), as are the two below.
+  void registerObserver(ObserverId id, Observer* observer, const AObject* onlyFrom = nullptr);
   // Removes the registration of this pair; returns whether there was one.
   bool unregisterObserver(ObserverId id, Observer* observer) noexcept;
   bool isRegistered(ObserverId id, const Observer* observer) const noexcept;
-  std::size_t observerCount() const noexcept;
+  std::size_t observerCount() const noexcept { return registrations_.size(); }
 
-  // Calls every observer registered now. An exception from an observer ends the raise and propagates.
-  void raise(typename Policy::Event& event);
+  // Calls every observer registered now for every raiser or for this one, in registration order; each step
+  // costs O(log n), whatever the observers of other raisers. An exception from an observer ends the raise and
+  // propagates.
+  void raise(typename Policy::Event& event, const AObject* raiser = nullptr);
 
  private:
-  struct Entry {
-    ObserverId id;
-    Observer* observer;  // null once unregistered during a raise
+  // Registrations are numbered in the order they came; a raise walks its raiser's list and the one for every
+  // raiser side by side by number, and looks each next one up afresh, so handlers may unregister anything.
+  using Turn = std::uint64_t;
+  using Observers = std::map<Turn, Observer*>;
+  struct Registration {
+    const AObject* onlyFrom;
+    Turn turn;
   };
-  std::vector<Entry> entries_;
-  int raising_ = 0;
-  bool hasGaps_ = false;
+  Observer* next(const AObject* raiser, Turn after, Turn before, Turn& turn) const noexcept;
+
+  std::map<std::pair<std::int64_t, const Observer*>, Registration> registrations_;
+  std::map<const AObject*, Observers> byRaiser_;  // the null raiser: observers of every raise
+  Turn nextTurn_ = 1;
 };
 
 extern template class EventDispatcher<MutableEventPolicy>;

@@ -1,6 +1,7 @@
 #pragma once
 // An observer of the event class N: it registers with N's dispatcher (N::getDispatcherStatic()) when built and
-// unregisters when destroyed, and hands each raise to handleEvent as an N.
+// unregisters when destroyed, and hands each raise to handleEvent as an N. Built with a raiser, it hears only
+// that raiser's raises.
 //
 //   class SavingLogger : public SelfRegisteringEventObserver<DocumentSavingEventArgs> {
 //     AString getName() const override { return AString(L"SavingLogger"); }
@@ -16,8 +17,9 @@ namespace Norvale::Tessary::Native {
 template <class N>
 class SelfRegisteringEventObserver : public EventObserver<MutableEventPolicy> {
  public:
-  SelfRegisteringEventObserver() : m_observerId(ObserverId::generateGenericObserverId()) {
-    if (m_observerId.isValid()) N::getDispatcherStatic().registerObserver(m_observerId, this);
+  explicit SelfRegisteringEventObserver(const AObject* onlyFrom = nullptr)
+      : m_observerId(ObserverId::generateGenericObserverId()) {
+    if (m_observerId.isValid()) N::getDispatcherStatic().registerObserver(m_observerId, this, onlyFrom);
   }
   ~SelfRegisteringEventObserver() override {
     if (m_observerId.isValid()) N::getDispatcherStatic().unregisterObserver(m_observerId, this);
