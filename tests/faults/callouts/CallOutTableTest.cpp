@@ -112,6 +112,24 @@ Operation updatersOnCommit(Stage& stage) {
   };
 }
 
+// Registering an updater for a document asks it for its id and priority. The updater being registered is the
+// one asked, whatever it does meanwhile; an updater that closed its document is not registered.
+Operation registrationOfUpdater(Stage& stage) {
+  auto updater = gcnew<StageUpdater>(3, true);
+  auto registered = [updater] {
+    return N::UpdaterRegistry::isUpdaterRegistered(*updater->id->getNativeObjectAsUpdaterId());
+  };
+  stage.atEnd([updater, registered] {
+    N::IncrementAPICallDepth insideTheAPI;
+    if (registered()) P::UpdaterRegistryProxy::UnregisterUpdater(updater->id);
+  });
+  stage.addBystander();
+  return [&stage, updater, registered] {
+    P::UpdaterRegistryProxy::RegisterUpdater(updater, stage.documentProxy());
+    return registered();
+  };
+}
+
 // --- Raises of events ---------------------------------------------------------------------------------------
 
 using Saving = System::EventHandler<P::DocumentSavingEventArgsProxy>;
@@ -378,6 +396,28 @@ Operation unloadOfExternalData(Stage& stage) {
   return [&stage, type] { return N::ExternalDataTypeManager::unloadExternalDataType(stage.document, type); };
 }
 
+// The add-link command asks the server for the new link's data.
+struct StageLinkServer : StageDataServer {
+  StageLinkServer(const Ref<P::ExternalServiceIdProxy>& service, System::Guid serverId, bool misbehaves)
+      : StageDataServer(service, serverId, misbehaves) {
+    answer = ExternalDataTesting::dataNamed("linked site");
+  }
+  using StageDataServer::GetNewExternalDataType;
+  // Answers without reading the document, which the misbehaving server may have closed.
+  ExternalDataTesting::Data GetNewExternalDataType(ExternalDataTesting::Doc, bool, ExternalDataTesting::Data) override {
+    heard("GetNewExternalDataType");
+    return answer;
+  }
+};
+
+Operation addLinkCommand(Stage& stage) {
+  addServers<StageLinkServer>(stage, dataService());
+  return [&stage] {
+    return N::ExternalDataTypeManager::onAddLink_Click(stage.document, ResourceTests::native(firstServer), true)
+        .isValid();
+  };
+}
+
 // --- The external client: the client manager asks its callback ---------------------------------------------
 
 struct StageClient : P::IOrvanelClientCallbackBase, Callee {
@@ -483,6 +523,40 @@ Operation pdfExport(Stage& stage) {
   };
 }
 
+// --- Pastes: names the destination has already go to the options' handler ----------------------------------
+
+struct StageNamesHandler : P::IDuplicateTypeNamesHandlerBase, Callee {
+  using Callee::Callee;
+  P::DuplicateTypeActionProxy OnDuplicateTypeNamesFound(Ref<P::DuplicateTypeNamesHandlerArgsProxy> args) override {
+    heard("OnDuplicateTypeNamesFound", args);
+    return P::DuplicateTypeActionProxy::UseDestinationTypes;
+  }
+};
+
+// A wall and a door go from a second document into the stage's, which has a wall already; the handler that
+// replaces itself on the options leaves this paste with the handler it started with.
+Operation pasteIntoDocument(Stage& stage) {
+  stage.addElement();
+  N::ADocument* source = stage.app.createDocument(N::AString(L"Source"));
+  N::Arr<N::ElementId> ids;
+  {
+    N::Transaction transaction(source, N::AString(L"Stage"));
+    transaction.start();
+    for (const wchar_t* name : {L"Wall", L"Door"}) ids.appendOne(source->newElement(N::AString(name))->getId());
+    transaction.commit();
+  }
+  auto options = gcnew<P::CopyPasteOptionsProxy>();
+  options->SetDuplicateTypeNamesHandler(gcnew<StageNamesHandler>(true));
+  stage.removeSelf = [options] { options->SetDuplicateTypeNamesHandler(gcnew<StageNamesHandler>(false)); };
+  stage.addBystander();
+  return [&stage, source, ids, options] {
+    N::Transaction transaction(stage.document, N::AString(L"Paste"));
+    transaction.start();
+    N::CopyPaste::copyElements(source, ids, stage.document, *options->getNativeObjectAsCopyPasteOptions());
+    return transaction.commit() == N::TransactionStatus::Committed;
+  };
+}
+
 // --- Callbacks of the registries around the model -----------------------------------------------------------
 
 struct StagePalette : P::IModelessUIBase, Callee {
@@ -543,6 +617,7 @@ Operation failuresProcessor(Stage& stage) {
 // clang-format off
 const Row rows[] = {
     {"commit runs updaters",         Reports::ByResult,          updatersOnCommit},
+    {"registration of an updater",   Reports::ByProxyException,  registrationOfUpdater, true, true},
     {"raise of DocumentSaving",      Reports::ByResult,          raiseOfSaving, false, true},
     {"adviser run",                  Reports::ByNativeException, [](Stage& s) { return adviserRun(s, false); }},
     {"adviser run, rule replaced",   Reports::ByNativeException, [](Stage& s) { return adviserRun(s, true); }},
@@ -552,9 +627,11 @@ const Row rows[] = {
     {"resource load",                Reports::ByResult,          resourceLoad},
     {"resource browsing",            Reports::ByNativeException, resourceBrowsing},
     {"unload of external data",      Reports::ByResult,          unloadOfExternalData},
+    {"add-link command",             Reports::ByNativeException, addLinkCommand},
     {"client change request",        Reports::ByNativeException, clientChangeRequest},
     {"steel task",                   Reports::ByNativeException, steelTask, false, true},
     {"PDF export",                   Reports::ByNativeException, pdfExport, false, true},
+    {"paste into a document",        Reports::ByNativeException, pasteIntoDocument},
     {"selection change",             Reports::Unaffected,        selectionChanged},
     {"failures processor on commit", Reports::ByResult,          failuresProcessor},
 };
@@ -563,7 +640,11 @@ const Row rows[] = {
 // The rows that fail on today's code, each with what it does there. A key names a site and a misdeed, and
 // optionally a thread ("... / second thread"); a row listed here is skipped with its text, unless
 // TESSARY_RUN_LISTED is set. Empty it as the fixes land: a row that passes must leave this list.
-const std::map<std::string, const char*> failingToday = {};
+const std::map<std::string, const char*> failingToday = {
+    {"registration of an updater / closes the document",
+     "the registration asks the updater for its change priority after the updater closed the document in "
+     "GetUpdaterId; the document is checked only once both have answered"},
+};
 
 // The listed row's text, unless the row is to run anyway.
 const char* listedAsFailing(const std::string& key) {
