@@ -640,11 +640,7 @@ const Row rows[] = {
 // The rows that fail on today's code, each with what it does there. A key names a site and a misdeed, and
 // optionally a thread ("... / second thread"); a row listed here is skipped with its text, unless
 // TESSARY_RUN_LISTED is set. Empty it as the fixes land: a row that passes must leave this list.
-const std::map<std::string, const char*> failingToday = {
-    {"registration of an updater / closes the document",
-     "the registration asks the updater for its change priority after the updater closed the document in "
-     "GetUpdaterId; the document is checked only once both have answered"},
-};
+const std::map<std::string, const char*> failingToday = {};
 
 // The listed row's text, unless the row is to run anyway.
 const char* listedAsFailing(const std::string& key) {

@@ -76,6 +76,7 @@ void add(Owner<IUpdater>& holder, const ADocument* document, bool isOptional) {
   const std::int32_t documentId = document ? document->getDocumentId() : 0;
   CallOut call(document);
   UpdaterId id = holder->getUpdaterId();
+  call.requireOpen();  // an updater that closed the document is asked nothing more
   ChangePriority::Enum priority = holder->getChangePriority();
   call.requireOpen();
   if (Registration* existing = find(id)) {
