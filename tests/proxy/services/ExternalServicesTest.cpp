@@ -690,6 +690,46 @@ TEST_F(Services, BindingsGoWithTheirDocument) {
   EXPECT_TRUE(P::GeometryAugmentationRegistryProxy::ValidateElement(kept)) << "the open document keeps its own";
 }
 
+TEST_F(Services, BindingsGoWithTheirElement) {
+  if (!AllocationCounter::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+  Ref<P::ExternalServiceProxy> proxy;
+  Guid key;
+  registered<SingleService>(proxy, key);
+  auto augmenter = added<Augmenter>(proxy);
+  // Adds and binds `count` beams, then deletes them in a transaction that commits or rolls back.
+  auto bindAndDelete = [&](int count, bool commit) {
+    std::vector<N::ElementId> ids;
+    N::Transaction adding(document, N::AString(L"Add beams"));
+    adding.start();
+    for (int i = 0; i < count; ++i) {
+      N::Element* native = document->newElement(N::AString(L"Beam"));
+      Ref<P::ElementProxy> beam;
+      P::InternalAPITypeConverter::NativeToManaged(native, beam);
+      P::GeometryAugmentationRegistryProxy::RegisterToServer(beam, augmenter->id);
+      ids.push_back(native->getId());
+    }
+    adding.commit();
+    N::Transaction deleting(document, N::AString(L"Delete beams"));
+    deleting.start();
+    for (const N::ElementId& id : ids) document->deleteElement(id);
+    commit ? deleting.commit() : deleting.rollBack();
+    System::GC::WaitForPendingFinalizers();
+    app.drainHospice();
+    return ids;
+  };
+  constexpr int elements = 100;
+  bindAndDelete(1, true);  // the first fills caches that stay
+  AllocationCounter::start();
+  bindAndDelete(elements, true);
+  EXPECT_LT(AllocationCounter::live(), elements) << "bindings left behind by deleted elements";
+
+  // A deletion rolled back brings the element back with its binding.
+  const N::ElementId restored = bindAndDelete(1, false).front();
+  Ref<P::ElementProxy> element;
+  P::InternalAPITypeConverter::NativeToManaged(document->getElement(restored), element);
+  EXPECT_TRUE(P::GeometryAugmentationRegistryProxy::ValidateElement(element));
+}
+
 namespace {
 // An augmentation server that, while it validates an element, unbinds elements from servers and removes servers
 // from their service, as an add-in may that gives up on its work.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "tessary/native/database/events/DocumentEventArgs.h"
 #include "tessary/native/database/model/PerDocument.h"
 #include "tessary/native/database/services/ServerInterfaces.h"
 #include "tessary/native/fundil/Exceptions.h"
@@ -17,9 +19,30 @@ struct Binding {
   std::optional<Trf> coordinateSystem;
 };
 
+using BindingMap = std::map<std::pair<std::int64_t, GUIDvalue>, Binding>;
+
+// Ends the bindings of every element that a change takes out of its document: a deletion committed, or an
+// addition rolled back. It hears only its own document's changes.
+class ElementsLeaving final : public SelfRegisteringEventObserver<DocumentChangedEventArgs> {
+ public:
+  ElementsLeaving(const ADocument* document, BindingMap& map) : SelfRegisteringEventObserver(document), map_(map) {}
+  AString getName() const override { return AString(L"GeometryAugmentationBindings"); }
+  void handleEvent(DocumentChangedEventArgs& changed) override {
+    for (const ElementId& id : changed.getDeletedElementIds())
+      for (auto at = map_.lower_bound({id.value(), GUIDvalue()}); at != map_.end() && at->first.first == id.value();)
+        at = map_.erase(at);
+  }
+
+ private:
+  BindingMap& map_;
+};
+
 // The bindings of one document, by element and then server, so that those of one element lie together. The
-// document owns them: they go when it closes.
-using Bindings = std::map<std::pair<std::int64_t, GUIDvalue>, Binding>;
+// document owns them, so they go when it closes; a binding goes with its element.
+struct Bindings {
+  BindingMap map;
+  std::unique_ptr<ElementsLeaving> leaving;  // made with the first binding; gone before the map
+};
 
 PerDocument<Bindings>& bindings() {
   static auto* const instance = new PerDocument<Bindings>;
@@ -33,8 +56,8 @@ void requireElement(const Element* element) {
 Binding* find(const ADocument* document, ElementId elementId, const GUIDvalue& serverId) {
   Bindings* ofDocument = bindings().find(document);
   if (!ofDocument) return nullptr;
-  auto found = ofDocument->find({elementId.value(), serverId});
-  return found == ofDocument->end() ? nullptr : &found->second;
+  auto found = ofDocument->map.find({elementId.value(), serverId});
+  return found == ofDocument->map.end() ? nullptr : &found->second;
 }
 
 Binding* find(const Element* element, const GUIDvalue& serverId) {
@@ -46,8 +69,8 @@ Binding* find(const Element* element, const GUIDvalue& serverId) {
 std::vector<GUIDvalue> serversBoundTo(const ADocument* document, ElementId elementId) {
   std::vector<GUIDvalue> servers;
   if (const Bindings* ofDocument = bindings().find(document))
-    for (auto at = ofDocument->lower_bound({elementId.value(), GUIDvalue()});
-         at != ofDocument->end() && at->first.first == elementId.value(); ++at)
+    for (auto at = ofDocument->map.lower_bound({elementId.value(), GUIDvalue()});
+         at != ofDocument->map.end() && at->first.first == elementId.value(); ++at)
       servers.push_back(at->first.second);
   return servers;
 }
@@ -91,13 +114,15 @@ void GeometryAugmentationRegistry::registerToServer(Element* element, const GUID
   const bool accepted = accepts(requireServer(serverId), element);
   call.requireOpen();  // the server closed the document while it was asked: nothing is left to bind
   if (!accepted) throw ArgumentException(here(), "The geometry augmentation server does not accept the element.");
-  if (!bindings().getOrCreate(call.document()).try_emplace({elementId.value(), serverId}).second)
+  Bindings& ofDocument = bindings().getOrCreate(call.document());
+  if (!ofDocument.leaving) ofDocument.leaving = std::make_unique<ElementsLeaving>(call.document(), ofDocument.map);
+  if (!ofDocument.map.try_emplace({elementId.value(), serverId}).second)
     throw InvalidOperationException(here(), "The element is already registered to the geometry augmentation server.");
 }
 
 void GeometryAugmentationRegistry::unregisterFromServer(Element* element, const GUIDvalue& serverId) {
   require(element, serverId);
-  bindings().find(element->getDocument())->erase({element->getId().value(), serverId});
+  bindings().find(element->getDocument())->map.erase({element->getId().value(), serverId});
 }
 
 Trf GeometryAugmentationRegistry::getAugmentedGeometryTransform(Element* element, const GUIDvalue& serverId,
