@@ -497,7 +497,9 @@ void askResourceServers(Walk& w) {
     case 5:
       return resourceCall(w, [&] { N::ExternalResourceLoader::getServerExtensions(server); });
     case 6:
-      return resourceCall(w, [&] {
+      // A server that closes the document while it fills its browser data cuts the browse short, which says so.
+      return w.expect<N::ArgumentException, N::ExternalApplicationException, N::InvalidExternalObjectException,
+                      N::InvalidOperationException>([&] {
         N::Owner<N::ExternalResourceBrowserData> data =
             N::ExternalResourceLoader::browse(w.document(), server, N::AString(L"/standards"), type);
         for (const N::ExternalResourceReference* r : data->getResources())
