@@ -103,6 +103,11 @@ inline void configure(benchmark::internal::Benchmark* b) {
     b->Iterations(std::strtoll(iterations, nullptr, 10));
 }
 
+// The same case on one thread and on eight at once, each thread on its own data, so that what the threads share
+// is the heap alone. Times are wall-clock time over the iterations of all threads together: a case whose threads
+// never wait for each other takes an eighth of its one-thread time on eight.
+inline void onThreads(benchmark::internal::Benchmark* b) { b->Threads(1)->Threads(8)->UseRealTime(); }
+
 }  // namespace Bench
 
 #define TESSARY_BENCH(name, ...) BENCHMARK(__VA_ARGS__)->Name(name)->Apply(Bench::configure)

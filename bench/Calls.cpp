@@ -134,6 +134,8 @@ void WrapObject_std(benchmark::State& state) {
 TESSARY_BENCH("WrapObject/tessary", WrapObject_tessary);
 TESSARY_BENCH("WrapObject/twin", WrapObject_twin);
 TESSARY_BENCH("WrapObject/std", WrapObject_std);
+TESSARY_BENCH("WrapObjectOnThreads/tessary", WrapObject_tessary)->Apply(Bench::onThreads);
+TESSARY_BENCH("WrapObjectOnThreads/twin", WrapObject_twin)->Apply(Bench::onThreads);
 
 // An owning proxy made for a new native object and disposed, which deletes the object; beside it the object
 // alone, made and deleted as the standard library would.

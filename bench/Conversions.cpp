@@ -99,5 +99,8 @@ TESSARY_BENCH("ConvertIds/tessary", ConvertIds_tessary)->Apply(sizes);
 TESSARY_BENCH("ConvertIds/twin", ConvertIds_twin)->Apply(sizes);
 TESSARY_BENCH("ConvertIds/limit", ConvertIds_limit)->Apply(sizes);
 TESSARY_BENCH("ConvertIds/std", ConvertIds_std)->Apply(sizes);
+// The conversion that makes and drops the most blocks, on eight threads beside one.
+TESSARY_BENCH("ConvertIdsOnThreads/tessary", ConvertIds_tessary)->Arg(1000)->Apply(Bench::onThreads);
+TESSARY_BENCH("ConvertIdsOnThreads/twin", ConvertIds_twin)->Arg(1000)->Apply(Bench::onThreads);
 
 }  // namespace

@@ -157,18 +157,23 @@ TEST(DateTime, ConvertsWithSummerTime) {
   EXPECT_EQ(summer.ToLocalTime().ToUniversalTime(), summer);
 }
 
+// A local reading, the universal time it converts to and how it prints; `what` names the case, or the zone.
+namespace {
+struct LocalReading {
+  const char* what;
+  DateTime local;
+  DateTime utc;
+  const char* printed;
+};
+}  // namespace
+
 // The night summer time ends shows 02:00 to 03:00 twice, the night it starts skips that hour. Each reading
 // converts the same way every time, whatever was converted before it.
 TEST(DateTime, ReadsTheHoursAroundSummerTimeOneWayOnly) {
   InZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
   const DateTime summer(2024, 7, 15, 12, 0, 0, DateTimeKind::Local);
   const DateTime winter(2024, 1, 15, 12, 0, 0, DateTimeKind::Local);
-  struct Case {
-    const char* what;
-    DateTime local;
-    DateTime utc;
-    const char* printed;
-  } cases[] = {
+  const LocalReading cases[] = {
       {"the repeated hour, as standard time", DateTime(2024, 10, 27, 2, 30, 0, DateTimeKind::Local),
        DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Utc), "2024-10-27T02:30:00.0000000+01:00"},
       {"the hour before it, in summer time", DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Local),
@@ -180,7 +185,7 @@ TEST(DateTime, ReadsTheHoursAroundSummerTimeOneWayOnly) {
       {"the first hour of summer time", DateTime(2024, 3, 31, 3, 0, 0, DateTimeKind::Local),
        DateTime(2024, 3, 31, 1, 0, 0, DateTimeKind::Utc), "2024-03-31T03:00:00.0000000+02:00"},
   };
-  for (const Case& c : cases) {
+  for (const LocalReading& c : cases) {
     for (const DateTime& earlier : {summer, winter, c.local}) {
       EXPECT_EQ(earlier.ToUniversalTime().get_Kind(), DateTimeKind::Utc);
       EXPECT_EQ(c.local.ToUniversalTime().get_Ticks(), c.utc.get_Ticks())
@@ -195,12 +200,7 @@ TEST(DateTime, ReadsTheHoursAroundSummerTimeOneWayOnly) {
 // Dublin's tzdata marks winter as the summer-time side. A repeated reading takes the offset in force after
 // the change there too.
 TEST(DateTime, ReadsARepeatedHourByTheOffsetsAroundTheChange) {
-  struct Case {
-    const char* zone;
-    DateTime local;
-    DateTime utc;
-    const char* printed;
-  } cases[] = {
+  const LocalReading cases[] = {
       {"Europe/Moscow", DateTime(2014, 10, 26, 1, 30, 0, DateTimeKind::Local),
        DateTime(2014, 10, 25, 22, 30, 0, DateTimeKind::Utc), "2014-10-26T01:30:00.0000000+03:00"},
       {"Europe/Moscow", DateTime(2014, 10, 26, 0, 59, 0, DateTimeKind::Local),
@@ -212,10 +212,10 @@ TEST(DateTime, ReadsARepeatedHourByTheOffsetsAroundTheChange) {
       {"Europe/Dublin", DateTime(2024, 1, 15, 12, 0, 0, DateTimeKind::Local),
        DateTime(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc), "2024-01-15T12:00:00.0000000+00:00"},
   };
-  for (const Case& c : cases) {
-    InZone zone(c.zone);
-    EXPECT_EQ(c.local.ToUniversalTime().get_Ticks(), c.utc.get_Ticks()) << c.printed << " in " << c.zone;
-    EXPECT_EQ(c.local.ToString(), c.printed) << c.zone;
+  for (const LocalReading& c : cases) {
+    InZone zone(c.what);
+    EXPECT_EQ(c.local.ToUniversalTime().get_Ticks(), c.utc.get_Ticks()) << c.printed << " in " << c.what;
+    EXPECT_EQ(c.local.ToString(), c.printed) << c.what;
   }
 }
 
